@@ -1,0 +1,52 @@
+#pragma once
+// The one source of "now" for the app. Everything that reads the time goes through Clock::Current(),
+// so tests install a ManualClock and step it instead of sleeping.
+#include <QDateTime>
+#include <QtGlobal>
+
+namespace engine {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    /// Milliseconds since 1970-01-01 00:00:00 UTC.
+    virtual qint64 UtcMilliseconds() const = 0;
+    /// Offset of the device's local time from UTC at this moment, in seconds (east positive).
+    virtual int UtcOffsetSeconds() const = 0;
+
+    /// The current time in UTC.
+    QDateTime NowUtc() const;
+    /// The device's wall-clock time, as a calendar time (UTC plus the offset).
+    QDateTime NowLocal() const;
+
+    /// The clock in use; the system clock until a test installs another.
+    static Clock& Current();
+    /// Installs `clock` (not owned; must outlive its use). nullptr restores the system clock.
+    static void Install(Clock* clock);
+};
+
+/// The device's real clock and time zone.
+class SystemClock final : public Clock {
+public:
+    qint64 UtcMilliseconds() const override;
+    int UtcOffsetSeconds() const override;
+};
+
+/// A clock that only moves when told to; for tests and benchmarks.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(QDateTime utc = QDateTime(QDate(2026, 1, 5), QTime(12, 0), Qt::UTC),
+                         int utcOffsetSeconds = 0);
+    qint64 UtcMilliseconds() const override { return mUtcMs; }
+    int UtcOffsetSeconds() const override { return mOffsetSeconds; }
+
+    void SetUtc(const QDateTime& utc) { mUtcMs = utc.toMSecsSinceEpoch(); }
+    void AdvanceMs(qint64 ms) { mUtcMs += ms; }
+    void SetUtcOffsetSeconds(int seconds) { mOffsetSeconds = seconds; }
+
+private:
+    qint64 mUtcMs;
+    int mOffsetSeconds;
+};
+
+} // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/NumberFormat.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+// Applies the locale's decimal point and minus sign to a number written in the C locale.
+QString Localised(QString text, const QLocale& locale) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == '.') {
+            out += locale.decimalPoint();
+        } else if (c == '-') {
+            out += locale.negativeSign();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString FormatGeneral(double value, const QLocale& locale) {
+    if (std::isnan(value)) {
+        return locale.toString(value);
+    }
+    if (value == 0.0) {
+        return "0";
+    }
+    // %.7G gives the shortest of fixed and scientific with 7 significant digits; the exponent is
+    // written with a sign and at least two digits (1.234568E+07).
+    QString text = QString::asprintf("%.7G", value);
+    return Localised(text, locale);
+}
+
+QString FormatGrouped(double value, int decimals, const QLocale& locale) {
+    QLocale grouped = locale;
+    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(value, 'f', decimals);
+}
+
+QString FormatTwoDigits(qint64 value) {
+    const QString digits = QString::number(value < 0 ? -value : value).rightJustified(2, '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::optional<int> ParseInt(const QString& text) {
+    const QString s = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    if (i >= s.size()) {
+        return std::nullopt;
+    }
+    qint64 value = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (s[i].unicode() - '0');
+        if (value > static_cast<qint64>(std::numeric_limits<int>::max()) + 1) {
+            return std::nullopt;
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<int> ParseHex(const QString& text) {
+    const QString s = text.trimmed();
+    if (s.isEmpty()) {
+        return std::nullopt;
+    }
+    quint64 value = 0;
+    for (const QChar c : s) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') {
+            digit = c.unicode() - '0';
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c.unicode() - 'a' + 10;
+        } else if (c >= 'A' && c <= 'F') {
+            digit = c.unicode() - 'A' + 10;
+        } else {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<quint64>(digit);
+        if (value > 0xFFFFFFFFull) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<int>(static_cast<quint32>(value));
+}
+
+std::optional<double> ParseInvariantDouble(const QString& text) {
+    const QString s = text.trimmed();
+    int i = 0;
+    const int n = static_cast<int>(s.size());
+    auto digitsFrom = [&](int& at) {
+        const int start = at;
+        while (at < n && s[at] >= '0' && s[at] <= '9') {
+            ++at;
+        }
+        return at - start;
+    };
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        ++i;
+    }
+    int mantissaDigits = digitsFrom(i);
+    if (i < n && s[i] == '.') {
+        ++i;
+        mantissaDigits += digitsFrom(i);
+    }
+    if (mantissaDigits == 0) {
+        return std::nullopt;
+    }
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) {
+            ++i;
+        }
+        if (digitsFrom(i) == 0) {
+            return std::nullopt;
+        }
+    }
+    if (i != n) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(s, &ok);
+    if (!ok || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The number forms the app writes and reads, and nothing more. Writing uses the separators of the
+// given locale (the device's for display); reading is strict and returns nothing on bad input, so
+// callers apply their documented lenient rule.
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace engine {
+
+/// General form with at most 7 significant digits: 12.5, 0.1, 1234567, 1.234568E+07, 1E-05.
+QString FormatGeneral(double value, const QLocale& locale = QLocale());
+/// Fixed decimals with group separators: "N1" (decimals 1) and "N2" (decimals 2): 12,345.6.
+QString FormatGrouped(double value, int decimals, const QLocale& locale = QLocale());
+/// Decimal with at least two digits, zero-padded ("{0:D2}"): 5 -> "05", 123 -> "123", -5 -> "-05".
+QString FormatTwoDigits(qint64 value);
+
+/// A 32-bit integer: white space around it and one leading sign allowed; nothing else.
+std::optional<int> ParseInt(const QString& text);
+/// A 32-bit number in hexadecimal: digits 0-9, a-f, A-F only (no sign, no prefix), white space
+/// around it allowed; up to 8 significant digits, read as two's complement ("FFFFFFFF" is -1).
+std::optional<int> ParseHex(const QString& text);
+/// An invariant-culture decimal: white space around it, a leading sign, digits with one '.',
+/// an optional exponent (e or E, optional sign, digits). "1.5", "-2", ".5", "3e2".
+std::optional<double> ParseInvariantDouble(const QString& text);
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/ScaledView.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+
+namespace engine {
+
+ScaledView::ScaledView(QWidget* scene) : mScene(scene) {
+    auto* graphics = new QGraphicsScene(this);
+    scene->resize(kDesignSize);
+    mProxy = graphics->addWidget(scene);
+    graphics->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kDesignSize)));
+    setScene(graphics);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+    setBackgroundBrush(Qt::black);
+    resize(kDesignSize);
+}
+
+void ScaledView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    fitInView(sceneRect(), Qt::KeepAspectRatio);
+}
+
+} // namespace engine

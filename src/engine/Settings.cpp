@@ -1,0 +1,74 @@
+#include "engine/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Settings> gInstance;
+
+// INI keys are case-insensitive on some platforms and treat '/' as groups; keys are used verbatim,
+// so they are kept in the [General] section as QSettings stores them.
+} // namespace
+
+Settings::Settings(const QString& path)
+    : mSettings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {
+    if (mSettings->status() != QSettings::NoError) {
+        // An unreadable or malformed file starts the app as on first run; it is rewritten on Save.
+        mSettings->clear();
+    }
+}
+
+Settings& Settings::Instance() {
+    if (!gInstance) {
+        Open(QString());
+    }
+    return *gInstance;
+}
+
+void Settings::Open(const QString& path) {
+    const QString file = path.isEmpty() ? DefaultPath() : path;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    gInstance.reset(new Settings(file));
+}
+
+QString Settings::DefaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/korvana.ini";
+}
+
+bool Settings::HasKey(const QString& key) const { return mSettings->contains(key); }
+
+std::optional<int> Settings::GetInt(const QString& key) const {
+    const QVariant value = mSettings->value(key);
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<QString> Settings::GetString(const QString& key) const {
+    const QVariant value = mSettings->value(key);
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+void Settings::SetInt(const QString& key, int value) { mSettings->setValue(key, value); }
+
+void Settings::SetString(const QString& key, const QString& value) {
+    mSettings->setValue(key, value);
+}
+
+void Settings::DeleteKey(const QString& key) { mSettings->remove(key); }
+
+void Settings::Save() { mSettings->sync(); }
+
+} // namespace engine

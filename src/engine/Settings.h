@@ -1,0 +1,40 @@
+#pragma once
+// The app's key/value settings store: strings and integers by key, kept in an INI file. Writes stay
+// in memory until Save(). A missing or unreadable file reads as an empty store; a value stored under
+// a key with the wrong type reads as missing (GetInt of a text gives nothing).
+#include <QSettings>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class Settings {
+public:
+    /// The store in use. Open() must have been called (the app does so before anything reads it).
+    static Settings& Instance();
+    /// Opens the store at `path`; an empty path means the default file in the user's
+    /// application-data folder. Replaces the store in use.
+    static void Open(const QString& path);
+    /// The file the default store lives in.
+    static QString DefaultPath();
+
+    bool HasKey(const QString& key) const;
+    /// The integer under `key`; empty when missing or when the stored text is not a 32-bit integer.
+    std::optional<int> GetInt(const QString& key) const;
+    /// The text under `key`; empty when missing.
+    std::optional<QString> GetString(const QString& key) const;
+    void SetInt(const QString& key, int value);
+    void SetString(const QString& key, const QString& value);
+    void DeleteKey(const QString& key);
+    /// Writes the store out to its file.
+    void Save();
+
+    QString FilePath() const { return mSettings->fileName(); }
+
+private:
+    explicit Settings(const QString& path);
+    std::unique_ptr<QSettings> mSettings;
+};
+
+} // namespace engine

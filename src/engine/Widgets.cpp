@@ -1,0 +1,39 @@
+#include "engine/Widgets.h"
+
+#include <QLayout>
+#include <QVariant>
+#include <QWidget>
+
+namespace engine {
+
+bool IsShownInScene(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->isWindow()) {
+            return true;
+        }
+        if (w->isHidden()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void RebuildLayoutNow(QWidget* widget) {
+    if (auto* layout = widget->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+std::array<QPointF, 4> WorldCorners(const QWidget* widget) {
+    const QRect r = widget->rect();
+    const QWidget* window = widget->window();
+    auto map = [&](QPoint p) { return QPointF(widget->mapTo(window, p)); };
+    return {map(r.bottomLeft()), map(r.topLeft()), map(r.topRight()), map(r.bottomRight())};
+}
+
+void SetWidgetText(QWidget* widget, const QString& text) { widget->setProperty("text", text); }
+
+QString WidgetText(const QWidget* widget) { return widget->property("text").toString(); }
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Small widget facilities the pages use, named after what they do for a page.
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QWidget;
+
+namespace engine {
+
+/// A template object: builds a new widget of the same kind under `parent` each time it is called.
+using Template = std::function<QWidget*(QWidget* parent)>;
+
+/// Whether `widget` is shown as far as the scene goes: it and all its parents up to its window are
+/// not hidden. (A hidden window does not count, so a headless app behaves like a shown one.)
+bool IsShownInScene(const QWidget* widget);
+
+/// Lays out `widget`'s children now instead of at the next event-loop turn.
+void RebuildLayoutNow(QWidget* widget);
+
+/// The four corners of `widget`'s rectangle in window coordinates: bottom-left, top-left,
+/// top-right, bottom-right.
+std::array<QPointF, 4> WorldCorners(const QWidget* widget);
+
+/// Writes `text` into any widget that has a "text" property (labels, buttons, input fields).
+void SetWidgetText(QWidget* widget, const QString& text);
+/// The "text" property of `widget`, empty when it has none.
+QString WidgetText(const QWidget* widget);
+
+} // namespace engine
