@@ -1,6 +1,6 @@
 #include "engine/Widgets.h"
 
-#include <QLayout>
+#include <QBoxLayout>
 #include <QVariant>
 #include <QWidget>
 
@@ -30,6 +30,22 @@ std::array<QPointF, 4> WorldCorners(const QWidget* widget) {
     const QWidget* window = widget->window();
     auto map = [&](QPoint p) { return QPointF(widget->mapTo(window, p)); };
     return {map(r.bottomLeft()), map(r.topLeft()), map(r.topRight()), map(r.bottomRight())};
+}
+
+void SetSiblingIndex(QWidget* widget, int index) {
+    auto* box = widget->parentWidget() ? qobject_cast<QBoxLayout*>(widget->parentWidget()->layout())
+                                       : nullptr;
+    if (!box || box->indexOf(widget) == index) {
+        return;
+    }
+    box->removeWidget(widget);
+    box->insertWidget(index, widget);
+}
+
+int SiblingIndex(const QWidget* widget) {
+    auto* box = widget->parentWidget() ? qobject_cast<QBoxLayout*>(widget->parentWidget()->layout())
+                                       : nullptr;
+    return box ? box->indexOf(widget) : -1;
 }
 
 void SetWidgetText(QWidget* widget, const QString& text) { widget->setProperty("text", text); }

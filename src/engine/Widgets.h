@@ -23,6 +23,11 @@ void RebuildLayoutNow(QWidget* widget);
 /// top-right, bottom-right.
 std::array<QPointF, 4> WorldCorners(const QWidget* widget);
 
+/// Moves `widget` to position `index` among the widgets of its parent's box layout (display order).
+void SetSiblingIndex(QWidget* widget, int index);
+/// Position of `widget` in its parent's box layout, -1 when it is in none.
+int SiblingIndex(const QWidget* widget);
+
 /// Writes `text` into any widget that has a "text" property (labels, buttons, input fields).
 void SetWidgetText(QWidget* widget, const QString& text);
 /// The "text" property of `widget`, empty when it has none.

@@ -1,0 +1,108 @@
+#include "app/App.h"
+
+#include "app/Scene.h"
+#include "app/Shots.h"
+#include "engine/FrameLoop.h"
+#include "engine/Input.h"
+#include "engine/ScaledView.h"
+#include "engine/Settings.h"
+#include "shell/BuildSettings.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+
+bool App::ParseArguments(const QStringList& arguments, AppOptions& options, QString& error) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Korvana, the Tavrenor companion"));
+    parser.addHelpOption();
+    const QCommandLineOption settings(QStringLiteral("settings"),
+                                      QStringLiteral("Settings store file (INI)."),
+                                      QStringLiteral("PATH"));
+    const QCommandLineOption shots(QStringLiteral("shots"),
+                                   QStringLiteral("Render every page to DIR/<page>.png and exit."),
+                                   QStringLiteral("DIR"));
+    const QCommandLineOption host(QStringLiteral("lobby-host"),
+                                  QStringLiteral("Lobby server address."), QStringLiteral("ADDR"));
+    const QCommandLineOption port(QStringLiteral("lobby-port"),
+                                  QStringLiteral("Lobby base port (attempts use it and the next)."),
+                                  QStringLiteral("PORT"));
+    const QCommandLineOption timeout(QStringLiteral("lobby-timeout-ms"),
+                                     QStringLiteral("Lobby disconnect timeout in milliseconds."),
+                                     QStringLiteral("MS"));
+    const QCommandLineOption store(QStringLiteral("store-url"),
+                                   QStringLiteral("The app's page in the platform app store."),
+                                   QStringLiteral("URL"));
+    parser.addOptions({settings, shots, host, port, timeout, store});
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        error = parser.helpText();
+        return false;
+    }
+    BuildSettings& build = BuildSettings::Current();
+    auto number = [&](const QCommandLineOption& option, int& target, int low, int high) {
+        if (!parser.isSet(option)) {
+            return true;
+        }
+        bool ok = false;
+        const int value = parser.value(option).toInt(&ok);
+        if (!ok || value < low || value > high) {
+            error = QStringLiteral("--%1 must be a number from %2 to %3")
+                        .arg(option.names().first())
+                        .arg(low)
+                        .arg(high);
+            return false;
+        }
+        target = value;
+        return true;
+    };
+    if (!number(port, build.mLobbyBasePort, 1, 65534) ||
+        !number(timeout, build.mLobbyTimeoutMs, 100, 600000)) {
+        return false;
+    }
+    if (parser.isSet(host)) {
+        build.mLobbyServerHost = parser.value(host);
+    }
+    if (parser.isSet(store)) {
+        build.mStoreUrl = parser.value(store);
+    }
+    // The salt stays off the command line, where other users of the machine could read it.
+    if (const QByteArray salt = qgetenv("KORVANA_DEVICE_PROOF_SALT"); !salt.isEmpty()) {
+        build.mDeviceProofSalt = QString::fromUtf8(salt);
+    }
+    options.mSettingsPath = parser.value(settings);
+    options.mShotsDirectory = parser.value(shots);
+    return true;
+}
+
+App::App(const AppOptions& options) : mOptions(options) {
+    engine::Settings::Open(options.mSettingsPath);
+    engine::Input::Instance().InstallFilter();
+    mScene = std::make_unique<Scene>();
+}
+
+App::~App() {
+    engine::FrameLoop::Instance().StopTimer();
+    if (mView) {
+        // The view owns the scene's root through its proxy; hand it back before the scene goes.
+        mView.reset();
+    }
+    mScene.reset();
+}
+
+int App::Run() {
+    if (!mOptions.mShotsDirectory.isEmpty()) {
+        const QStringList files = Shots::RenderAll(*mScene, mOptions.mShotsDirectory);
+        QTextStream(stdout) << files.join('\n') << '\n';
+        return files.isEmpty() ? 1 : 0;
+    }
+    mView = std::make_unique<engine::ScaledView>(mScene->Root());
+    mView->setWindowTitle(QStringLiteral("Korvana"));
+    mView->show();
+    engine::FrameLoop::Instance().Frame();
+    engine::FrameLoop::Instance().StartTimer(16);
+    return QApplication::exec();
+}

@@ -1,0 +1,406 @@
+#include "app/Scene.h"
+
+#include "app/WindowTexts.h"
+#include "engine/ScaledView.h"
+#include "gui/GuiLevelSlider.h"
+#include "gui/GuiLoadingPanel.h"
+#include "gui/GuiPageButtonHelper.h"
+#include "gui/GuiPageHelp.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "localisation/LocalizedText.h"
+#include "planner/GuiPageWardrobe.h"
+#include "planner/ItemPropertyValuePrefab.h"
+#include "shell/Korvana.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap = false) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* objectName) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QString StyleSheet() {
+    QFile file(QStringLiteral(":/style/korvana.qss"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+template <class Page> Page* Scene::AddPage(std::unique_ptr<Page> page) {
+    Page* raw = page.get();
+    mKorvana->mPages.push_back(raw);
+    mPages.push_back(std::move(page));
+    return raw;
+}
+
+QWidget* Scene::Localised(QWidget* widget, int textId) {
+    mTexts.push_back(std::make_unique<LocalizedText>(widget, textId));
+    return widget;
+}
+
+Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<QWidget>()) {
+    mRoot->setObjectName("Root");
+    mRoot->setStyleSheet(StyleSheet());
+    mRoot->resize(engine::ScaledView::kDesignSize);
+    mRoot->setFixedSize(engine::ScaledView::kDesignSize);
+
+    auto* background = new QWidget(mRoot.get());
+    background->setObjectName("Background");
+    background->setGeometry(mRoot->rect());
+    background->hide();
+    mKorvana->mBackground = background;
+
+    mWindow = std::make_unique<GuiWindow>();
+    mKorvana->mGuiWindow = mWindow.get();
+    mWindow->mObject = BuildFrame(mRoot.get());
+    BuildLoadingPanel(mRoot.get());
+
+    mKorvana->Awake();
+}
+
+Scene::~Scene() {
+    // Behaviours first, while the widgets they point at still exist.
+    mPageButtons.clear();
+    mTexts.clear();
+    mPages.clear();
+    mLoadingPanel.reset();
+    mKorvana.reset();
+}
+
+QWidget* Scene::BuildFrame(QWidget* root) {
+    auto* frame = new QWidget(root);
+    frame->setObjectName("Frame");
+    frame->setGeometry(root->rect());
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildLeftPanel(frame));
+
+    auto* main = new QWidget(frame);
+    auto* column = new QVBoxLayout(main);
+    column->setContentsMargins(16, 10, 16, 16);
+    column->setSpacing(10);
+    column->addWidget(BuildTopBar(main));
+
+    auto* content = new QWidget(main);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(14);
+    auto* pageArea = new QWidget(content);
+    pageArea->setObjectName("PageArea");
+    // Every page sits in the same cell; only the shown one takes the space.
+    auto* pages = new QGridLayout(pageArea);
+    pages->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(pageArea, 1);
+    row->addWidget(BuildTotalsPanel(content));
+    column->addWidget(content, 1);
+    layout->addWidget(main, 1);
+
+    BuildPages(pageArea);
+    return frame;
+}
+
+QWidget* Scene::BuildLeftPanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName("LeftPanel");
+    panel->setFixedWidth(200);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(12, 16, 12, 12);
+    column->setSpacing(8);
+
+    auto* brand = NewLabel(panel, "Brand");
+    brand->setText(QStringLiteral("Korvana"));
+    column->addWidget(brand);
+
+    mPageButtonBox = new QWidget(panel);
+    auto* buttons = new QVBoxLayout(mPageButtonBox);
+    buttons->setContentsMargins(0, 8, 0, 0);
+    buttons->setSpacing(6);
+    mPageButtonGroup = new QButtonGroup(mPageButtonBox);
+    mPageButtonGroup->setExclusive(true);
+    column->addWidget(mPageButtonBox);
+    column->addStretch(1);
+
+    auto* saveLoad = new QWidget(panel);
+    saveLoad->setObjectName("SaveLoadPanel");
+    auto* saveLoadRow = new QHBoxLayout(saveLoad);
+    saveLoadRow->setContentsMargins(0, 0, 0, 0);
+    saveLoadRow->setSpacing(6);
+    saveLoadRow->addWidget(Localised(NewButton(saveLoad, "SaveButton"), WindowTexts::Save));
+    saveLoadRow->addWidget(Localised(NewButton(saveLoad, "LoadButton"), WindowTexts::Load));
+    column->addWidget(saveLoad);
+    mKorvana->mSaveLoadPanel = saveLoad;
+    mWindow->mSaveLoadPanel = saveLoad;
+
+    auto* sound = new QCheckBox(panel);
+    sound->setObjectName("SoundToggle");
+    sound->setFocusPolicy(Qt::NoFocus);
+    Localised(sound, WindowTexts::Sound);
+    QObject::connect(sound, &QCheckBox::toggled, sound,
+                     [this](bool) { mKorvana->OnSoundSwitch(); });
+    column->addWidget(sound);
+    mKorvana->mSoundToggle = sound;
+
+    auto* language = new QComboBox(panel);
+    language->setObjectName("LanguageDropDown");
+    language->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(language, &QComboBox::currentIndexChanged, language,
+                     [this](int index) { mKorvana->OnLanguageChanged(index); });
+    column->addWidget(language);
+    mKorvana->mLanguageDropDown = language;
+
+    auto* version = NewLabel(panel, "Version");
+    version->setAlignment(Qt::AlignCenter);
+    column->addWidget(version);
+    mKorvana->mVersion = version;
+
+    mWindow->mLeftPanel = panel;
+    return panel;
+}
+
+QWidget* Scene::BuildTopBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName("TopBar");
+    bar->setFixedHeight(52);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+
+    auto* title = new QWidget(bar);
+    title->setObjectName("TitleBar");
+    auto* titleRow = new QHBoxLayout(title);
+    titleRow->setContentsMargins(14, 0, 14, 0);
+    auto* titleText = NewLabel(title, "TitleText");
+    titleRow->addWidget(titleText);
+    row->addWidget(title, 1);
+    row->addStretch(0);
+    mWindow->mTitle = title;
+    mWindow->mTitleText = titleText;
+
+    auto* fix = NewButton(bar, "FixButton");
+    Localised(fix, WindowTexts::ReportError);
+    QObject::connect(fix, &QPushButton::clicked, fix, [this] { mKorvana->OnButtonClick(); });
+    row->addWidget(fix);
+    mWindow->mFixButton = fix;
+
+    auto* translate = NewButton(bar, "TranslateButton");
+    Localised(translate, WindowTexts::Translate);
+    QObject::connect(translate, &QPushButton::clicked, translate,
+                     [this] { mKorvana->OnButtonClick(); });
+    row->addWidget(translate);
+    mWindow->mTranslateButton = translate;
+
+    auto* help = NewButton(bar, "HelpButton");
+    help->setText(QStringLiteral("?"));
+    help->setFixedSize(48, 48);
+    QObject::connect(help, &QPushButton::clicked, help, [this] {
+        mKorvana->OnButtonClick();
+        mWindow->OnHelp();
+    });
+    row->addWidget(help);
+    mWindow->mHelp = help;
+
+    auto* close = NewButton(bar, "CloseButton");
+    close->setText(QStringLiteral("✕"));
+    close->setFixedSize(48, 48);
+    QObject::connect(close, &QPushButton::clicked, close, [this] {
+        mKorvana->OnButtonClick();
+        mWindow->OnClose();
+    });
+    row->addWidget(close);
+    mWindow->mClose = close;
+    return bar;
+}
+
+QWidget* Scene::BuildTotalsPanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName("TotalsPanel");
+    panel->setFixedWidth(330);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName("TotalsScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* rows = new QWidget(scroll);
+    rows->setObjectName("TotalsRows");
+    auto* rowsLayout = new QVBoxLayout(rows);
+    rowsLayout->setContentsMargins(10, 10, 10, 10);
+    rowsLayout->setSpacing(2);
+    rowsLayout->addStretch(1);
+    scroll->setWidget(rows);
+    column->addWidget(scroll);
+
+    mKorvana->mItemPropertiesRoot = rows;
+    mKorvana->mItemPropertiesPrefab = [](QWidget* root) {
+        auto* row = new QWidget(root);
+        row->setObjectName("TotalsRow");
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(6, 3, 6, 3);
+        auto* label = NewLabel(row, "TotalsName");
+        auto* value = NewLabel(row, "TotalsValue");
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        layout->addWidget(label, 1);
+        layout->addWidget(value);
+        // Rows go before the closing stretch so they stand at the top.
+        auto* box = static_cast<QBoxLayout*>(root->layout());
+        box->insertWidget(box->count() - 1, row);
+        return std::make_unique<ItemPropertyValuePrefab>(label, value);
+    };
+    mWindow->mPropertiesPanel = panel;
+    return panel;
+}
+
+void Scene::AddPageButton(int textId, GuiPage* page) {
+    auto* toggle = new QToolButton(mPageButtonBox);
+    toggle->setObjectName("PageToggle");
+    toggle->setCheckable(true);
+    toggle->setFocusPolicy(Qt::NoFocus);
+    toggle->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Localised(toggle, textId);
+    mPageButtonGroup->addButton(toggle);
+    mPageButtonBox->layout()->addWidget(toggle);
+    mPageButtons.push_back(std::make_unique<GuiPageButtonHelper>(toggle, page));
+    mWindow->mPageButtons.push_back(mPageButtons.back().get());
+}
+
+void Scene::BuildPages(QWidget* pageArea) {
+    auto* grid = static_cast<QGridLayout*>(pageArea->layout());
+    auto place = [&](QWidget* page) {
+        grid->addWidget(page, 0, 0);
+        return page;
+    };
+
+    // The wardrobe: the equipment planner (the home page).
+    auto* wardrobeObject = place(new QWidget(pageArea));
+    wardrobeObject->setObjectName("WardrobePage");
+    auto* wardrobeColumn = new QVBoxLayout(wardrobeObject);
+    wardrobeColumn->setContentsMargins(0, 0, 0, 0);
+    auto* heading = NewLabel(wardrobeObject, "PageHeading");
+    wardrobeColumn->addWidget(Localised(heading, 96));
+    auto* stage = new QWidget(wardrobeObject);
+    stage->setObjectName("Stage");
+    wardrobeColumn->addWidget(stage, 1);
+    auto* levelBox = new QWidget(wardrobeObject);
+    levelBox->setObjectName("LevelSlider");
+    auto* levelRow = new QHBoxLayout(levelBox);
+    levelRow->setContentsMargins(12, 6, 12, 6);
+    levelRow->addWidget(Localised(NewLabel(levelBox, "LevelCaption"), WindowTexts::Level));
+    auto* slider = new QSlider(Qt::Horizontal, levelBox);
+    slider->setRange(1, 60);
+    slider->setFocusPolicy(Qt::NoFocus);
+    levelRow->addWidget(slider, 1);
+    auto* levelText = NewLabel(levelBox, "LevelValue");
+    levelText->setMinimumWidth(36);
+    levelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    levelRow->addWidget(levelText);
+    wardrobeColumn->addWidget(levelBox);
+    mLevelSlider = std::make_unique<GuiLevelSlider>(levelBox, levelText);
+    auto* wardrobe = AddPage(std::make_unique<GuiPageWardrobe>(wardrobeObject, EnumPage::Wardrobe));
+    wardrobe->mLevelSlider = mLevelSlider.get();
+    AddPageButton(WindowTexts::Equipment, wardrobe);
+
+    // The wardrobe's help page.
+    auto* helpObject = place(new QWidget(pageArea));
+    helpObject->setObjectName("HelpPage");
+    auto* helpColumn = new QVBoxLayout(helpObject);
+    helpColumn->setContentsMargins(24, 16, 24, 16);
+    helpColumn->setSpacing(14);
+    helpColumn->addWidget(
+        Localised(NewLabel(helpObject, "HelpText", true), WindowTexts::WardrobeHelp));
+    auto* idRow = new QHBoxLayout();
+    idRow->addWidget(Localised(NewLabel(helpObject, "HelpCaption"), WindowTexts::YourLobbyId));
+    auto* userId = NewLabel(helpObject, "HelpUserId");
+    idRow->addWidget(userId);
+    idRow->addStretch(1);
+    helpColumn->addLayout(idRow);
+    helpColumn->addStretch(1);
+    auto* help = AddPage(std::make_unique<GuiPageHelpWardrobe>(helpObject, EnumPage::None));
+    help->mUserId = userId;
+    wardrobe->mHelpPage = help;
+
+    // The confirmation dialog.
+    auto* dialogObject = place(new QWidget(pageArea));
+    dialogObject->setObjectName("DialogPage");
+    auto* dialogCenter = new QVBoxLayout(dialogObject);
+    dialogCenter->addStretch(1);
+    auto* card = new QWidget(dialogObject);
+    card->setObjectName("DialogCard");
+    card->setFixedWidth(560);
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(28, 22, 28, 22);
+    cardColumn->setSpacing(18);
+    auto* message = NewLabel(card, "DialogMessage", true);
+    message->setAlignment(Qt::AlignCenter);
+    message->setMinimumHeight(64);
+    cardColumn->addWidget(message);
+    auto* buttonRow = new QHBoxLayout();
+    buttonRow->setSpacing(14);
+    auto* ok = NewButton(card, "DialogOk");
+    auto* cancel = NewButton(card, "DialogCancel");
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
+    buttonRow->addStretch(1);
+    cardColumn->addLayout(buttonRow);
+    dialogCenter->addWidget(card, 0, Qt::AlignHCenter);
+    dialogCenter->addStretch(1);
+    auto* dialog = AddPage(std::make_unique<GuiPageOkCancel>(dialogObject, EnumPage::None));
+    dialog->mMessage = message;
+    dialog->mOkButton = ok;
+    dialog->mOkText = ok;
+    dialog->mCancelButton = cancel;
+    dialog->mCancelText = cancel;
+    QObject::connect(ok, &QPushButton::clicked, ok, [this, dialog] {
+        mKorvana->OnButtonClick();
+        dialog->Ok();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [this, dialog] {
+        mKorvana->OnButtonClick();
+        dialog->Cancel();
+    });
+}
+
+void Scene::BuildLoadingPanel(QWidget* root) {
+    auto* overlay = new QWidget(root);
+    overlay->setObjectName("LoadingPanel");
+    overlay->setAttribute(Qt::WA_StyledBackground);
+    overlay->setGeometry(root->rect());
+    auto* column = new QVBoxLayout(overlay);
+    column->addStretch(1);
+    auto* spinner = new GuiSpinner(overlay);
+    column->addWidget(spinner, 0, Qt::AlignHCenter);
+    auto* text = NewLabel(overlay, "LoadingText", true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFixedWidth(700);
+    column->addWidget(text, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    overlay->hide();
+    mLoadingPanel = std::make_unique<GuiLoadingPanel>(overlay, text, spinner);
+    mKorvana->mLoadingPanel = mLoadingPanel.get();
+}

@@ -1,0 +1,72 @@
+#include "app/Shots.h"
+
+#include "app/Scene.h"
+#include "engine/FrameLoop.h"
+#include "gui/GuiLoadingPanel.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/GuiPageWardrobe.h"
+#include "shell/Korvana.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+namespace {
+bool Save(Scene& scene, const QString& directory, const QString& name, QStringList& written) {
+    engine::FrameLoop::Instance().Frame();
+    QApplication::processEvents();
+    const QString path = QDir(directory).filePath(name + ".png");
+    if (!scene.Root()->grab().save(path)) {
+        return false;
+    }
+    written << path;
+    return true;
+}
+
+// Languages whose scripts the shots check: Latin, Cyrillic, Vietnamese, Arabic and Chinese.
+constexpr int kReviewLanguages[] = {30, 39, 1, 41, 40};
+} // namespace
+
+QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
+    QDir().mkpath(directory);
+    QStringList written;
+    Korvana& korvana = scene.Controller();
+    GuiWindow& window = *korvana.mGuiWindow;
+    engine::FrameLoop::Instance().Frame();
+
+    bool ok = Save(scene, directory, "startup_overlay", written);
+    korvana.ProcessInput(true, 0);
+    ok = ok && Save(scene, directory, "wardrobe", written);
+
+    window.OnHelp();
+    ok = ok && Save(scene, directory, "wardrobe_help", written);
+    window.OnClose();
+
+    korvana.OnClose();
+    ok = ok && Save(scene, directory, "dialog_leave", written);
+    GuiPageOkCancel::Instance->Cancel();
+
+    // A dialog that cannot be cancelled, as the lobby shows when no connection can be made.
+    GuiPageOkCancel::Instance->Select(window.mCurPage, 27, true, nullptr, 80, false, false, nullptr,
+                                      0, 9);
+    ok = ok && Save(scene, directory, "dialog_no_connection", written);
+    GuiPageOkCancel::Instance->Ok();
+
+    korvana.mLoadingPanel->Show(11);
+    korvana.mLoadingPanel->AddInfo(QStringLiteral("127.0.0.1:5000"));
+    ok = ok && Save(scene, directory, "overlay_info", written);
+    korvana.ProcessInput(true, 0);
+
+    const int english = LocalizeManager::IndexOfLanguage(LocalizeManager::sLanguage);
+    for (int language : kReviewLanguages) {
+        korvana.OnLanguageChanged(LocalizeManager::IndexOfLanguage(language));
+        ok = ok && Save(scene, directory, QStringLiteral("wardrobe_%1").arg(language), written);
+        korvana.OnClose();
+        ok = ok && Save(scene, directory, QStringLiteral("dialog_leave_%1").arg(language), written);
+        GuiPageOkCancel::Instance->Cancel();
+    }
+    korvana.OnLanguageChanged(english);
+    return ok ? written : QStringList();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Words-table lines of the window's own labels (the lines after those the pages name).
+namespace WindowTexts {
+constexpr int Sound = 109;
+constexpr int Language = 110;
+constexpr int Help = 111;
+constexpr int Close = 112;
+constexpr int ReportError = 113;
+constexpr int Translate = 114;
+constexpr int Equipment = 115;
+constexpr int Heroes = 116;
+constexpr int Familiars = 117;
+constexpr int Talents = 118;
+constexpr int Academy = 119;
+constexpr int Troops = 120;
+constexpr int SpeedUps = 121;
+constexpr int Exchange = 122;
+constexpr int Arena = 123;
+constexpr int Save = 124;
+constexpr int Load = 125;
+constexpr int YourLobbyId = 126;
+constexpr int WardrobeHelp = 127;
+constexpr int Level = 128;
+constexpr int Version = 129;
+} // namespace WindowTexts

@@ -1,0 +1,36 @@
+#pragma once
+// Numbers of the app's pages; sent in correction reports, so the values are fixed.
+#include <cstdint>
+
+enum class EnumPage : int32_t {
+    None = 0,
+    Academy = 1,
+    AcademyItemInfo = 2,
+    AcademyEconomy = 3,
+    AcademyDefence = 4,
+    AcademyMilitary = 5,
+    AcademyMonsterHunt = 6,
+    AcademyUpgradeDefenses = 7,
+    AcademyUpgradeMilitary = 8,
+    AcademyArmyLeadership = 9,
+    AcademyMilitaryCommand = 10,
+    AcademyFamiliars = 11,
+    AcademyFamiliarBattles = 12,
+    AcademySigils = 13,
+    AcademyWonderBattles = 14,
+    Heroes = 15,
+    Fams = 16,
+    CalcSpeed = 17,
+    CalcArmy = 18,
+    TalentInfo = 19,
+    HeroInfo = 20,
+    FamInfo = 21,
+    ItemInfo = 22,
+    JewelInfo = 23,
+    Colliseum = 24,
+    Wardrobe = 25,
+    Talents = 26,
+    AcademyGear = 27,
+    AcademyItemFix = 28,
+    AcademyAdvWonderBattles = 29,
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The busy overlay: covers the whole window with a message and a spinning mark while the app waits
+// (start-up, connection, lobby requests). The animation is driven by the frame clock.
+#include "engine/FrameLoop.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+/// The spinning mark: an arc whose angle follows the frame clock.
+class GuiSpinner : public QWidget {
+public:
+    explicit GuiSpinner(QWidget* parent);
+    void SetAngle(int degrees);
+    int Angle() const { return mAngle; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int mAngle = 0;
+};
+
+class GuiLoadingPanel : public engine::Behaviour {
+public:
+    GuiLoadingPanel(QWidget* object, QLabel* text, GuiSpinner* spinner);
+
+    /// Shows the panel with words entry `_textId` and starts the animation.
+    void Show(int _textId);
+    void Hide();
+    /// Appends a line to the message and stops the animation.
+    void AddInfo(const QString& _text);
+
+    bool IsShown() const;
+    bool IsAnimating() const { return mAnimating; }
+    void Update() override;
+    bool IsActive() const override;
+
+    QPointer<QWidget> mObject;
+    QPointer<QLabel> mText;
+    QPointer<GuiSpinner> mSpinner;
+
+private:
+    bool mAnimating = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// Base of every page. A page is one scene object (a widget the scene owns) shown one at a time by
+// the page host; it remembers the page it was opened over, and tells the host through its virtual
+// operations what the frame should show for it. Pages are singletons reached through their class's
+// Instance. Main thread only.
+#include "engine/FrameLoop.h"
+#include "gui/EnumPage.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class GuiPage : public engine::Behaviour {
+public:
+    /// `object` is the page's scene object (owned by the scene); the page is registered with the
+    /// frame loop and its per-frame step runs while `object` is shown.
+    GuiPage(QWidget* object, EnumPage type);
+
+    /// Hides the help page (if any) and the page itself. Called once for every page at start-up.
+    virtual void Init();
+    /// Parses and applies a build code (planners).
+    virtual void CodeApply(const QString& _codeStr);
+    virtual QString GetTitleText();
+    /// Save-slot key prefix of a planner; empty when the page has no save slots.
+    virtual QString GetSaveLoadPrefix();
+    /// True while the page's state cannot be saved and loaded (hides the save/load panel).
+    virtual bool IsNotSaveLoad();
+    virtual bool HasTitle();
+    virtual bool HasHelp();
+    virtual bool CanClose();
+    virtual bool HasFixButton();
+    virtual bool HasFilter();
+    virtual bool IsFilterInteractive();
+    virtual bool IsFilterShowOnStart();
+    /// A line saying what a correction report from this page is about.
+    virtual QString GetFixInfo();
+    /// Leaves the page; `_isRealUnselect` also hides its scene object.
+    virtual void Unselect(bool _isRealUnselect);
+    /// Shows the page over `_prevPage` (which becomes its previous page and is left), or, with no
+    /// previous page, keeps the old one so a chain can be walked back.
+    virtual void Select(GuiPage* _prevPage);
+    /// Selection from the left panel; planners tell it apart from a return.
+    virtual void SelectFromGui(GuiPage* _prevPage);
+    /// Goes back: to the previous page, or the home page when there is none.
+    virtual void SelectPrevPage();
+    /// Per-frame step: the back key goes to OnEscPressed.
+    void Update() override;
+    virtual void OnEscPressed();
+
+    bool IsActive() const override;
+    QWidget* Object() const { return mObject; }
+
+    QPointer<QWidget> mObject;
+    GuiPage* mHelpPage = nullptr;
+    EnumPage mType;
+    bool mIsSelected = false;
+    GuiPage* mPrevPage = nullptr;
+    QString mCodeString;
+};

@@ -1,0 +1,69 @@
+#include "gui/GuiPageOkCancel.h"
+
+#include "localisation/LocalizeManager.h"
+
+void GuiPageOkCancel::Init() {
+    Instance = this;
+    GuiPage::Init();
+}
+
+QString GuiPageOkCancel::GetTitleText() {
+    return LocalizeManager::GetText(mTitleId);
+}
+
+void GuiPageOkCancel::Select(GuiPage* _curPage, int _messageId, bool _isCanOk,
+                             OkCancelHandler _onOk, int _okText, bool _isCanCancel,
+                             bool _isCancelButton, OkCancelHandler _onCancel, int _cancelText,
+                             int _titleId) {
+    Select(_curPage, LocalizeManager::GetText(_messageId), _isCanOk, std::move(_onOk), _okText,
+           _isCanCancel, _isCancelButton, std::move(_onCancel), _cancelText, _titleId);
+}
+
+void GuiPageOkCancel::Select(GuiPage* _curPage, const QString& _message, bool _isCanOk,
+                             OkCancelHandler _onOk, int _okText, bool _isCanCancel,
+                             bool _isCancelButton, OkCancelHandler _onCancel, int _cancelText,
+                             int _titleId) {
+    mTitleId = _titleId;
+    mCanCancel = _isCanCancel;
+    LocalizeManager::FixArabic(mMessage, _message);
+    mCanOk = _isCanOk;
+    if (_isCanCancel && _isCancelButton) {
+        LocalizeManager::FixArabic(mCancelText, _cancelText);
+        mCancelButton->show();
+        mOnCancel = std::move(_onCancel);
+    } else {
+        mOnCancel = nullptr;
+        mCancelButton->hide();
+    }
+    if (_isCanOk) {
+        mOnOk = std::move(_onOk);
+        mOkButton->show();
+        LocalizeManager::FixArabic(mOkText, _okText);
+    } else {
+        mOnOk = nullptr;
+        mOkButton->hide();
+    }
+    GuiPage* over = _curPage == this ? mPrevPage : _curPage;
+    GuiPage::Select(over);
+}
+
+void GuiPageOkCancel::CloseThenRun(const OkCancelHandler& action) {
+    // Copied first: the action may open the dialog again, which replaces the handlers.
+    const OkCancelHandler run = action;
+    GuiPage::SelectPrevPage();
+    if (run) {
+        run();
+    }
+}
+
+void GuiPageOkCancel::Ok() {
+    if (mCanOk) {
+        CloseThenRun(mOnOk);
+    }
+}
+
+void GuiPageOkCancel::Cancel() {
+    if (mCanCancel) {
+        CloseThenRun(mOnCancel);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The app's one message box: a page shown over the page that opened it, with a message, up to two
+// buttons with their own captions and actions, and a title. The actions run after the dialog has
+// closed, so an action may open another page or dialog.
+#include "gui/GuiPage.h"
+
+#include <QLabel>
+#include <functional>
+
+class GuiPageOkCancel : public GuiPage {
+public:
+    using OkCancelHandler = std::function<void()>;
+
+    static inline GuiPageOkCancel* Instance = nullptr;
+
+    using GuiPage::GuiPage;
+
+    /// Opens the dialog over `_curPage` with words entry `_messageId` as the message.
+    void Select(GuiPage* _curPage, int _messageId, bool _isCanOk, OkCancelHandler _onOk,
+                int _okText, bool _isCanCancel, bool _isCancelButton, OkCancelHandler _onCancel,
+                int _cancelText, int _titleId);
+    /// Opens the dialog over `_curPage` (over the page under it when `_curPage` is the dialog).
+    /// Without `_isCanCancel` neither the close button nor the back key closes it.
+    void Select(GuiPage* _curPage, const QString& _message, bool _isCanOk, OkCancelHandler _onOk,
+                int _okText, bool _isCanCancel, bool _isCancelButton, OkCancelHandler _onCancel,
+                int _cancelText, int _titleId);
+    using GuiPage::Select;
+
+    void Ok();
+    void Cancel();
+
+    void Init() override;
+    QString GetTitleText() override;
+    bool CanClose() override { return mCanCancel; }
+    void SelectPrevPage() override { Cancel(); }
+    void OnEscPressed() override { Cancel(); }
+
+    QPointer<QLabel> mMessage;
+    QPointer<QWidget> mOkText;
+    QPointer<QWidget> mCancelText;
+    QPointer<QWidget> mOkButton;
+    QPointer<QWidget> mCancelButton;
+    OkCancelHandler mOnOk;
+    OkCancelHandler mOnCancel;
+    int mTitleId = 9;
+    bool mCanCancel = false;
+    bool mCanOk = false;
+
+private:
+    /// Closes the dialog the way any page goes back, then runs `action`.
+    void CloseThenRun(const OkCancelHandler& action);
+};

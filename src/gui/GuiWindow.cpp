@@ -1,0 +1,131 @@
+#include "gui/GuiWindow.h"
+
+#include "engine/Widgets.h"
+#include "gui/GuiLoadingPanel.h"
+#include "gui/GuiPage.h"
+#include "gui/GuiPageButtonHelper.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/GuiPageWardrobe.h"
+#include "shell/Korvana.h"
+
+namespace {
+void SetShown(QWidget* widget, bool shown) {
+    if (widget) {
+        widget->setVisible(shown);
+    }
+}
+} // namespace
+
+void GuiWindow::Init() {
+    Instance = this;
+}
+
+void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
+    if (!_pageHelper->IsOn()) {
+        return;
+    }
+    Korvana::Instance->OnButtonClick();
+    if (_pageHelper->mPage && _pageHelper->mPage != mCurPage) {
+        _pageHelper->mPage->SelectFromGui(mCurPage);
+    }
+}
+
+void GuiWindow::LeftPanelShow(bool _show) {
+    SetShown(mLeftPanel, _show);
+}
+
+void GuiWindow::SelectPageCommon() {
+    SelectPage(GuiPageWardrobe::Instance);
+}
+
+void GuiWindow::SelectPage(GuiPage* _nextPage) {
+    if (_nextPage && _nextPage != mCurPage) {
+        _nextPage->Select(mCurPage);
+    }
+}
+
+void GuiWindow::OnPageSelected(GuiPage* _curPage) {
+    mCurPage = _curPage;
+    SetShown(mObject, true);
+    if (_curPage->HasTitle()) {
+        SetShown(mTitle, true);
+        RefreshTitle();
+        if (mTitle) {
+            engine::RebuildLayoutNow(mTitle);
+        }
+    } else {
+        SetShown(mTitle, false);
+    }
+    SetShown(mHelp, _curPage->HasHelp());
+    SetShown(mClose, _curPage->CanClose());
+    SetShown(mSaveLoadPanel, !_curPage->IsNotSaveLoad());
+    // The filter panel joins here when it lands; until then pages without one show the left panel.
+    if (!_curPage->HasFilter()) {
+        LeftPanelShow(true);
+    }
+    SetShown(mPropertiesPanel, _curPage->HasFilter());
+    SetShown(mFixButton, _curPage->HasFixButton());
+    SetShown(mTranslateButton, _curPage->HasFixButton());
+    SyncPageButtons();
+    Korvana::Instance->mLoadingPanel->Hide();
+}
+
+void GuiWindow::OnPageUnSelected(GuiPage* _curPage) {
+    SetShown(mObject, false);
+    if (mCurPage == _curPage) {
+        mCurPage = nullptr;
+    }
+}
+
+void GuiWindow::RefreshTitle() {
+    if (mTitleText) {
+        LocalizeManager::FixArabic(mTitleText, mCurPage ? mCurPage->GetTitleText()
+                                                        : LocalizeManager::GetText(9));
+    }
+}
+
+void GuiWindow::OnLanguageChanged() {
+    RefreshTitle();
+}
+
+void GuiWindow::OnTitleChanged() {
+    RefreshTitle();
+}
+
+void GuiWindow::UnselectCurPage() {
+    if (mCurPage) {
+        mCurPage->Unselect(true);
+    }
+}
+
+void GuiWindow::OnClose() {
+    SetShown(mObject, false);
+    if (GuiPage* page = mCurPage) {
+        page->SelectPrevPage();
+        // A page that refuses to close (a dialog that cannot be cancelled) stays: keep its frame.
+        if (mCurPage == page && page->mIsSelected) {
+            SetShown(mObject, true);
+        }
+    }
+}
+
+void GuiWindow::OnHelp() {
+    SetShown(mHelp, false);
+    if (!mCurPage || !mCurPage->mHelpPage) {
+        return;
+    }
+    SetShown(mClose, true);
+    mCurPage->mHelpPage->Select(mCurPage);
+}
+
+void GuiWindow::Hide() {
+    SetShown(mObject, false);
+}
+
+void GuiWindow::SyncPageButtons() {
+    for (GuiPageButtonHelper* button : mPageButtons) {
+        if (button->mPage == mCurPage) {
+            button->SetOnSilently(true);
+        }
+    }
+}

@@ -1,0 +1,200 @@
+#include "localisation/LocalizeManager.h"
+
+#include "engine/ArabicShaper.h"
+#include "engine/Assets.h"
+#include "engine/Widgets.h"
+#include "shell/Korvana.h"
+
+#include <QLabel>
+#include <QTextLayout>
+
+const std::array<int, LocalizeManager::kLanguageCount> LocalizeManager::sLanguageIds{
+    10, 30, 34, 21, 15, 39, 28, 14, 38, 41, 40, 37, 1, 27};
+
+const std::array<QString, LocalizeManager::kLanguageCount> LocalizeManager::sLanguageNames{
+    QStringLiteral("English"),   QStringLiteral("Русский"),  QStringLiteral("Español"),
+    QStringLiteral("Italiano"),  QStringLiteral("Deutsch"),  QStringLiteral("Tiếng việt"),
+    QStringLiteral("Português"), QStringLiteral("Français"), QStringLiteral("Український"),
+    QStringLiteral("繁體中文"),  QStringLiteral("简体中文"), QStringLiteral("Türk"),
+    QStringLiteral("العربية"),   QStringLiteral("Polski")};
+
+const std::array<QString, LocalizeManager::kSectionCount> LocalizeManager::sAllTextNames{
+    QStringLiteral("Text/words_"),      QStringLiteral("Text/academy_"),
+    QStringLiteral("Text/fams_"),       QStringLiteral("Text/fam_props_"),
+    QStringLiteral("Text/heroes_"),     QStringLiteral("Text/talents_"),
+    QStringLiteral("Text/item_props_"), QStringLiteral("Text/item_types_"),
+    QStringLiteral("Text/item_sets_"),  QStringLiteral("Text/items_"),
+    QStringLiteral("Text/jewels_")};
+
+namespace {
+// Multi-line entries are written with bars in these sections only.
+bool SectionTurnsBarsIntoLineFeeds(int section) {
+    return section == LocalizeManager::WORDS || section == LocalizeManager::ACADEMY ||
+           section == LocalizeManager::FAM_PROPS;
+}
+
+QString Formatted(QString format, const QString& arg0, const QString* arg1) {
+    format.replace(QStringLiteral("{0}"), arg0);
+    if (arg1) {
+        format.replace(QStringLiteral("{1}"), *arg1);
+    }
+    return format;
+}
+
+// Where each display line of `text` starts when `widget` wraps it.
+QList<int> DisplayLineStarts(QWidget* widget, const QString& text) {
+    const auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !label->wordWrap()) {
+        return {0};
+    }
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal width = std::max(1, label->contentsRect().width());
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.append(line.textStart());
+    }
+    layout.endLayout();
+    return starts.isEmpty() ? QList<int>{0} : starts;
+}
+
+QString ReversedWords(const QString& text) {
+    QStringList words = text.split(' ');
+    std::reverse(words.begin(), words.end());
+    return words.join(' ');
+}
+} // namespace
+
+QStringList LocalizeManager::ParseTable(const QByteArray& utf8, bool barsToLineFeeds) {
+    QString text = QString::fromUtf8(utf8);
+    if (barsToLineFeeds) {
+        // Bars become line feeds inside entries, after the split, so they never add entries.
+        QStringList lines = text.split('\n');
+        for (QString& line : lines) {
+            line.replace('|', '\n');
+        }
+        return lines;
+    }
+    return text.split('\n');
+}
+
+std::optional<QStringList> LocalizeManager::ReadTable(int lang, int section, bool barsToLineFeeds) {
+    const auto bytes = engine::ReadTextAsset(sAllTextNames[static_cast<std::size_t>(section)] +
+                                             QString::number(lang));
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return ParseTable(*bytes, barsToLineFeeds);
+}
+
+void LocalizeManager::LoadTextAssets(int lang) {
+    sLanguage = lang;
+    for (int k = 0; k < kSectionCount; ++k) {
+        if (auto table = ReadTable(lang, k, SectionTurnsBarsIntoLineFeeds(k))) {
+            sAllTexts[static_cast<std::size_t>(k)] = std::move(*table);
+        }
+    }
+    if (lang == kArabic) {
+        for (QStringList& table : sAllTexts) {
+            for (QString& entry : table) {
+                if (!entry.isEmpty()) {
+                    entry =
+                        engine::WithLeftToRightOverride(engine::ShapeArabic(entry).remove('\r'));
+                }
+            }
+        }
+    }
+    if (Korvana::Instance) {
+        if (const int index = IndexOfLanguage(sLanguage); index >= 0) {
+            Korvana::Instance->SetupLangDropDown(index);
+        }
+    }
+}
+
+int LocalizeManager::IndexOfLanguage(int lang) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        if (sLanguageIds[static_cast<std::size_t>(i)] == lang) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool LocalizeManager::CheckCurrentLang(int index) {
+    return index >= 0 && index < kLanguageCount &&
+           sLanguageIds[static_cast<std::size_t>(index)] == sLanguage;
+}
+
+void LocalizeManager::SetCurrentLang(int index) {
+    if (index >= 0 && index < kLanguageCount) {
+        LoadTextAssets(sLanguageIds[static_cast<std::size_t>(index)]);
+    }
+}
+
+QString LocalizeManager::Lookup(int section, int id) {
+    const QStringList& table = sAllTexts[static_cast<std::size_t>(section)];
+    return id >= 0 && id < table.size() ? table[id] : QString();
+}
+
+QString LocalizeManager::GetText(int id) {
+    return Lookup(WORDS, id);
+}
+
+QString LocalizeManager::GetText(int id, const QString& arg0) {
+    return Formatted(GetText(id), arg0, nullptr);
+}
+
+QString LocalizeManager::GetText(int id, const QString& arg0, const QString& arg1) {
+    return Formatted(GetText(id), arg0, &arg1);
+}
+
+QStringList LocalizeManager::GetAllTexts(int section) {
+    return GetAllTexts(kEnglish, section);
+}
+
+QStringList LocalizeManager::GetAllTexts(int lang, int section) {
+    if (section < 0 || section >= kSectionCount) {
+        return {};
+    }
+    if (lang == sLanguage) {
+        return sAllTexts[static_cast<std::size_t>(section)];
+    }
+    return ReadTable(lang, section, true).value_or(QStringList());
+}
+
+std::optional<QString> LocalizeManager::LoadInfoAssets(const QString& name) {
+    const auto bytes = engine::ReadTextAsset("Text/" + name + QString::number(sLanguage));
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(*bytes);
+}
+
+void LocalizeManager::FixArabic(QWidget* widget, int id) {
+    FixArabic(widget, GetText(id));
+}
+
+void LocalizeManager::FixArabic(QWidget* widget, const QString& text) {
+    if (sLanguage != kArabic || text.isEmpty()) {
+        engine::SetWidgetText(widget, text);
+        return;
+    }
+    QString output;
+    for (const QString& paragraph : engine::WithoutDirectionMarks(text).split('\n')) {
+        const QString reversed = ReversedWords(paragraph);
+        const QList<int> starts = DisplayLineStarts(widget, reversed);
+        for (int i = 0; i < starts.size(); ++i) {
+            const int end =
+                i + 1 < starts.size() ? starts[i + 1] : static_cast<int>(reversed.size());
+            output += ReversedWords(reversed.mid(starts[i], end - starts[i])).trimmed() + '\n';
+        }
+    }
+    while (output.endsWith('\n')) {
+        output.chop(1);
+    }
+    engine::SetWidgetText(widget, engine::WithLeftToRightOverride(output));
+}

@@ -1,0 +1,239 @@
+#include "shell/Korvana.h"
+
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/Settings.h"
+#include "gui/GuiLoadingPanel.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
+#include "localisation/LocalizedText.h"
+#include "planner/GuiPageWardrobe.h"
+#include "planner/ItemPropertyValuePrefab.h"
+#include "shell/BuildSettings.h"
+
+#include <QSignalBlocker>
+
+const std::array<qint32, 61> Korvana::sLevelPoints{
+    0,   0,   1,   2,   4,   6,   8,   10,  12,  14,  17,  20,  23,  26,  29,  32,
+    35,  38,  41,  44,  48,  52,  56,  60,  64,  68,  72,  76,  80,  84,  89,  94,
+    99,  104, 109, 114, 119, 124, 129, 134, 140, 146, 152, 158, 164, 170, 176, 182,
+    188, 194, 201, 208, 215, 222, 229, 237, 245, 253, 261, 269, 278};
+
+namespace {
+// Properties whose values are plain counts or amounts rather than percentages.
+constexpr std::array<int, 20> kFlatProperties{35, 37, 48, 49, 54, 55, 56, 57, 65, 66,
+                                              69, 74, 77, 79, 81, 83, 84, 85, 86, 101};
+constexpr int kNoneProperty = 97;
+} // namespace
+
+Korvana::Korvana() {
+    engine::FrameLoop::Instance().Add(this);
+}
+
+Korvana::~Korvana() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+    sItemProperties.fill(nullptr);
+}
+
+void Korvana::Awake() {
+    Instance = this;
+    if (mVersion) {
+        mVersion->setText(QStringLiteral("3189"));
+    }
+
+    engine::Settings& settings = engine::Settings::Instance();
+    // Missing, unreadable or not a number all mean "as on first run": sound on.
+    mIsSoundOn = settings.GetInt(sSound).value_or(1) != 0;
+    if (mSoundToggle) {
+        const QSignalBlocker blocker(mSoundToggle);
+        mSoundToggle->setChecked(mIsSoundOn);
+    }
+    mAudioSource.SetEnabled(mIsSoundOn);
+
+    const int wanted = settings.GetInt(sLanguage).value_or(engine::SystemLanguage());
+    if (mLanguageDropDown) {
+        mLanguageDropDown->clear();
+        for (const QString& name : LocalizeManager::sLanguageNames) {
+            mLanguageDropDown->addItem(name);
+        }
+        const int index = LocalizeManager::IndexOfLanguage(wanted);
+        mLanguageDropDown->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    LocalizeManager::LoadTextAssets(
+        LocalizeManager::IndexOfLanguage(wanted) >= 0 ? wanted : LocalizeManager::kEnglish);
+    StoreLanguage();
+}
+
+void Korvana::Start() {
+    GameManager::Start();
+
+    for (int i = 0; i < 106; ++i) {
+        std::unique_ptr<ItemPropertyValuePrefab> row = mItemPropertiesPrefab(mItemPropertiesRoot);
+        row->SetType(i);
+        row->Object()->hide();
+        sItemProperties[static_cast<std::size_t>(i)] = row.get();
+        sPropertyPercent[static_cast<std::size_t>(i)] = QStringLiteral("%");
+        mRows.push_back(std::move(row));
+    }
+    for (int flat : kFlatProperties) {
+        sPropertyPercent[static_cast<std::size_t>(flat)].clear();
+    }
+
+    GuiWindow::Instance = mGuiWindow;
+    mGuiWindow->Init();
+    for (GuiPage* page : mPages) {
+        page->Init();
+    }
+    if (mBackground) {
+        mBackground->show();
+    }
+    mLoadingPanel->Show(11);
+    GuiPageWardrobe::Instance->SelectFromGui(nullptr);
+    OnLobbyLoaded(26);
+    mIsInit = true;
+}
+
+void Korvana::Update() {
+    GameManager::Update();
+    if (engine::Input::Instance().TakeBackKey()) {
+        mGuiWindow->OnClose();
+    }
+    if (mIsLoadingPanelHide) {
+        mIsLoadingPanelHide = false;
+        mLoadingPanel->Hide();
+    }
+}
+
+void Korvana::StoreLanguage() {
+    engine::Settings::Instance().SetInt(sLanguage, LocalizeManager::sLanguage);
+}
+
+void Korvana::OnLanguageChanged(int index) {
+    if (!mIsInit || LocalizeManager::CheckCurrentLang(index)) {
+        return;
+    }
+    LocalizeManager::SetCurrentLang(index);
+    for (LocalizedText* text : LocalizedText::All()) {
+        text->OnChangeLanguage();
+    }
+    mGuiWindow->OnLanguageChanged();
+    for (ItemPropertyValuePrefab* row : sItemProperties) {
+        if (row && row->mType != kNoneProperty) {
+            row->OnChangeLanguage();
+        }
+    }
+    StoreLanguage();
+}
+
+void Korvana::SetupLangDropDown(int index) {
+    if (mLanguageDropDown) {
+        const QSignalBlocker blocker(mLanguageDropDown);
+        mLanguageDropDown->setCurrentIndex(index);
+    }
+}
+
+void Korvana::OnSoundSwitch() {
+    if (!mSoundToggle || mSoundToggle->isChecked() == mIsSoundOn) {
+        return;
+    }
+    mIsSoundOn = !mIsSoundOn;
+    {
+        const QSignalBlocker blocker(mSoundToggle);
+        mSoundToggle->setChecked(mIsSoundOn);
+    }
+    mAudioSource.SetEnabled(mIsSoundOn);
+    engine::Settings& settings = engine::Settings::Instance();
+    settings.SetInt(sSound, mIsSoundOn ? 1 : 0);
+    settings.Save();
+}
+
+void Korvana::OnLevelChanged(int newLevel) {
+    sLevel = newLevel;
+    if (mGuiWindow->mCurPage == GuiPageWardrobe::Instance) {
+        GuiPageWardrobe::Instance->OnLevelChanged();
+    }
+}
+
+void Korvana::OnClose() {
+    GuiPageOkCancel::Instance->Select(
+        mGuiWindow->mCurPage, 65, true, [this] { RealClose(); }, 41, true, true, nullptr, 40, 9);
+}
+
+void Korvana::RealClose() {
+    engine::Quit();
+}
+
+void Korvana::OnExit() {
+    mLoadingPanel->Show(11);
+    mGuiWindow->UnselectCurPage();
+    engine::Quit();
+}
+
+void Korvana::GotoPlayMarket() {
+    engine::OpenUrl(BuildSettings::Current().mStoreUrl);
+}
+
+void Korvana::OnExitGotoPlayMarket() {
+    mLoadingPanel->Show(11);
+    GotoPlayMarket();
+}
+
+void Korvana::OpenUrl(const QString& address) {
+    engine::OpenUrl(address);
+}
+
+void Korvana::ProcessInput(bool _isProccess, int _textId) {
+    if (_isProccess) {
+        mLoadingPanel->Hide();
+    } else {
+        mLoadingPanel->Show(_textId);
+    }
+}
+
+void Korvana::OnButtonClick() {
+    mAudioSource.Play();
+}
+
+void Korvana::OnLobbyLoaded(int textId) {
+    mLoadingPanel->Show(textId);
+}
+
+void Korvana::RecalcProperties() {
+    if (!mIsInit) {
+        return;
+    }
+    for (ItemPropertyValuePrefab* row : sItemProperties) {
+        if (row->mType != kNoneProperty) {
+            row->Clear();
+        }
+    }
+    GuiPageWardrobe::Instance->RecalcProperties(sItemProperties);
+    SetupProperties();
+}
+
+void Korvana::SetupProperties() {
+    std::size_t n = 0;
+    for (ItemPropertyValuePrefab* row : sItemProperties) {
+        if (row->mType != kNoneProperty && row->Show()) {
+            mItemPropertiesTemp[n++] = row;
+        }
+    }
+    if (n == 0) {
+        return;
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+        std::size_t best = j;
+        for (std::size_t k = j + 1; k < n; ++k) {
+            if (mItemPropertiesTemp[k]->mValue > mItemPropertiesTemp[best]->mValue) {
+                best = k;
+            }
+        }
+        std::swap(mItemPropertiesTemp[j], mItemPropertiesTemp[best]);
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        engine::SetSiblingIndex(mItemPropertiesTemp[k]->Object(), static_cast<int>(k));
+    }
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The app controller: reads the stored settings, loads the texts, builds the totals rows,
+// initialises every page, opens the home page and starts the lobby; once per frame it advances the
+// clocks, turns the back key into a close of the current page and hides the busy overlay on
+// request; and it carries out the app-wide actions widgets are bound to (language, sound, level,
+// leave, exit, busy overlay, click sound, addresses). One instance, created by the scene; main
+// thread only.
+#include "engine/ClickSound.h"
+#include "engine/Widgets.h"
+#include "gui/GuiPageWithFilter.h"
+#include "lobby/UserInfoClient.h"
+#include "shell/GameManager.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class GuiLoadingPanel;
+class GuiPage;
+class GuiWindow;
+class ItemPropertyValuePrefab;
+
+class Korvana : public GameManager {
+public:
+    static inline Korvana* Instance = nullptr;
+    static inline qint32 sLevel = 60;
+    static inline QString sSessionHash;
+    static inline UserInfoClient sUserInfo;
+    static inline PropertyRows sItemProperties{};
+    /// Talent points available at player level n.
+    static const std::array<qint32, 61> sLevelPoints;
+    /// Unit suffix behind each property's value: "%" or empty for the 20 flat properties.
+    static inline std::array<QString, 106> sPropertyPercent;
+    static constexpr qint32 sQualityCountEquipment = 6;
+    static constexpr qint32 sQualityCountJewel = 5;
+    static inline const QString sLanguage = QStringLiteral("Language");
+    static inline const QString sSound = QStringLiteral("Sound");
+
+    /// Builds one totals row under `parent`.
+    using PropertyRowTemplate = std::function<std::unique_ptr<ItemPropertyValuePrefab>(QWidget*)>;
+
+    /// Registers the controller with the frame loop; the scene then sets the references below and
+    /// calls Awake().
+    Korvana();
+    ~Korvana() override;
+
+    /// Creation steps: settings read, language chosen, texts loaded.
+    void Awake();
+    /// First-frame steps: rows built, pages initialised, the home page opened, the lobby started.
+    void Start() override;
+    /// Per-frame steps.
+    void Update() override;
+
+    void OnLanguageChanged(int index);
+    void SetupLangDropDown(int index);
+    void OnSoundSwitch();
+    void OnLevelChanged(int newLevel);
+    /// Asks whether to leave the app.
+    void OnClose();
+    void RealClose();
+    void OnExit();
+    void GotoPlayMarket();
+    void OnExitGotoPlayMarket();
+    void OpenUrl(const QString& address);
+    /// true hides the busy overlay; false shows it with words entry `_textId`.
+    void ProcessInput(bool _isProccess, int _textId);
+    void OnButtonClick();
+    /// (Re)starts the lobby connections under the busy overlay with words entry `textId`.
+    void OnLobbyLoaded(int textId);
+    /// The all-planner recompute of the totals.
+    void RecalcProperties();
+    /// Shows the rows above zero, largest first.
+    void SetupProperties();
+
+    // Scene references, set by the scene before Awake().
+    GuiWindow* mGuiWindow = nullptr;
+    std::vector<GuiPage*> mPages;
+    GuiLoadingPanel* mLoadingPanel = nullptr;
+    QPointer<QComboBox> mLanguageDropDown;
+    QPointer<QWidget> mItemPropertiesRoot;
+    PropertyRowTemplate mItemPropertiesPrefab;
+    QPointer<QLabel> mVersion;
+    QPointer<QWidget> mBackground;
+    QPointer<QAbstractButton> mSoundToggle;
+    QPointer<QWidget> mSaveLoadPanel;
+
+    /// The click sound and its player; enabled only while sound is on.
+    engine::ClickSound mAudioSource;
+    std::array<ItemPropertyValuePrefab*, 106> mItemPropertiesTemp{};
+    bool mIsLoadingPanelHide = false;
+    bool mIsInit = false;
+    bool mIsSoundOn = true;
+    bool mIsCheckVersion = true;
+    qint32 mMarketTime = 0;
+
+private:
+    void StoreLanguage();
+    std::vector<std::unique_ptr<ItemPropertyValuePrefab>> mRows;
+};
