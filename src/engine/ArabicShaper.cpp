@@ -38,8 +38,10 @@ QString ShapeParagraph(const QString& line) {
     for (FriBidiStrIndex i = 0; i < length; ++i) {
         map[static_cast<std::size_t>(i)] = i;
     }
-    fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, types.data(), length, 0,
-                         direction, levels.data(), shaped.data(), map.data());
+    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, types.data(), length, 0,
+                             direction, levels.data(), shaped.data(), map.data()) == 0) {
+        return line;
+    }
 
     QString visual;
     visual.reserve(line.size());

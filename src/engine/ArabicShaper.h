@@ -5,9 +5,9 @@
 
 namespace engine {
 
-/// Turns one line of text in logical order into its contextual (presentation) forms in visual order,
-/// diacritic marks dropped and Western digits kept. Text without right-to-left letters comes back
-/// unchanged. Line feeds split the text into paragraphs, each reordered on its own.
+/// Turns one line of text in logical order into its contextual (presentation) forms in visual
+/// order, diacritic marks dropped and Western digits kept. Text without right-to-left letters comes
+/// back unchanged. Line feeds split the text into paragraphs, each reordered on its own.
 QString ShapeArabic(const QString& logical);
 
 /// Wraps every line of `visual` in a left-to-right override (LRO ... PDF) so it is drawn exactly in

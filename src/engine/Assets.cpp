@@ -12,6 +12,8 @@ std::optional<QByteArray> ReadTextAsset(const QString& name) {
     return file.readAll();
 }
 
-QString AssetPath(const QString& relativePath) { return ":/" + relativePath; }
+QString AssetPath(const QString& relativePath) {
+    return ":/" + relativePath;
+}
 
 } // namespace engine

@@ -59,7 +59,8 @@ void ClickSound::EnsurePlayer() {
     }
     mTriedPlayer = true;
     // Headless runs (tests, screenshots) have no one to hear the click and often no audio stack.
-    if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal") {
+    if (QGuiApplication::platformName() == "offscreen" ||
+        QGuiApplication::platformName() == "minimal") {
         return;
     }
     const QString path =

@@ -1,7 +1,5 @@
 #include "engine/Clock.h"
 
-
-
 namespace engine {
 
 namespace {
@@ -19,13 +17,21 @@ QDateTime Clock::NowLocal() const {
     return NowUtc().addSecs(UtcOffsetSeconds());
 }
 
-Clock& Clock::Current() { return *gCurrent; }
+Clock& Clock::Current() {
+    return *gCurrent;
+}
 
-void Clock::Install(Clock* clock) { gCurrent = clock ? clock : &gSystemClock; }
+void Clock::Install(Clock* clock) {
+    gCurrent = clock ? clock : &gSystemClock;
+}
 
-qint64 SystemClock::UtcMilliseconds() const { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 SystemClock::UtcMilliseconds() const {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
-int SystemClock::UtcOffsetSeconds() const { return QDateTime::currentDateTime().offsetFromUtc(); }
+int SystemClock::UtcOffsetSeconds() const {
+    return QDateTime::currentDateTime().offsetFromUtc();
+}
 
 ManualClock::ManualClock(QDateTime utc, int utcOffsetSeconds)
     : mUtcMs(utc.toMSecsSinceEpoch()), mOffsetSeconds(utcOffsetSeconds) {}

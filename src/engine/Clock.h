@@ -1,6 +1,6 @@
 #pragma once
-// The one source of "now" for the app. Everything that reads the time goes through Clock::Current(),
-// so tests install a ManualClock and step it instead of sleeping.
+// The one source of "now" for the app. Everything that reads the time goes through
+// Clock::Current(), so tests install a ManualClock and step it instead of sleeping.
 #include <QDateTime>
 #include <QtGlobal>
 

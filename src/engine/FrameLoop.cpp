@@ -6,14 +6,18 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() { FrameLoop::Instance().Remove(this); }
+Behaviour::~Behaviour() {
+    FrameLoop::Instance().Remove(this);
+}
 
 FrameLoop& FrameLoop::Instance() {
     static FrameLoop loop;
     return loop;
 }
 
-void FrameLoop::Add(Behaviour* behaviour) { mBehaviours.push_back(behaviour); }
+void FrameLoop::Add(Behaviour* behaviour) {
+    mBehaviours.push_back(behaviour);
+}
 
 void FrameLoop::Remove(Behaviour* behaviour) {
     // A behaviour may be destroyed inside a frame (tiles recreated by a reply): blank its entry now
@@ -63,8 +67,12 @@ FrameLoop::FrameLoop() {
     QObject::connect(&mTimer, &QTimer::timeout, this, [this] { Frame(); });
 }
 
-void FrameLoop::StartTimer(int intervalMs) { mTimer.start(intervalMs); }
+void FrameLoop::StartTimer(int intervalMs) {
+    mTimer.start(intervalMs);
+}
 
-void FrameLoop::StopTimer() { mTimer.stop(); }
+void FrameLoop::StopTimer() {
+    mTimer.stop();
+}
 
 } // namespace engine

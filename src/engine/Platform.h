@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Engine language numbers: 0 Afrikaans ... 10 English ... 30 Russian ... 42 Unknown, the numbering the
-/// stored "Language" setting and the language tables use.
+/// Engine language numbers: 0 Afrikaans ... 10 English ... 30 Russian ... 42 Unknown, the numbering
+/// the stored "Language" setting and the language tables use.
 int SystemLanguage();
 /// Makes SystemLanguage() answer `language` (tests); -1 returns to the device's language.
 void SetSystemLanguageOverride(int language);
@@ -15,7 +15,8 @@ void SetSystemLanguageOverride(int language);
 int EngineLanguageOf(const QLocale& locale);
 
 /// A stable text that identifies this device to the lobby: derived from the machine id where the
-/// platform gives one (never the raw id), else a random id made once and kept in the settings store.
+/// platform gives one (never the raw id), else a random id made once and kept in the settings
+/// store.
 QString DeviceId();
 /// Makes DeviceId() answer `id` (tests); empty returns to the real one.
 void SetDeviceIdOverride(const QString& id);

@@ -38,7 +38,9 @@ QString Settings::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/korvana.ini";
 }
 
-bool Settings::HasKey(const QString& key) const { return mSettings->contains(key); }
+bool Settings::HasKey(const QString& key) const {
+    return mSettings->contains(key);
+}
 
 std::optional<int> Settings::GetInt(const QString& key) const {
     const QVariant value = mSettings->value(key);
@@ -61,14 +63,20 @@ std::optional<QString> Settings::GetString(const QString& key) const {
     return value.toString();
 }
 
-void Settings::SetInt(const QString& key, int value) { mSettings->setValue(key, value); }
+void Settings::SetInt(const QString& key, int value) {
+    mSettings->setValue(key, value);
+}
 
 void Settings::SetString(const QString& key, const QString& value) {
     mSettings->setValue(key, value);
 }
 
-void Settings::DeleteKey(const QString& key) { mSettings->remove(key); }
+void Settings::DeleteKey(const QString& key) {
+    mSettings->remove(key);
+}
 
-void Settings::Save() { mSettings->sync(); }
+void Settings::Save() {
+    mSettings->sync();
+}
 
 } // namespace engine

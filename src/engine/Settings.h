@@ -1,7 +1,7 @@
 #pragma once
 // The app's key/value settings store: strings and integers by key, kept in an INI file. Writes stay
-// in memory until Save(). A missing or unreadable file reads as an empty store; a value stored under
-// a key with the wrong type reads as missing (GetInt of a text gives nothing).
+// in memory until Save(). A missing or unreadable file reads as an empty store; a value stored
+// under a key with the wrong type reads as missing (GetInt of a text gives nothing).
 #include <QSettings>
 #include <QString>
 #include <memory>

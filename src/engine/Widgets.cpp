@@ -48,8 +48,12 @@ int SiblingIndex(const QWidget* widget) {
     return box ? box->indexOf(widget) : -1;
 }
 
-void SetWidgetText(QWidget* widget, const QString& text) { widget->setProperty("text", text); }
+void SetWidgetText(QWidget* widget, const QString& text) {
+    widget->setProperty("text", text);
+}
 
-QString WidgetText(const QWidget* widget) { return widget->property("text").toString(); }
+QString WidgetText(const QWidget* widget) {
+    return widget->property("text").toString();
+}
 
 } // namespace engine

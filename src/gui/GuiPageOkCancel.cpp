@@ -2,6 +2,12 @@
 
 #include "localisation/LocalizeManager.h"
 
+GuiPageOkCancel::~GuiPageOkCancel() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
 void GuiPageOkCancel::Init() {
     Instance = this;
     GuiPage::Init();

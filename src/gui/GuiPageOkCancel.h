@@ -14,6 +14,7 @@ public:
     static inline GuiPageOkCancel* Instance = nullptr;
 
     using GuiPage::GuiPage;
+    ~GuiPageOkCancel() override;
 
     /// Opens the dialog over `_curPage` with words entry `_messageId` as the message.
     void Select(GuiPage* _curPage, int _messageId, bool _isCanOk, OkCancelHandler _onOk,

@@ -16,6 +16,12 @@ void SetShown(QWidget* widget, bool shown) {
 }
 } // namespace
 
+GuiWindow::~GuiWindow() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
 void GuiWindow::Init() {
     Instance = this;
 }

@@ -14,6 +14,7 @@ class GuiWindow {
 public:
     static inline GuiWindow* Instance = nullptr;
 
+    ~GuiWindow();
     void Init();
     /// A left-panel toggle changed: when it is on, opens its page (with the click sound).
     void OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper);

@@ -4,6 +4,12 @@
 #include "localisation/LocalizeManager.h"
 #include "shell/Korvana.h"
 
+GuiPageWardrobe::~GuiPageWardrobe() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
 void GuiPageWardrobe::Init() {
     Instance = this;
     GuiPageWithFilter::Init();

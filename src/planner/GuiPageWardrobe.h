@@ -9,6 +9,7 @@ public:
     static inline GuiPageWardrobe* Instance = nullptr;
 
     using GuiPageWithFilter::GuiPageWithFilter;
+    ~GuiPageWardrobe() override;
 
     void Init() override;
     QString GetTitleText() override;

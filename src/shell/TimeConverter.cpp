@@ -2,8 +2,6 @@
 
 #include "engine/Clock.h"
 
-
-
 const QDateTime& TimeConverter::Origin() {
     static const QDateTime origin(QDate(2010, 1, 1), QTime(0, 0), Qt::UTC);
     return origin;
@@ -19,7 +17,9 @@ qint32 TimeConverter::StartOfDaySeconds(const QDate& date) {
     return SecondsFromOrigin(QDateTime(date, QTime(0, 0), Qt::UTC));
 }
 
-qint32 TimeConverter::SecondsNow() { return SecondsFromOrigin(engine::Clock::Current().NowUtc()); }
+qint32 TimeConverter::SecondsNow() {
+    return SecondsFromOrigin(engine::Clock::Current().NowUtc());
+}
 
 qint32 TimeConverter::SecondsLocal() {
     return SecondsFromOrigin(engine::Clock::Current().NowLocal());
@@ -33,7 +33,9 @@ QDateTime TimeConverter::ConvertFromUnixToLocal(qint32 seconds) {
     return ConvertFromUnixTimestamp(seconds).addSecs(engine::Clock::Current().UtcOffsetSeconds());
 }
 
-qint32 TimeConverter::SecondsNextDay() { return SecondsNow() + SecondsInDay; }
+qint32 TimeConverter::SecondsNextDay() {
+    return SecondsNow() + SecondsInDay;
+}
 
 qint32 TimeConverter::SecondsNextWeek() {
     const QDate today = engine::Clock::Current().NowUtc().date();
