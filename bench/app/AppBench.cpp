@@ -1,0 +1,63 @@
+// The app's own costs, measured offscreen: building the scene up to the first painted page, one idle
+// frame, and loading one language's tables.
+#include "app/Scene.h"
+#include "engine/FrameLoop.h"
+#include "engine/Settings.h"
+#include "localisation/LocalizeManager.h"
+#include "shell/Korvana.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+QTemporaryDir* gDirectory = nullptr;
+
+void PaintOnce(QWidget* root) {
+    QImage image(root->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    root->render(&painter);
+}
+
+void BM_StartupToFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        Scene scene;
+        engine::FrameLoop::Instance().Frame();
+        scene.Controller().ProcessInput(true, 0);
+        PaintOnce(scene.Root());
+    }
+}
+BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_IdleFrame(benchmark::State& state) {
+    Scene scene;
+    engine::FrameLoop::Instance().Frame();
+    scene.Controller().ProcessInput(true, 0);
+    for (auto _ : state) {
+        engine::FrameLoop::Instance().Frame();
+    }
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLanguageTables(benchmark::State& state) {
+    const int language = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        LocalizeManager::LoadTextAssets(language);
+    }
+}
+BENCHMARK(BM_LoadLanguageTables)->Arg(10)->Arg(30)->Arg(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir directory;
+    gDirectory = &directory;
+    engine::Settings::Open(directory.filePath("bench.ini"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
