@@ -9,6 +9,7 @@
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizedText.h"
+#include "planner/GuiFilterPanel.h"
 #include "planner/GuiPageWardrobe.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "shell/Korvana.h"
@@ -86,6 +87,7 @@ Scene::~Scene() {
     mTexts.clear();
     mPages.clear();
     mLoadingPanel.reset();
+    mFilterPanel.reset();
     mKorvana.reset();
 }
 
@@ -119,6 +121,7 @@ QWidget* Scene::BuildFrame(QWidget* root) {
     layout->addWidget(main, 1);
 
     BuildPages(pageArea);
+    BuildFilterPanel(frame);
     return frame;
 }
 
@@ -187,6 +190,16 @@ QWidget* Scene::BuildTopBar(QWidget* parent) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
+
+    auto* openFilter = NewButton(bar, "FilterOpenButton");
+    Localised(openFilter, WindowTexts::Filter);
+    QObject::connect(openFilter, &QPushButton::clicked, openFilter, [this] {
+        mKorvana->OnButtonClick();
+        mFilterPanel->Show(true);
+    });
+    openFilter->hide();
+    row->addWidget(openFilter);
+    mFilterOpenButton = openFilter;
 
     auto* title = new QWidget(bar);
     title->setObjectName("TitleBar");
@@ -271,7 +284,7 @@ QWidget* Scene::BuildTotalsPanel(QWidget* parent) {
         box->insertWidget(box->count() - 1, row);
         return std::make_unique<ItemPropertyValuePrefab>(label, value);
     };
-    mWindow->mPropertiesPanel = panel;
+    mTotalsPanel = panel;
     return panel;
 }
 
@@ -403,4 +416,139 @@ void Scene::BuildLoadingPanel(QWidget* root) {
     overlay->hide();
     mLoadingPanel = std::make_unique<GuiLoadingPanel>(overlay, text, spinner);
     mKorvana->mLoadingPanel = mLoadingPanel.get();
+}
+
+QWidget* Scene::BuildFilterSwitches(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    box->setObjectName("FilterSwitches");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    GuiFilterPanel* panel = mFilterPanel.get();
+    auto add = [&](int textId, bool on, void (GuiFilterPanel::*handler)(QAbstractButton*)) {
+        auto* toggle = new QCheckBox(box);
+        toggle->setObjectName("FilterSwitch");
+        toggle->setFocusPolicy(Qt::NoFocus);
+        toggle->setChecked(on);
+        Localised(toggle, textId);
+        QObject::connect(toggle, &QCheckBox::toggled, toggle, [this, panel, toggle, handler](bool) {
+            mKorvana->OnButtonClick();
+            (panel->*handler)(toggle);
+        });
+        column->addWidget(toggle);
+    };
+    add(WindowTexts::CommonTotals, GuiFilterPanel::sCommonParams, &GuiFilterPanel::OnCommonParams);
+    add(WindowTexts::SearchJewels, GuiFilterPanel::sSearchJewels, &GuiFilterPanel::OnSearchJewels);
+    add(WindowTexts::ShowDonate, !GuiFilterPanel::sHideDonateItems,
+        &GuiFilterPanel::OnHideDonateItems);
+    add(WindowTexts::ArmyBonuses, GuiFilterPanel::sArmyProperties,
+        &GuiFilterPanel::OnArmyProperties);
+    add(WindowTexts::OnlyWithAllBonuses, GuiFilterPanel::sHideItemsWithoutAllProperties,
+        &GuiFilterPanel::OnHideItemsWithoutAllProperties);
+    return box;
+}
+
+void Scene::BuildFilterPanel(QWidget* frame) {
+    mFilterPanel = std::make_unique<GuiFilterPanel>();
+    GuiFilterPanel* panel = mFilterPanel.get();
+    mKorvana->mFilterPanel = panel;
+
+    constexpr int kWidth = 520;
+    auto* object = new QWidget(frame);
+    object->setObjectName("FilterPanel");
+    object->setAttribute(Qt::WA_StyledBackground);
+    object->setGeometry(-kWidth, 0, kWidth, frame->height());
+    auto* column = new QVBoxLayout(object);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(8);
+
+    auto* header = new QHBoxLayout();
+    header->addWidget(Localised(NewLabel(object, "FilterTitle"), WindowTexts::Filter), 1);
+    auto* weight = NewLabel(object, "FilterWeight");
+    weight->hide();
+    header->addWidget(weight);
+    auto* close = NewButton(object, "FilterCloseButton");
+    close->setText(QStringLiteral("◂"));
+    close->setFixedSize(44, 44);
+    QObject::connect(close, &QPushButton::clicked, close, [this, panel] {
+        mKorvana->OnButtonClick();
+        panel->Hide(true);
+    });
+    header->addWidget(close);
+    column->addLayout(header);
+
+    auto list = [&](QWidget* parent, int captionId, const char* name) {
+        auto* box = new QWidget(parent);
+        auto* boxColumn = new QVBoxLayout(box);
+        boxColumn->setContentsMargins(0, 0, 0, 0);
+        boxColumn->setSpacing(4);
+        boxColumn->addWidget(Localised(NewLabel(box, "FilterCaption"), captionId));
+        auto* scroll = new QScrollArea(box);
+        scroll->setObjectName("FilterScroll");
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* rows = new QWidget(scroll);
+        rows->setObjectName(name);
+        auto* rowsLayout = new QVBoxLayout(rows);
+        rowsLayout->setContentsMargins(0, 0, 4, 0);
+        rowsLayout->setSpacing(3);
+        rowsLayout->addStretch(1);
+        scroll->setWidget(rows);
+        boxColumn->addWidget(scroll, 1);
+        return std::pair{box, rows};
+    };
+    auto* lists = new QHBoxLayout();
+    lists->setSpacing(10);
+    auto [allBox, allRows] = list(object, WindowTexts::AllBonuses, "AllProperties");
+    auto [filterBox, filterRows] = list(object, WindowTexts::ChosenBonuses, "FilterProperties");
+    lists->addWidget(allBox, 1);
+    lists->addWidget(filterBox, 1);
+    column->addLayout(lists, 1);
+    column->addWidget(BuildFilterSwitches(object));
+
+    // New entries go before the closing stretch of their list.
+    auto insertRow = [](QWidget* root, QWidget* row) {
+        auto* box = static_cast<QBoxLayout*>(root->layout());
+        box->insertWidget(box->count() - 1, row);
+    };
+    panel->mLabelTemplate = [this, panel, insertRow](QWidget* root) {
+        auto* button = NewButton(root, "FilterLabel");
+        insertRow(root, button);
+        auto label = std::make_unique<ItemPropertyPrefab>(button, button);
+        ItemPropertyPrefab* raw = label.get();
+        QObject::connect(button, &QPushButton::clicked, button, [this, panel, raw] {
+            mKorvana->OnButtonClick();
+            panel->AddFilterProperty(raw);
+        });
+        return label;
+    };
+    panel->mEntryTemplate = [panel, insertRow](QWidget* root) {
+        auto* row = new QWidget(root);
+        row->setObjectName("FilterEntry");
+        auto* rowColumn = new QVBoxLayout(row);
+        rowColumn->setContentsMargins(8, 4, 8, 6);
+        rowColumn->setSpacing(2);
+        auto* name = NewLabel(row, "FilterEntryName");
+        auto* slider = new QSlider(Qt::Horizontal, row);
+        slider->setRange(0, 10);
+        slider->setFocusPolicy(Qt::NoFocus);
+        rowColumn->addWidget(name);
+        rowColumn->addWidget(slider);
+        insertRow(root, row);
+        auto entry = std::make_unique<FilterPropertyPrefab>(row, name, slider);
+        FilterPropertyPrefab* raw = entry.get();
+        QObject::connect(slider, &QSlider::valueChanged, slider,
+                         [panel, raw](int) { panel->ChangeFilterPropertyImportance(raw); });
+        return entry;
+    };
+    panel->mObject = object;
+    panel->mAllPropertiesRoot = allRows;
+    panel->mFilterPropertiesRoot = filterRows;
+    panel->mFilterPropImportance = weight;
+    panel->mOpenButton = mFilterOpenButton;
+    panel->mCloseButton = close;
+    panel->mFilterRightProperties = mTotalsPanel;
+    panel->mHidePos = QPoint(-kWidth, 0);
+    panel->mShowPos = QPoint(0, 0);
 }

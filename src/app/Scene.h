@@ -36,6 +36,8 @@ private:
     QWidget* BuildTotalsPanel(QWidget* parent);
     void BuildPages(QWidget* pageArea);
     void BuildLoadingPanel(QWidget* root);
+    void BuildFilterPanel(QWidget* frame);
+    QWidget* BuildFilterSwitches(QWidget* parent);
     void AddPageButton(int textId, GuiPage* page);
     /// A label whose text is words entry `textId`, following language changes.
     QWidget* Localised(QWidget* widget, int textId);
@@ -45,10 +47,13 @@ private:
     std::unique_ptr<QWidget> mRoot;
     std::unique_ptr<GuiWindow> mWindow;
     std::unique_ptr<GuiLoadingPanel> mLoadingPanel;
+    std::unique_ptr<class GuiFilterPanel> mFilterPanel;
     std::unique_ptr<GuiLevelSlider> mLevelSlider;
     std::vector<std::unique_ptr<GuiPage>> mPages;
     std::vector<std::unique_ptr<LocalizedText>> mTexts;
     std::vector<std::unique_ptr<GuiPageButtonHelper>> mPageButtons;
     QWidget* mPageButtonBox = nullptr;
+    QWidget* mTotalsPanel = nullptr;
+    QWidget* mFilterOpenButton = nullptr;
     class QButtonGroup* mPageButtonGroup = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/GuiFilterPanel.h"
 #include "planner/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
@@ -39,6 +40,14 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
     bool ok = Save(scene, directory, "startup_overlay", written);
     korvana.ProcessInput(true, 0);
     ok = ok && Save(scene, directory, "wardrobe", written);
+
+    GuiFilterPanel& filter = *GuiFilterPanel::Instance;
+    filter.Show(false);
+    for (int property : {12, 27, 9}) {
+        filter.AddFilterProperty(filter.mAllProperties[static_cast<std::size_t>(property)]);
+    }
+    ok = ok && Save(scene, directory, "wardrobe_filter", written);
+    filter.Hide(false);
 
     window.OnHelp();
     ok = ok && Save(scene, directory, "wardrobe_help", written);

@@ -22,4 +22,12 @@ constexpr int YourLobbyId = 126;
 constexpr int WardrobeHelp = 127;
 constexpr int Level = 128;
 constexpr int Version = 129;
+constexpr int Filter = 130;
+constexpr int AllBonuses = 131;
+constexpr int ChosenBonuses = 132;
+constexpr int CommonTotals = 133;
+constexpr int SearchJewels = 134;
+constexpr int ShowDonate = 135;
+constexpr int ArmyBonuses = 136;
+constexpr int OnlyWithAllBonuses = 137;
 } // namespace WindowTexts

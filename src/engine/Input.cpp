@@ -1,7 +1,9 @@
 #include "engine/Input.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTouchEvent>
 
 namespace engine {
 
@@ -28,7 +30,18 @@ void Input::BeginFrame() {
     mBackPending = false;
 }
 
+bool Input::PointerHeld() const {
+    return mPointerHeldByTest || mTouchCount > 0 || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
 bool Input::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate ||
+        event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel) {
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        mTouchCount = event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel
+                          ? 0
+                          : static_cast<int>(touch->points().size());
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {

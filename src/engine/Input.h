@@ -19,6 +19,11 @@ public:
     /// Records a back-key press as if the user made it (tests, the Android bridge).
     void PressBackKey() { mBackPending = true; }
 
+    /// True while a touch is active or a mouse button is held (the user has not let go yet).
+    bool PointerHeld() const;
+    /// Makes PointerHeld() also answer true while `held` (tests stand in for a finger).
+    void SetPointerHeld(bool held) { mPointerHeldByTest = held; }
+
     void BeginFrame();
     void EndFrame() { mBackThisFrame = false; }
 
@@ -30,6 +35,8 @@ private:
     bool mBackPending = false;
     bool mBackThisFrame = false;
     bool mInstalled = false;
+    bool mPointerHeldByTest = false;
+    int mTouchCount = 0;
 };
 
 } // namespace engine

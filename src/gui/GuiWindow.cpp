@@ -4,7 +4,9 @@
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPage.h"
 #include "gui/GuiPageButtonHelper.h"
+#include "gui/GuiPageWithFilter.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/GuiFilterPanel.h"
 #include "planner/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
@@ -65,19 +67,29 @@ void GuiWindow::OnPageSelected(GuiPage* _curPage) {
     SetShown(mHelp, _curPage->HasHelp());
     SetShown(mClose, _curPage->CanClose());
     SetShown(mSaveLoadPanel, !_curPage->IsNotSaveLoad());
-    // The filter panel joins here when it lands; until then pages without one show the left panel.
-    if (!_curPage->HasFilter()) {
+    if (_curPage->HasFilter()) {
+        auto* planner = static_cast<GuiPageWithFilter*>(_curPage);
+        GuiFilterPanel::Instance->SetEnable(planner, _curPage->IsFilterInteractive());
+        if (_curPage->IsFilterShowOnStart()) {
+            GuiFilterPanel::Instance->Show(false);
+        } else {
+            GuiFilterPanel::Instance->Hide(false);
+        }
+    } else {
         LeftPanelShow(true);
     }
-    SetShown(mPropertiesPanel, _curPage->HasFilter());
     SetShown(mFixButton, _curPage->HasFixButton());
     SetShown(mTranslateButton, _curPage->HasFixButton());
     SyncPageButtons();
+    if (_curPage == GuiPageWardrobe::Instance && !GuiFilterPanel::sCommonParams) {
+        Korvana::Instance->RecalcProperties();
+    }
     Korvana::Instance->mLoadingPanel->Hide();
 }
 
 void GuiWindow::OnPageUnSelected(GuiPage* _curPage) {
     SetShown(mObject, false);
+    GuiFilterPanel::Instance->SetDisable();
     if (mCurPage == _curPage) {
         mCurPage = nullptr;
     }

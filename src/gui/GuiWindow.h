@@ -43,8 +43,6 @@ public:
     QPointer<QWidget> mFixButton;
     QPointer<QWidget> mTranslateButton;
     QPointer<QWidget> mSaveLoadPanel;
-    /// The totals panel beside planner pages (pages with a filter).
-    QPointer<QWidget> mPropertiesPanel;
     /// The left-panel toggles; the one of the shown page is kept on.
     std::vector<GuiPageButtonHelper*> mPageButtons;
 

@@ -2,7 +2,10 @@
 
 #include "engine/NumberFormat.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/GuiFilterPanel.h"
 #include "shell/Korvana.h"
+
+#include <algorithm>
 
 ItemPropertyValuePrefab::ItemPropertyValuePrefab(QLabel* label, QLabel* valueText)
     : mLabel(label), mValueText(valueText) {}
@@ -30,5 +33,13 @@ bool ItemPropertyValuePrefab::Show() {
     mValueText->setText(engine::FormatGeneral(mValue) +
                         Korvana::sPropertyPercent[static_cast<std::size_t>(mType)]);
     Object()->show();
+    const bool filtered =
+        std::any_of(GuiFilterPanel::sFilter.begin(), GuiFilterPanel::sFilter.end(),
+                    [this](const FilterPropertyPrefab* entry) { return entry->mType == mType; });
+    for (QLabel* text : {mLabel.data(), mValueText.data()}) {
+        QFont font = text->font();
+        font.setBold(filtered);
+        text->setFont(font);
+    }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/LocalizedText.h"
+#include "planner/GuiFilterPanel.h"
 #include "planner/GuiPageWardrobe.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "shell/BuildSettings.h"
@@ -84,6 +85,7 @@ void Korvana::Start() {
 
     GuiWindow::Instance = mGuiWindow;
     mGuiWindow->Init();
+    mFilterPanel->Init();
     for (GuiPage* page : mPages) {
         page->Init();
     }
@@ -120,6 +122,7 @@ void Korvana::OnLanguageChanged(int index) {
         text->OnChangeLanguage();
     }
     mGuiWindow->OnLanguageChanged();
+    mFilterPanel->OnLanguageChanged();
     for (ItemPropertyValuePrefab* row : sItemProperties) {
         if (row && row->mType != kNoneProperty) {
             row->OnChangeLanguage();

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class GuiFilterPanel;
 class GuiLoadingPanel;
 class GuiPage;
 class GuiWindow;
@@ -79,6 +80,7 @@ public:
 
     // Scene references, set by the scene before Awake().
     GuiWindow* mGuiWindow = nullptr;
+    GuiFilterPanel* mFilterPanel = nullptr;
     std::vector<GuiPage*> mPages;
     GuiLoadingPanel* mLoadingPanel = nullptr;
     QPointer<QComboBox> mLanguageDropDown;

@@ -1,0 +1,336 @@
+#include "planner/GuiFilterPanel.h"
+
+#include "engine/Input.h"
+#include "engine/NumberFormat.h"
+#include "engine/Widgets.h"
+#include "gui/GuiPageWithFilter.h"
+#include "gui/GuiWindow.h"
+#include "planner/GuiPageWardrobe.h"
+#include "shell/Korvana.h"
+
+#include <QLayout>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+int GuiFilterPanel::GetPropertyArmy(int id) {
+    if (id >= 12 && id <= 15) {
+        return 27;
+    }
+    if (id >= 17 && id <= 20) {
+        return 28;
+    }
+    if (id >= 22 && id <= 25) {
+        return 29;
+    }
+    switch (id) {
+    case 87:
+    case 90:
+    case 93:
+        return 70;
+    case 88:
+    case 91:
+    case 94:
+        return 71;
+    case 89:
+    case 92:
+    case 95:
+        return 72;
+    default:
+        return kNone;
+    }
+}
+
+bool GuiFilterPanel::IsPropertyArmy(int id, int myProp) {
+    switch (myProp) {
+    case 27:
+        return id >= 12 && id <= 16;
+    case 28:
+        return id >= 17 && id <= 21;
+    case 29:
+        return id >= 22 && id <= 26;
+    case 70:
+        return id == 87 || id == 90 || id == 93;
+    case 71:
+        return id == 88 || id == 91 || id == 94;
+    case 72:
+        return id == 89 || id == 92 || id == 95;
+    default:
+        return false;
+    }
+}
+
+GuiFilterPanel::GuiFilterPanel() {
+    engine::FrameLoop::Instance().Add(this);
+}
+
+GuiFilterPanel::~GuiFilterPanel() {
+    if (Instance == this) {
+        Instance = nullptr;
+        sFilter.clear();
+    }
+}
+
+void GuiFilterPanel::SetShown(QWidget* widget, bool shown) {
+    if (widget) {
+        widget->setVisible(shown);
+    }
+}
+
+void GuiFilterPanel::PlaceAt(const QPoint& position) {
+    if (mObject) {
+        mObject->move(position);
+    }
+}
+
+void GuiFilterPanel::Init() {
+    Instance = this;
+    mTimeParam = 1.0f / mAnimateTime;
+    mIsShow = false;
+    mTime = -1;
+    PlaceAt(mHidePos);
+    for (int i = 0; i < kPropertyCount; ++i) {
+        mOwnedLabels.push_back(mLabelTemplate(mAllPropertiesRoot));
+        mOwnedLabels.back()->SetType(i);
+        mAllProperties[static_cast<std::size_t>(i)] = mOwnedLabels.back().get();
+        mOwnedEntries.push_back(mEntryTemplate(mFilterPropertiesRoot));
+        mOwnedEntries.back()->SetType(i);
+        mFilterProperties[static_cast<std::size_t>(i)] = mOwnedEntries.back().get();
+    }
+    ClearFilter();
+    SetShown(mObject, false);
+}
+
+void GuiFilterPanel::ClearFilter() {
+    sFilter.clear();
+    for (ItemPropertyPrefab* label : mAllProperties) {
+        SetShown(label->Object(), true);
+    }
+    for (FilterPropertyPrefab* entry : mFilterProperties) {
+        SetShown(entry->Object(), false);
+    }
+}
+
+void GuiFilterPanel::AddFilterProperty(ItemPropertyPrefab* label) {
+    const int property = label->mType;
+    if (property == kNone) {
+        return;
+    }
+    const bool listed =
+        std::any_of(sFilter.begin(), sFilter.end(),
+                    [&](const FilterPropertyPrefab* e) { return e->mType == property; });
+    if (listed) {
+        return;
+    }
+    FilterPropertyPrefab* entry = mFilterProperties[static_cast<std::size_t>(property)];
+    engine::SetSiblingIndex(entry->Object(), static_cast<int>(sFilter.size()));
+    SetShown(entry->Object(), true);
+    int b = 10;
+    if (!sFilter.empty()) {
+        const int c = static_cast<int>(sFilter.back()->mImportance * 10.0f + 0.0001f);
+        b = c > 1 ? c - 1 : c;
+    }
+    entry->mImportance = static_cast<float>(b) * 0.1f;
+    entry->SetSliderValue(b);
+    sFilter.push_back(entry);
+    SetShown(label->Object(), false);
+    ApplyFilter();
+}
+
+void GuiFilterPanel::RemoveFilterProperty(FilterPropertyPrefab* entry) {
+    std::erase(sFilter, entry);
+    if (auto* box = mFilterPropertiesRoot ? mFilterPropertiesRoot->layout() : nullptr) {
+        engine::SetSiblingIndex(entry->Object(), box->count() - 1);
+    }
+    SetShown(entry->Object(), false);
+    SetShown(mAllProperties[static_cast<std::size_t>(entry->mType)]->Object(), true);
+}
+
+void GuiFilterPanel::ChangeFilterPropertyImportance(FilterPropertyPrefab* entry) {
+    entry->mImportance = static_cast<float>(entry->SliderValue()) * 0.1f;
+    mLastFilterProp = entry;
+    if (mFilterPropImportance) {
+        mFilterPropImportance->setText(engine::FormatGeneral(entry->mImportance));
+        mFilterPropImportance->show();
+    }
+}
+
+void GuiFilterPanel::ApplyFilter() {
+    if (mCurPage) {
+        mCurPage->ApplyFilter();
+    }
+}
+
+void GuiFilterPanel::SortFilterByWeight() {
+    for (std::size_t i = 0; i < sFilter.size(); ++i) {
+        for (std::size_t j = i + 1; j < sFilter.size(); ++j) {
+            if (sFilter[j]->mImportance > sFilter[i]->mImportance) {
+                std::swap(sFilter[i], sFilter[j]);
+            }
+        }
+        engine::SetSiblingIndex(sFilter[i]->Object(), static_cast<int>(i));
+    }
+}
+
+void GuiFilterPanel::Show(bool animated) {
+    if (!animated) {
+        mIsShow = true;
+        mTime = -1;
+        PlaceAt(mShowPos);
+        if (GuiWindow::Instance) {
+            GuiWindow::Instance->LeftPanelShow(false);
+        }
+        SetShown(mOpenButton, false);
+        SetShown(mCloseButton, mIsInteractible);
+        return;
+    }
+    if (mIsShow || mTime != -1) {
+        return;
+    }
+    if (GuiWindow::Instance) {
+        GuiWindow::Instance->LeftPanelShow(false);
+    }
+    SetShown(mOpenButton, false);
+    SetShown(mCloseButton, false);
+    mIsShow = true;
+    mTime = GameManager::sMilliseconds + static_cast<qint64>(mAnimateTime);
+}
+
+void GuiFilterPanel::Hide(bool animated) {
+    if (!animated) {
+        mIsShow = false;
+        mTime = -1;
+        PlaceAt(mHidePos);
+        if (GuiWindow::Instance) {
+            GuiWindow::Instance->LeftPanelShow(true);
+        }
+        SetShown(mOpenButton, true);
+        SetShown(mCloseButton, false);
+        return;
+    }
+    if (!mIsShow || mTime != -1) {
+        return;
+    }
+    SetShown(mOpenButton, false);
+    SetShown(mCloseButton, false);
+    if (GuiWindow::Instance) {
+        GuiWindow::Instance->LeftPanelShow(false);
+    }
+    mIsShow = false;
+    mTime = GameManager::sMilliseconds + static_cast<qint64>(mAnimateTime);
+}
+
+void GuiFilterPanel::SetEnable(GuiPageWithFilter* page, bool isInteractible) {
+    mCurPage = page;
+    mIsInteractible = isInteractible;
+    SetShown(mObject, true);
+    if (mObject) {
+        mObject->raise();
+    }
+    SetShown(mFilterRightProperties, true);
+}
+
+void GuiFilterPanel::SetEnableForMarket(GuiPageWithFilter* page, bool isInteractible) {
+    mCurPage = page;
+    mIsInteractible = isInteractible;
+    SetShown(mObject, false);
+    SetShown(mFilterRightProperties, true);
+    SetShown(mOpenButton, false);
+}
+
+void GuiFilterPanel::SetDisable() {
+    mCurPage = nullptr;
+    SetShown(mOpenButton, false);
+    SetShown(mObject, false);
+    SetShown(mFilterRightProperties, false);
+}
+
+void GuiFilterPanel::OnLanguageChanged() {
+    for (ItemPropertyPrefab* label : mAllProperties) {
+        label->OnChangeLanguage();
+    }
+    for (FilterPropertyPrefab* entry : mFilterProperties) {
+        entry->OnChangeLanguage();
+    }
+}
+
+void GuiFilterPanel::OnCommonParams(QAbstractButton* toggle) {
+    if (toggle->isChecked() == sCommonParams) {
+        return;
+    }
+    sCommonParams = toggle->isChecked();
+    if (sCommonParams) {
+        Korvana::Instance->RecalcProperties();
+    } else if (mCurPage) {
+        mCurPage->RecalcPropertiesPrivate();
+    }
+}
+
+void GuiFilterPanel::OnSearchJewels(QAbstractButton* toggle) {
+    if (toggle->isChecked() == sSearchJewels) {
+        return;
+    }
+    sSearchJewels = toggle->isChecked();
+    if (GuiWindow::Instance && GuiWindow::Instance->mCurPage == GuiPageWardrobe::Instance &&
+        GuiPageWardrobe::Instance) {
+        GuiPageWardrobe::Instance->ApplyFilter();
+    }
+}
+
+void GuiFilterPanel::OnHideDonateItems(QAbstractButton* toggle) {
+    // The toggle reads "show donate content".
+    if (toggle->isChecked() == sHideDonateItems) {
+        sHideDonateItems = !toggle->isChecked();
+        ApplyFilter();
+    }
+}
+
+void GuiFilterPanel::OnArmyProperties(QAbstractButton* toggle) {
+    if (toggle->isChecked() != sArmyProperties) {
+        sArmyProperties = toggle->isChecked();
+        ApplyFilter();
+    }
+}
+
+void GuiFilterPanel::OnHideItemsWithoutAllProperties(QAbstractButton* toggle) {
+    if (toggle->isChecked() != sHideItemsWithoutAllProperties) {
+        sHideItemsWithoutAllProperties = toggle->isChecked();
+        ApplyFilter();
+    }
+}
+
+void GuiFilterPanel::Update() {
+    if (mTime != -1) {
+        const qint64 now = GameManager::sMilliseconds;
+        if (now <= mTime) {
+            const float t = std::clamp(mTimeParam * static_cast<float>(mTime - now), 0.0f, 1.0f);
+            const QPoint from = mIsShow ? mShowPos : mHidePos;
+            const QPoint to = mIsShow ? mHidePos : mShowPos;
+            PlaceAt(QPoint(static_cast<int>(std::lround(from.x() + (to.x() - from.x()) * t)),
+                           static_cast<int>(std::lround(from.y() + (to.y() - from.y()) * t))));
+        } else {
+            mTime = -1;
+            if (mIsShow) {
+                PlaceAt(mShowPos);
+                SetShown(mCloseButton, mIsInteractible);
+            } else {
+                PlaceAt(mHidePos);
+                SetShown(mOpenButton, true);
+                if (GuiWindow::Instance) {
+                    GuiWindow::Instance->LeftPanelShow(true);
+                }
+            }
+        }
+    }
+    if (mLastFilterProp && !engine::Input::Instance().PointerHeld()) {
+        if (mLastFilterProp->mImportance > 0.0f) {
+            SortFilterByWeight();
+        } else {
+            RemoveFilterProperty(mLastFilterProp);
+        }
+        mLastFilterProp = nullptr;
+        SetShown(mFilterPropImportance, false);
+        // Re-ranking follows each change of the list once the user has let go.
+        ApplyFilter();
+    }
+}

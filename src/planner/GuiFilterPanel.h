@@ -1,0 +1,121 @@
+#pragma once
+// The filter panel: the user picks bonus properties into a weighted filter list; the planners rank
+// their candidates by it. Five switches refine the ranking and the totals. The panel slides in and
+// out beside the current page. One panel for the whole app; main thread only.
+#include "engine/FrameLoop.h"
+#include "planner/ItemPropertyPrefab.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPoint>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <vector>
+
+class GuiPageWithFilter;
+
+class GuiFilterPanel : public engine::Behaviour {
+public:
+    static constexpr int kNone = 97;
+    static constexpr int kPropertyCount = 106;
+
+    static inline GuiFilterPanel* Instance = nullptr;
+    /// The filter list, in ranking order of weights.
+    static inline std::vector<FilterPropertyPrefab*> sFilter;
+    static inline bool sCommonParams = true;
+    static inline bool sSearchJewels = true;
+    static inline bool sHideDonateItems = true;
+    static inline bool sArmyProperties = true;
+    static inline bool sHideItemsWithoutAllProperties = true;
+
+    /// The army-wide counterpart of a specific troop property, NONE when it has none (traps too).
+    static int GetPropertyArmy(int id);
+    /// Whether `id` belongs to the group whose army-wide property is `myProp` (traps included).
+    static bool IsPropertyArmy(int id, int myProp);
+    /// The filter score of a candidate whose first bonus of property p is `getProperty(p)` (0 when
+    /// none): the weighted sum over the filter list, army-wide counterparts included while the army
+    /// switch is on; bonuses of 0 or less never count.
+    template <class Lookup> static float Score(Lookup&& getProperty);
+
+    using LabelTemplate = std::function<std::unique_ptr<ItemPropertyPrefab>(QWidget*)>;
+    using EntryTemplate = std::function<std::unique_ptr<FilterPropertyPrefab>(QWidget*)>;
+
+    GuiFilterPanel();
+    ~GuiFilterPanel() override;
+
+    void Init();
+    void ClearFilter();
+    void AddFilterProperty(ItemPropertyPrefab* label);
+    void RemoveFilterProperty(FilterPropertyPrefab* entry);
+    void ChangeFilterPropertyImportance(FilterPropertyPrefab* entry);
+    /// Re-applies the filter on the page the panel serves.
+    void ApplyFilter();
+    void Show(bool animated);
+    void Hide(bool animated);
+    void SetEnable(GuiPageWithFilter* page, bool isInteractible);
+    void SetEnableForMarket(GuiPageWithFilter* page, bool isInteractible);
+    void SetDisable();
+    void OnLanguageChanged();
+
+    void OnCommonParams(QAbstractButton* toggle);
+    void OnSearchJewels(QAbstractButton* toggle);
+    void OnHideDonateItems(QAbstractButton* toggle);
+    void OnArmyProperties(QAbstractButton* toggle);
+    void OnHideItemsWithoutAllProperties(QAbstractButton* toggle);
+
+    /// Per-frame step: the slide, and the re-ordering once the user lets go of a weight.
+    void Update() override;
+
+    bool IsShown() const { return mIsShow; }
+    bool IsSliding() const { return mTime != -1; }
+
+    // Scene references, set by the scene before Init().
+    QPointer<QWidget> mObject;
+    QPointer<QWidget> mAllPropertiesRoot;
+    QPointer<QWidget> mFilterPropertiesRoot;
+    LabelTemplate mLabelTemplate;
+    EntryTemplate mEntryTemplate;
+    QPointer<QLabel> mFilterPropImportance;
+    QPointer<QWidget> mOpenButton;
+    QPointer<QWidget> mCloseButton;
+    QPointer<QWidget> mFilterRightProperties;
+    QPoint mHidePos;
+    QPoint mShowPos;
+    float mAnimateTime = 250.0f;
+
+    std::array<ItemPropertyPrefab*, kPropertyCount> mAllProperties{};
+    std::array<FilterPropertyPrefab*, kPropertyCount> mFilterProperties{};
+    FilterPropertyPrefab* mLastFilterProp = nullptr;
+    float mTimeParam = 0.0f;
+    bool mIsShow = false;
+    bool mIsInteractible = false;
+    qint64 mTime = -1;
+    GuiPageWithFilter* mCurPage = nullptr;
+
+private:
+    void SortFilterByWeight();
+    void PlaceAt(const QPoint& position);
+    static void SetShown(QWidget* widget, bool shown);
+
+    std::vector<std::unique_ptr<ItemPropertyPrefab>> mOwnedLabels;
+    std::vector<std::unique_ptr<FilterPropertyPrefab>> mOwnedEntries;
+};
+
+template <class Lookup> float GuiFilterPanel::Score(Lookup&& getProperty) {
+    float score = 0.0f;
+    for (const FilterPropertyPrefab* entry : sFilter) {
+        const float own = getProperty(entry->mType);
+        if (own > 0.0f) {
+            score += own * entry->mImportance;
+        }
+        if (sArmyProperties) {
+            const int army = GetPropertyArmy(entry->mType);
+            const float wide = army == kNone ? 0.0f : getProperty(army);
+            if (wide > 0.0f) {
+                score += wide * entry->mImportance;
+            }
+        }
+    }
+    return score;
+}
