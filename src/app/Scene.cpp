@@ -1,5 +1,7 @@
 #include "app/Scene.h"
 
+#include "app/SceneWidgets.h"
+#include "app/WardrobeLayout.h"
 #include "app/WindowTexts.h"
 #include "engine/ScaledView.h"
 #include "gui/GuiLevelSlider.h"
@@ -28,32 +30,15 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap = false) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setWordWrap(wrap);
-    return label;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* objectName) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(objectName);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QString StyleSheet() {
     QFile file(QStringLiteral(":/style/korvana.qss"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 } // namespace
 
-template <class Page> Page* Scene::AddPage(std::unique_ptr<Page> page) {
-    Page* raw = page.get();
-    mKorvana->mPages.push_back(raw);
+void Scene::RegisterPage(std::unique_ptr<GuiPage> page) {
+    mKorvana->mPages.push_back(page.get());
     mPages.push_back(std::move(page));
-    return raw;
 }
 
 QWidget* Scene::Localised(QWidget* widget, int textId) {
@@ -85,6 +70,7 @@ Scene::~Scene() {
     // Behaviours first, while the widgets they point at still exist.
     mPageButtons.clear();
     mTexts.clear();
+    mKept.clear();
     mPages.clear();
     mLoadingPanel.reset();
     mFilterPanel.reset();
@@ -302,64 +288,20 @@ void Scene::AddPageButton(int textId, GuiPage* page) {
     mWindow->mPageButtons.push_back(mPageButtons.back().get());
 }
 
+QWidget* Scene::NewPage(const char* objectName) {
+    auto* page = new QWidget(mPageArea);
+    page->setObjectName(objectName);
+    static_cast<QGridLayout*>(mPageArea->layout())->addWidget(page, 0, 0);
+    return page;
+}
+
 void Scene::BuildPages(QWidget* pageArea) {
-    auto* grid = static_cast<QGridLayout*>(pageArea->layout());
-    auto place = [&](QWidget* page) {
-        grid->addWidget(page, 0, 0);
-        return page;
-    };
+    mPageArea = pageArea;
 
-    // The wardrobe: the equipment planner (the home page).
-    auto* wardrobeObject = place(new QWidget(pageArea));
-    wardrobeObject->setObjectName("WardrobePage");
-    auto* wardrobeColumn = new QVBoxLayout(wardrobeObject);
-    wardrobeColumn->setContentsMargins(0, 0, 0, 0);
-    auto* heading = NewLabel(wardrobeObject, "PageHeading");
-    wardrobeColumn->addWidget(Localised(heading, 96));
-    auto* stage = new QWidget(wardrobeObject);
-    stage->setObjectName("Stage");
-    wardrobeColumn->addWidget(stage, 1);
-    auto* levelBox = new QWidget(wardrobeObject);
-    levelBox->setObjectName("LevelSlider");
-    auto* levelRow = new QHBoxLayout(levelBox);
-    levelRow->setContentsMargins(12, 6, 12, 6);
-    levelRow->addWidget(Localised(NewLabel(levelBox, "LevelCaption"), WindowTexts::Level));
-    auto* slider = new QSlider(Qt::Horizontal, levelBox);
-    slider->setRange(1, 60);
-    slider->setFocusPolicy(Qt::NoFocus);
-    levelRow->addWidget(slider, 1);
-    auto* levelText = NewLabel(levelBox, "LevelValue");
-    levelText->setMinimumWidth(36);
-    levelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    levelRow->addWidget(levelText);
-    wardrobeColumn->addWidget(levelBox);
-    mLevelSlider = std::make_unique<GuiLevelSlider>(levelBox, levelText);
-    auto* wardrobe = AddPage(std::make_unique<GuiPageWardrobe>(wardrobeObject, EnumPage::Wardrobe));
-    wardrobe->mLevelSlider = mLevelSlider.get();
-    AddPageButton(WindowTexts::Equipment, wardrobe);
-
-    // The wardrobe's help page.
-    auto* helpObject = place(new QWidget(pageArea));
-    helpObject->setObjectName("HelpPage");
-    auto* helpColumn = new QVBoxLayout(helpObject);
-    helpColumn->setContentsMargins(24, 16, 24, 16);
-    helpColumn->setSpacing(14);
-    helpColumn->addWidget(
-        Localised(NewLabel(helpObject, "HelpText", true), WindowTexts::WardrobeHelp));
-    auto* idRow = new QHBoxLayout();
-    idRow->addWidget(Localised(NewLabel(helpObject, "HelpCaption"), WindowTexts::YourLobbyId));
-    auto* userId = NewLabel(helpObject, "HelpUserId");
-    idRow->addWidget(userId);
-    idRow->addStretch(1);
-    helpColumn->addLayout(idRow);
-    helpColumn->addStretch(1);
-    auto* help = AddPage(std::make_unique<GuiPageHelpWardrobe>(helpObject, EnumPage::None));
-    help->mUserId = userId;
-    wardrobe->mHelpPage = help;
+    BuildWardrobePages(*this);
 
     // The confirmation dialog.
-    auto* dialogObject = place(new QWidget(pageArea));
-    dialogObject->setObjectName("DialogPage");
+    auto* dialogObject = NewPage("DialogPage");
     auto* dialogCenter = new QVBoxLayout(dialogObject);
     dialogCenter->addStretch(1);
     auto* card = new QWidget(dialogObject);
