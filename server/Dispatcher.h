@@ -1,0 +1,62 @@
+#pragma once
+// Routes each request frame to the handler registered for its type.
+
+#include "protocol/Enums.h"
+#include "protocol/Reader.h"
+#include "protocol/Writer.h"
+#include "server/Session.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace server {
+
+/// One request as a handler sees it.
+struct Request {
+    Session& session;
+    /// The frame's payload, bounded to it.
+    protocol::Reader& payload;
+    /// Shared reply writer: a handler that answers starts, fills and finishes it.
+    protocol::Writer& reply;
+};
+
+/// What a handler decided.
+struct Outcome {
+    enum class Kind {
+        Reply,     ///< send the finished `Request::reply`
+        Silent,    ///< send nothing
+        Refuse,    ///< send `BadCommand` with `code`
+        Malformed, ///< the payload could not be read: `BadCommand` `BadData`, counted as garbage
+    };
+    Kind kind = Kind::Silent;
+    protocol::EnumBadCommand code = protocol::EnumBadCommand::InnerError;
+
+    static Outcome Reply() { return {Kind::Reply}; }
+    static Outcome Silent() { return {Kind::Silent}; }
+    static Outcome Refuse(protocol::EnumBadCommand why) { return {Kind::Refuse, why}; }
+    static Outcome Malformed() { return {Kind::Malformed, protocol::EnumBadCommand::BadData}; }
+};
+
+/// The table of request handlers. Each message type is added by registering its handler, so new
+/// features plug in without touching the server loop.
+class Dispatcher {
+public:
+    using Handler = std::function<Outcome(Request&)>;
+    enum class Access { LoggedInOnly, Anyone };
+
+    /// Registers (or replaces) the handler of `type`.
+    void Register(protocol::EnumRpc type, Access access, Handler handler);
+
+    /// Runs the handler of `type`. A type without handler, and a request from a peer that has not
+    /// logged in to a handler that needs it, are refused with `BadData`.
+    Outcome Dispatch(std::int16_t type, Request& request) const;
+
+private:
+    struct Entry {
+        Access access;
+        Handler handler;
+    };
+    std::unordered_map<std::int16_t, Entry> mHandlers;
+};
+
+} // namespace server

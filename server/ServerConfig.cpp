@@ -1,0 +1,215 @@
+#include "server/ServerConfig.h"
+
+#include <charconv>
+#include <enet/enet.h>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#ifndef KORVANA_DEVICE_PROOF_SALT
+#error "KORVANA_DEVICE_PROOF_SALT must come from the build settings"
+#endif
+
+namespace server {
+
+ServerConfig::ServerConfig() : deviceProofSalt(KORVANA_DEVICE_PROOF_SALT) {}
+
+namespace {
+
+constexpr std::size_t SaltLength = 24;
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text, Number min, Number max) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// Stores a parsed number in `target`, or returns the error text.
+template <typename Number, typename Target>
+std::string SetNumber(Target& target, std::string_view text, Number min, Number max) {
+    const auto value = ParseNumber<Number>(text, min, max);
+    if (!value) {
+        return "expects a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+               ", got '" + std::string(text) + "'";
+    }
+    target = static_cast<Target>(*value);
+    return {};
+}
+
+struct Option {
+    std::string_view flag;
+    const char* variable;
+    std::string_view valueName;
+    std::string_view help;
+    /// Applies a value; returns an error text, empty when the value was taken.
+    std::function<std::string(ServerConfig&, std::string_view)> apply;
+};
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = {
+        {"--bind", "KORVANA_LOBBYD_BIND", "ADDR", "address to listen on (default 127.0.0.1)",
+         [](ServerConfig& c, std::string_view v) -> std::string {
+             if (v.empty()) {
+                 return "expects an address";
+             }
+             c.bindAddress = v;
+             return {};
+         }},
+        {"--port", "KORVANA_LOBBYD_PORT", "BASE",
+         "base port; the server listens on BASE and BASE+1 (default 5000)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<int>(c.basePort, v, 1, 65534);
+         }},
+        {"--db", "KORVANA_LOBBYD_DB", "PATH",
+         "SQLite database file, created when missing (default korvana-lobby.sqlite in the "
+         "current directory)",
+         [](ServerConfig& c, std::string_view v) -> std::string {
+             if (v.empty()) {
+                 return "expects a file path";
+             }
+             c.databasePath = v;
+             return {};
+         }},
+        {"--salt", "KORVANA_LOBBYD_SALT", "TEXT",
+         "device-proof salt shared with the app's build, 24 ASCII characters (default: the "
+         "development salt of the build)",
+         [](ServerConfig& c, std::string_view v) -> std::string {
+             for (const char ch : v) {
+                 if (static_cast<unsigned char>(ch) < 0x20 ||
+                     static_cast<unsigned char>(ch) > 0x7E) {
+                     return "expects printable ASCII characters";
+                 }
+             }
+             if (v.size() != SaltLength) {
+                 return "expects " + std::to_string(SaltLength) + " characters, got " +
+                        std::to_string(v.size());
+             }
+             c.deviceProofSalt = v;
+             return {};
+         }},
+        {"--protocol-version", "KORVANA_LOBBYD_PROTOCOL_VERSION", "N",
+         "protocol version reported at login (default 3189)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::int32_t>(c.protocolVersion, v, 0,
+                                            std::numeric_limits<std::int32_t>::max());
+         }},
+        {"--min-client-version", "KORVANA_LOBBYD_MIN_CLIENT_VERSION", "N",
+         "lowest client version accepted; older clients are told to update (default 3189)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::int32_t>(c.minClientVersion, v, 0,
+                                            std::numeric_limits<std::int32_t>::max());
+         }},
+        {"--max-peers", "KORVANA_LOBBYD_MAX_PEERS", "N",
+         "connections accepted on each port (default 4000)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::size_t>(c.maxPeers, v, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+         }},
+        {"--log-level", "KORVANA_LOBBYD_LOG_LEVEL", "L",
+         "error, warn, info or debug (default info)",
+         [](ServerConfig& c, std::string_view v) -> std::string {
+             const auto level = ParseLogLevel(v);
+             if (!level) {
+                 return "expects error, warn, info or debug, got '" + std::string(v) + "'";
+             }
+             c.logLevel = *level;
+             return {};
+         }},
+        {"--timeout-ms", "KORVANA_LOBBYD_TIMEOUT_MS", "N",
+         "a peer silent this long is disconnected (default 10000)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.timeoutMs, v, 100, 600000);
+         }},
+        {"--rate-limit", "KORVANA_LOBBYD_RATE_LIMIT", "N",
+         "requests per second one peer may send before it gets ServerIsBusy; 0 for no limit "
+         "(default 50)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.rateLimit, v, 0, 10000000);
+         }},
+        {"--rate-burst", "KORVANA_LOBBYD_RATE_BURST", "N",
+         "requests one peer may send at once after a quiet spell (default 200)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.rateBurst, v, 1, 10000000);
+         }},
+        {"--max-bad-frames", "KORVANA_LOBBYD_MAX_BAD_FRAMES", "N",
+         "malformed frames after which a peer is disconnected (default 8)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.maxBadFrames, v, 1, 1000000);
+         }},
+    };
+    return options;
+}
+
+const Option* FindOption(std::string_view flag) {
+    for (const Option& option : Options()) {
+        if (option.flag == flag) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+ParsedCommandLine Failure(std::string error) {
+    ParsedCommandLine result;
+    result.action = ParsedCommandLine::Action::Fail;
+    result.error = std::move(error);
+    return result;
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
+                                   const std::function<const char*(const char*)>& environment) {
+    ParsedCommandLine result;
+    for (const Option& option : Options()) {
+        if (const char* value = environment(option.variable)) {
+            if (std::string error = option.apply(result.config, value); !error.empty()) {
+                return Failure(std::string(option.variable) + " " + error);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            result.action = ParsedCommandLine::Action::ShowHelp;
+            return result;
+        }
+        std::optional<std::string_view> value;
+        if (const auto equals = flag.find('='); equals != std::string_view::npos) {
+            value = flag.substr(equals + 1);
+            flag = flag.substr(0, equals);
+        }
+        const Option* option = FindOption(flag);
+        if (option == nullptr) {
+            return Failure("unknown option '" + std::string(flag) + "'");
+        }
+        if (!value) {
+            if (i + 1 == args.size()) {
+                return Failure(std::string(flag) + " needs a value");
+            }
+            value = args[++i];
+        }
+        if (std::string error = option->apply(result.config, *value); !error.empty()) {
+            return Failure(std::string(flag) + " " + error);
+        }
+    }
+    return result;
+}
+
+std::string HelpText() {
+    std::string text = "Usage: korvana-lobbyd [options]\n"
+                       "The Korvana lobby server. With no options it serves the local app.\n"
+                       "Each option can also be set through the environment variable named "
+                       "after it; options win.\n\n";
+    for (const Option& option : Options()) {
+        text += "  " + std::string(option.flag) + " " + std::string(option.valueName) + "\n      " +
+                std::string(option.help) + "  [" + option.variable + "]\n";
+    }
+    text += "  --help\n      show this text\n";
+    return text;
+}
+
+} // namespace server

@@ -1,0 +1,54 @@
+#pragma once
+// The lobby server's settings and how they are read from the command line and the environment.
+
+#include "server/Logger.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+struct ServerConfig {
+    std::string bindAddress = "127.0.0.1";
+    /// The server listens on this port and the next one.
+    std::uint16_t basePort = 5000;
+    std::string databasePath = "korvana-lobby.sqlite";
+    /// Secret shared with the app's build; never logged.
+    std::string deviceProofSalt;
+    std::int32_t protocolVersion = 3189;
+    std::int32_t minClientVersion = 3189;
+    /// Connections accepted on each of the two ports.
+    std::size_t maxPeers = 4000;
+    LogLevel logLevel = LogLevel::Info;
+    std::uint32_t timeoutMs = 10000;
+    /// Sustained requests per second one peer may send (0: unlimited), and how many it may send at
+    /// once after a quiet spell.
+    double rateLimit = 50;
+    double rateBurst = 200;
+    /// Malformed frames after which a peer is disconnected.
+    std::uint32_t maxBadFrames = 8;
+
+    ServerConfig();
+};
+
+struct ParsedCommandLine {
+    enum class Action { Run, ShowHelp, Fail };
+    Action action = Action::Run;
+    ServerConfig config;
+    /// What was wrong, for Action::Fail.
+    std::string error;
+};
+
+/// Reads the settings: each flag's environment variable first, then the flags, which win. Flags
+/// take their value as the next argument or after '='. `args` excludes the program name;
+/// `environment` returns a variable's value or nullptr.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
+                                   const std::function<const char*(const char*)>& environment);
+
+/// The --help text: every flag, its variable, its meaning and its default.
+std::string HelpText();
+
+} // namespace server

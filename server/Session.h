@@ -1,0 +1,36 @@
+#pragma once
+// What the server knows about one connected peer.
+
+#include "server/RateLimiter.h"
+
+#include <cstdint>
+#include <enet/enet.h>
+#include <string>
+
+namespace server {
+
+/// One connected peer, from its connect event to its disconnect event. The server owns it; the
+/// peer pointer belongs to the ENet host and is valid for the session's whole life.
+struct Session {
+    Session(ENetPeer* enetPeer, std::string peerAddress, RateLimiter requestBudget)
+        : peer(enetPeer), address(std::move(peerAddress)), budget(requestBudget) {}
+
+    ENetPeer* peer;
+    /// "ip:port" of the peer, for log lines.
+    std::string address;
+
+    /// Set by a successful login; a peer acts only as this user.
+    bool loggedIn = false;
+    std::int32_t userId = -1;
+    /// Issued at login and kept for this connection only.
+    std::string sessionHash;
+
+    RateLimiter budget;
+    /// Whether the last request was refused for the rate limit (logged once per spell).
+    bool overBudget = false;
+    std::uint32_t badFrames = 0;
+    /// The server is disconnecting this peer; its further frames are ignored.
+    bool closing = false;
+};
+
+} // namespace server

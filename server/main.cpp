@@ -1,0 +1,68 @@
+// korvana-lobbyd: reads its settings, opens the database and serves until SIGINT or SIGTERM.
+
+#include "server/LobbyServer.h"
+#include "server/ServerConfig.h"
+#include "server/SqliteStorage.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+std::atomic<bool> gStop{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
+
+void RequestStop(int) {
+    gStop.store(true);
+}
+
+void InstallStopHandlers() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const server::ParsedCommandLine parsed =
+        server::ParseCommandLine(args, [](const char* name) { return std::getenv(name); });
+    switch (parsed.action) {
+    case server::ParsedCommandLine::Action::ShowHelp:
+        std::cout << server::HelpText();
+        return 0;
+    case server::ParsedCommandLine::Action::Fail:
+        std::cerr << "korvana-lobbyd: " << parsed.error << "\nTry 'korvana-lobbyd --help'.\n";
+        return 2;
+    case server::ParsedCommandLine::Action::Run:
+        break;
+    }
+    const server::ServerConfig& config = parsed.config;
+    server::Logger logger(std::cerr, config.logLevel);
+
+    std::string error;
+    const auto storage = server::SqliteStorage::Open(config.databasePath, error);
+    if (!storage) {
+        logger.Error(error);
+        return 1;
+    }
+    server::LobbyServer lobby(config, *storage, logger);
+    if (!lobby.Listen(error)) {
+        logger.Error(error);
+        return 1;
+    }
+    InstallStopHandlers();
+    logger.Info("listening on " + config.bindAddress + ":" + std::to_string(config.basePort) +
+                " and :" + std::to_string(config.basePort + 1) +
+                " protocol=" + std::to_string(config.protocolVersion) + " min-client=" +
+                std::to_string(config.minClientVersion) + " db=" + config.databasePath);
+    lobby.Run(gStop);
+    logger.Info("stopped");
+    return 0;
+}
