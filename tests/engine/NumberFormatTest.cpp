@@ -1,0 +1,176 @@
+#include "engine/NumberFormat.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using engine::FormatGeneral;
+using engine::FormatGrouped;
+using engine::FormatTwoDigits;
+using engine::ParseHex;
+using engine::ParseInt;
+using engine::ParseInvariantDouble;
+
+const QLocale kEnglishUs(QLocale::English, QLocale::UnitedStates);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kRussian(QLocale::Russian, QLocale::Russia);
+
+struct GeneralCase {
+    const char* name;
+    double value;
+    const char* english;
+};
+
+class FormatGeneralTest : public ::testing::TestWithParam<GeneralCase> {};
+
+TEST_P(FormatGeneralTest, WritesAtMostSevenSignificantDigits) {
+    EXPECT_EQ(FormatGeneral(GetParam().value, kEnglishUs), QString::fromUtf8(GetParam().english));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatGeneralTest,
+    ::testing::Values(GeneralCase{"Fraction", 12.5, "12.5"}, GeneralCase{"Tenth", 0.1, "0.1"},
+                      GeneralCase{"SevenDigitInteger", 1234567, "1234567"},
+                      GeneralCase{"EightDigitsGoScientific", 12345678, "1.234568E+07"},
+                      GeneralCase{"SmallGoesScientific", 0.00001, "1E-05"},
+                      GeneralCase{"TenThousandthStaysFixed", 0.0001, "0.0001"},
+                      GeneralCase{"RoundsToSevenDigits", 3.14159265, "3.141593"},
+                      GeneralCase{"Negative", -12.5, "-12.5"},
+                      GeneralCase{"NegativeScientific", -12345678, "-1.234568E+07"},
+                      GeneralCase{"Zero", 0.0, "0"}, GeneralCase{"Integer", 60, "60"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(FormatGeneral, UsesTheLocaleDecimalSeparator) {
+    EXPECT_EQ(FormatGeneral(12.5, kGerman), "12,5");
+    EXPECT_EQ(FormatGeneral(-0.25, kRussian), "-0,25");
+    EXPECT_EQ(FormatGeneral(12345678, kGerman), "1,234568E+07");
+}
+
+struct GroupedCase {
+    const char* name;
+    double value;
+    int decimals;
+    QLocale locale;
+    const char* text;
+};
+
+class FormatGroupedTest : public ::testing::TestWithParam<GroupedCase> {};
+
+TEST_P(FormatGroupedTest, WritesFixedDecimalsWithGroupSeparators) {
+    const GroupedCase& c = GetParam();
+    EXPECT_EQ(FormatGrouped(c.value, c.decimals, c.locale), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatGroupedTest,
+    ::testing::Values(GroupedCase{"EnglishN1", 12345.6, 1, kEnglishUs, "12,345.6"},
+                      GroupedCase{"EnglishN2PadsDecimals", 1234567.5, 2, kEnglishUs,
+                                  "1,234,567.50"},
+                      GroupedCase{"EnglishN1RoundsUp", 0.96, 1, kEnglishUs, "1.0"},
+                      GroupedCase{"EnglishSmallHasNoGroup", 999.25, 2, kEnglishUs, "999.25"},
+                      GroupedCase{"EnglishNegative", -12345.6, 1, kEnglishUs, "-12,345.6"},
+                      GroupedCase{"GermanN1", 12345.6, 1, kGerman, "12.345,6"},
+                      GroupedCase{"GermanN2", 1234567.5, 2, kGerman, "1.234.567,50"},
+                      // Russian groups with a no-break space.
+                      GroupedCase{"RussianN2", 1234567.5, 2, kRussian, "1\u00a0234\u00a0567,50"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(FormatGrouped, GroupsEvenWhenTheLocaleOmitsSeparators) {
+    QLocale plain = kEnglishUs;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    EXPECT_EQ(FormatGrouped(12345.6, 1, plain), "12,345.6");
+}
+
+TEST(FormatTwoDigits, PadsToTwoDigits) {
+    EXPECT_EQ(FormatTwoDigits(0), "00");
+    EXPECT_EQ(FormatTwoDigits(5), "05");
+    EXPECT_EQ(FormatTwoDigits(59), "59");
+    EXPECT_EQ(FormatTwoDigits(123), "123");
+    EXPECT_EQ(FormatTwoDigits(-5), "-05");
+}
+
+template <class T> struct ParseCase {
+    const char* name;
+    const char* text;
+    std::optional<T> value;
+};
+
+template <class T> std::string CaseName(const ::testing::TestParamInfo<ParseCase<T>>& info) {
+    return info.param.name;
+}
+
+using IntCase = ParseCase<int>;
+class ParseIntTest : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(ParseIntTest, ReadsA32BitIntegerOrNothing) {
+    EXPECT_EQ(ParseInt(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParseIntTest,
+    ::testing::Values(
+        IntCase{"Plain", "42", 42}, IntCase{"SpacesAround", "  42 \t", 42},
+        IntCase{"PlusSign", "+7", 7}, IntCase{"MinusSign", "-7", -7},
+        IntCase{"LeadingZeros", "0000000000012", 12},
+        IntCase{"Largest", "2147483647", std::numeric_limits<int>::max()},
+        IntCase{"Smallest", "-2147483648", std::numeric_limits<int>::min()},
+        IntCase{"OverflowByOne", "2147483648", std::nullopt},
+        IntCase{"UnderflowByOne", "-2147483649", std::nullopt},
+        IntCase{"FarOverflow", "99999999999999999999999", std::nullopt},
+        IntCase{"Empty", "", std::nullopt}, IntCase{"OnlySpaces", "   ", std::nullopt},
+        IntCase{"OnlySign", "-", std::nullopt}, IntCase{"TwoSigns", "+-1", std::nullopt},
+        IntCase{"SpaceAfterSign", "- 1", std::nullopt}, IntCase{"SpaceInside", "1 2", std::nullopt},
+        IntCase{"TrailingJunk", "12a", std::nullopt}, IntCase{"Decimal", "1.0", std::nullopt},
+        IntCase{"HexPrefix", "0x10", std::nullopt},
+        IntCase{"ArabicIndicDigit", "\u0663", std::nullopt}),
+    CaseName<int>);
+
+class ParseHexTest : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(ParseHexTest, ReadsEightHexDigitsAsTwosComplement) {
+    EXPECT_EQ(ParseHex(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParseHexTest,
+    ::testing::Values(IntCase{"AllOnesIsMinusOne", "FFFFFFFF", -1}, IntCase{"LowerCase", "ff", 255},
+                      IntCase{"MixedCase", "aBcD", 0xABCD}, IntCase{"SpacesAround", " 1A ", 26},
+                      IntCase{"LargestPositive", "7FFFFFFF", std::numeric_limits<int>::max()},
+                      IntCase{"SignBitOnly", "80000000", std::numeric_limits<int>::min()},
+                      IntCase{"LeadingZerosBeyondEight", "0000000001", 1},
+                      IntCase{"NineSignificantDigits", "100000000", std::nullopt},
+                      IntCase{"Empty", "", std::nullopt}, IntCase{"MinusSign", "-1", std::nullopt},
+                      IntCase{"PlusSign", "+1", std::nullopt},
+                      IntCase{"Prefix", "0x1F", std::nullopt},
+                      IntCase{"NotAHexDigit", "1G", std::nullopt},
+                      IntCase{"SpaceInside", "F F", std::nullopt}),
+    CaseName<int>);
+
+using DoubleCase = ParseCase<double>;
+class ParseInvariantDoubleTest : public ::testing::TestWithParam<DoubleCase> {};
+
+TEST_P(ParseInvariantDoubleTest, ReadsAnInvariantDecimalOrNothing) {
+    EXPECT_EQ(ParseInvariantDouble(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParseInvariantDoubleTest,
+    ::testing::Values(
+        DoubleCase{"Decimal", "1.5", 1.5}, DoubleCase{"Integer", "-2", -2.0},
+        DoubleCase{"NoLeadingDigit", ".5", 0.5}, DoubleCase{"NegativeNoLeadingDigit", "-.5", -0.5},
+        DoubleCase{"NoTrailingDigit", "5.", 5.0}, DoubleCase{"PlusSign", "+2.25", 2.25},
+        DoubleCase{"Exponent", "3e2", 300.0}, DoubleCase{"SignedExponent", "1.5E-3", 0.0015},
+        DoubleCase{"PlusExponent", "2e+1", 20.0}, DoubleCase{"SpacesAround", "  7.25 ", 7.25},
+        DoubleCase{"Empty", "", std::nullopt}, DoubleCase{"OnlyPoint", ".", std::nullopt},
+        DoubleCase{"OnlySign", "-", std::nullopt},
+        DoubleCase{"ExponentWithoutDigits", "1e", std::nullopt},
+        DoubleCase{"ExponentWithoutMantissa", "e5", std::nullopt},
+        DoubleCase{"TwoPoints", "1.2.3", std::nullopt},
+        DoubleCase{"CommaDecimal", "1,5", std::nullopt},
+        DoubleCase{"TrailingJunk", "1.5x", std::nullopt}, DoubleCase{"Words", "NaN", std::nullopt},
+        DoubleCase{"TooLarge", "1e400", std::nullopt}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+} // namespace
