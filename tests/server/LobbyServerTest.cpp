@@ -1,0 +1,298 @@
+// The server core over real ENet on loopback, on its own thread.
+#include "LobbyTestSupport.h"
+#include "server/Secrets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace lobbytest;
+using protocol::EnumBadCommand;
+using protocol::EnumRpc;
+
+bool IsHex32(const std::string& text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+/// A frame with a raw header and payload, for inputs the writer refuses to build.
+Bytes RawFrame(std::uint16_t length, EnumRpc type, const Bytes& payload) {
+    const auto typeBits = static_cast<std::uint16_t>(type);
+    Bytes frame{static_cast<std::uint8_t>(length & 0xFF), static_cast<std::uint8_t>(length >> 8),
+                static_cast<std::uint8_t>(typeBits & 0xFF),
+                static_cast<std::uint8_t>(typeBits >> 8)};
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+
+class LobbyServerTest : public testing::Test {
+protected:
+    /// Starts the server with `adjust` applied to the test settings.
+    void Start(const std::function<void(server::ServerConfig&)>& adjust = {}) {
+        server::ServerConfig config = TestConfig(mDir.path() / "lobby.sqlite");
+        if (adjust) {
+            adjust(config);
+        }
+        mServer = std::make_unique<InProcessServer>(config);
+    }
+
+    /// A new peer connected to the base port (or the second one).
+    std::unique_ptr<TestPeer> Peer(int portOffset = 0) {
+        auto peer = std::make_unique<TestPeer>();
+        EXPECT_TRUE(peer->Connect(static_cast<std::uint16_t>(mServer->BasePort() + portOffset)));
+        return peer;
+    }
+
+    std::optional<LoginReply> LogIn(TestPeer& peer, const Login& login) {
+        return LoginReply::From(peer.Ask(login.Build()));
+    }
+
+    TempDir mDir;
+    std::unique_ptr<InProcessServer> mServer;
+};
+
+TEST_F(LobbyServerTest, LoginReplyHasItsNineFieldsOnBothPorts) {
+    Start();
+    for (int port : {0, 1}) {
+        SCOPED_TRACE(port);
+        auto peer = Peer(port);
+        const auto reply = LogIn(*peer, Login().Device("device-" + std::to_string(port)));
+        ASSERT_TRUE(reply);
+        EXPECT_GE(reply->userId, 0);
+        EXPECT_EQ(reply->slot, port);
+        EXPECT_TRUE(IsHex32(reply->sessionHash)) << reply->sessionHash;
+        EXPECT_EQ(reply->skipped1, 0);
+        EXPECT_EQ(reply->skipped2, 0);
+        EXPECT_EQ(reply->skipped3, "");
+        EXPECT_EQ(reply->newestExchange, -1);
+        EXPECT_EQ(reply->serverVersion, 3189);
+        EXPECT_TRUE(IsHex32(reply->token)) << reply->token;
+        EXPECT_NE(reply->token, reply->sessionHash);
+    }
+}
+
+TEST_F(LobbyServerTest, RefusedLoginsLeaveThePeerLoggedOut) {
+    Start([](server::ServerConfig& c) { c.minClientVersion = 3189; });
+    struct Case {
+        const char* name;
+        Login login;
+        EnumBadCommand expected;
+    };
+    const Case cases[] = {
+        {"WrongProof", Login().Proof(server::DeviceProof("x", "device-a")),
+         EnumBadCommand::BadData},
+        {"ProofOfAnotherDevice",
+         Login().Proof(server::DeviceProof(server::ServerConfig().deviceProofSalt, "device-b")),
+         EnumBadCommand::BadData},
+        {"EmptyDeviceId", Login().Device(""), EnumBadCommand::BadData},
+        {"OldVersion", Login().Version(3188), EnumBadCommand::BadVersion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = Peer();
+        EXPECT_EQ(BadCommandCode(peer->Ask(c.login.Build())), c.expected);
+        EXPECT_EQ(BadCommandCode(peer->Ask(Empty(EnumRpc::CheckMarket))), EnumBadCommand::BadData)
+            << "a refused login must not log the peer in";
+    }
+}
+
+TEST_F(LobbyServerTest, ReportsTheConfiguredProtocolVersion) {
+    Start([](server::ServerConfig& c) { c.protocolVersion = 3190; });
+    auto peer = Peer();
+    EXPECT_EQ(LogIn(*peer, Login())->serverVersion, 3190);
+}
+
+TEST_F(LobbyServerTest, TokenLoginIsThatUserAndAnyOtherLoginIsTheDevicesUser) {
+    Start();
+    auto peer = Peer();
+    const auto alice = LogIn(*peer, Login().Device("device-alice"));
+    const auto bob = LogIn(*peer, Login().Device("device-bob"));
+    ASSERT_TRUE(alice && bob);
+    ASSERT_NE(alice->userId, bob->userId);
+
+    struct Case {
+        const char* name;
+        Login login;
+        std::int32_t expectedUser; // -1: a user neither Alice nor Bob
+    };
+    const Case cases[] = {
+        {"TokenFromANewDevice",
+         Login().Device("device-new").As(alice->userId, alice->slot, alice->token), alice->userId},
+        {"SameDeviceAgainWithoutToken", Login().Device("device-alice"), alice->userId},
+        {"WrongTokenGivesTheDevicesUser",
+         Login().Device("device-bob").As(alice->userId, alice->slot, bob->token), bob->userId},
+        {"WrongSlotGivesTheDevicesUser",
+         Login().Device("device-bob").As(alice->userId, alice->slot + 7, alice->token),
+         bob->userId},
+        {"UnknownIdOnAnUnknownDeviceIsANewUser",
+         Login().Device("device-carol").As(9999, 0, alice->token), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto other = Peer();
+        const auto reply = LogIn(*other, c.login);
+        ASSERT_TRUE(reply);
+        if (c.expectedUser >= 0) {
+            EXPECT_EQ(reply->userId, c.expectedUser);
+        } else {
+            EXPECT_NE(reply->userId, alice->userId);
+            EXPECT_NE(reply->userId, bob->userId);
+        }
+    }
+    // The stored token stays the user's: the same token answers every login of that user.
+    EXPECT_EQ(LogIn(*peer, Login().Device("device-alice"))->token, alice->token);
+}
+
+TEST_F(LobbyServerTest, OnlyTheLoginIsServedBeforeLoginAndUnknownTypesAreRefused) {
+    Start([](server::ServerConfig& c) { c.maxBadFrames = 2; });
+    auto peer = Peer();
+    EXPECT_EQ(BadCommandCode(peer->Ask(Empty(EnumRpc::CheckMarket))), EnumBadCommand::BadData);
+    EXPECT_EQ(BadCommandCode(peer->Ask(Empty(EnumRpc::MarketItemFirst))), EnumBadCommand::BadData);
+    ASSERT_TRUE(LogIn(*peer, Login()));
+
+    protocol::Writer unknown;
+    unknown.Start(std::int16_t{999});
+    unknown.Finish();
+    // Types this server does not know yet are refused but never count as garbage: a newer app
+    // sends them in good faith.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(BadCommandCode(peer->Ask(unknown)), EnumBadCommand::BadData);
+    }
+    const auto answer = peer->Ask(Empty(EnumRpc::CheckMarket));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->type, static_cast<std::int16_t>(EnumRpc::CheckMarket));
+    EXPECT_EQ(answer->Reader().ReadInt32(), -1);
+}
+
+TEST_F(LobbyServerTest, AnswersTheRecordedExchangeTime) {
+    {
+        std::string error;
+        auto storage = server::SqliteStorage::Open((mDir.path() / "lobby.sqlite").string(), error);
+        ASSERT_TRUE(storage) << error;
+        ASSERT_TRUE(storage->RecordExchangeUpdateTime(536870912));
+    }
+    Start();
+    auto peer = Peer();
+    EXPECT_EQ(LogIn(*peer, Login())->newestExchange, 536870912);
+    EXPECT_EQ(peer->Ask(Empty(EnumRpc::CheckMarket))->Reader().ReadInt32(), 536870912);
+}
+
+TEST_F(LobbyServerTest, MalformedInputGetsBadDataAndTheServerGoesOn) {
+    Start();
+    Bytes oversized{0x7D, 0x0C, 0x00, 0x00, 0x00, 0x80}; // version 3197, then length 32768
+    oversized.resize(oversized.size() + 32768, 'x');
+    struct Case {
+        const char* name;
+        Bytes packet;
+    };
+    const Case cases[] = {
+        {"TruncatedField", RawFrame(2, EnumRpc::GetUserInfo, {0x75, 0x0C})},
+        {"LoginWithoutUserId",
+         [] {
+             protocol::Writer w;
+             w.Start(EnumRpc::GetUserInfo);
+             w.WriteInt32(3189);
+             w.WriteString("device-a");
+             w.WriteString(server::DeviceProof(server::ServerConfig().deviceProofSalt, "device-a"));
+             w.Finish();
+             const auto m = w.Message();
+             return Bytes(m.begin(), m.end());
+         }()},
+        {"LengthPastThePacket", RawFrame(8, EnumRpc::GetUserInfo, {0x75, 0x0C})},
+        {"HeaderCut", {0x00, 0x00, 0x72}},
+        {"StringOf32768Bytes",
+         RawFrame(static_cast<std::uint16_t>(oversized.size()), EnumRpc::GetUserInfo, oversized)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = Peer();
+        peer->SendRaw(c.packet);
+        EXPECT_EQ(BadCommandCode(peer->Receive()), EnumBadCommand::BadData);
+        EXPECT_TRUE(LogIn(*peer, Login())) << "one bad frame must not end the connection";
+    }
+}
+
+TEST_F(LobbyServerTest, APeerThatKeepsSendingGarbageIsDisconnected) {
+    Start([](server::ServerConfig& c) { c.maxBadFrames = 3; });
+    auto garbage = Peer();
+    auto bystander = Peer();
+    for (int i = 0; i < 3; ++i) {
+        garbage->SendRaw({0xFF, 0xFF, 0xFF});
+    }
+    EXPECT_TRUE(garbage->WaitForDisconnect(std::chrono::seconds(2)));
+    EXPECT_TRUE(LogIn(*bystander, Login()));
+    EXPECT_NE(mServer->Log().find("3 malformed frames"), std::string::npos);
+}
+
+TEST_F(LobbyServerTest, AFloodGetsServerIsBusyWhileOthersAreServed) {
+    Start([](server::ServerConfig& c) {
+        c.rateLimit = 1; // next to nothing refills during the test
+        c.rateBurst = 5;
+    });
+    auto flooder = Peer();
+    auto bystander = Peer();
+    ASSERT_TRUE(LogIn(*flooder, Login().Device("flooder")));
+    const protocol::Writer check = Empty(EnumRpc::CheckMarket);
+    for (int i = 0; i < 30; ++i) {
+        flooder->Send(check);
+    }
+    int answered = 0;
+    int busy = 0;
+    while (const auto frame = flooder->Receive(std::chrono::milliseconds(500))) {
+        if (frame->type == static_cast<std::int16_t>(EnumRpc::CheckMarket)) {
+            ++answered;
+        } else if (BadCommandCode(frame) == EnumBadCommand::ServerIsBusy) {
+            ++busy;
+        }
+    }
+    EXPECT_EQ(answered + busy, 30);
+    EXPECT_GE(answered, 4);
+    EXPECT_LE(answered, 5);
+    EXPECT_TRUE(LogIn(*bystander, Login().Device("bystander")));
+}
+
+TEST_F(LobbyServerTest, ABatchOverTheBudgetIsAnsweredOnceAndDropped) {
+    Start([](server::ServerConfig& c) {
+        c.rateLimit = 1;
+        c.rateBurst = 3;
+    });
+    auto peer = Peer();
+    ASSERT_TRUE(LogIn(*peer, Login()));
+    Bytes batch;
+    for (int i = 0; i < 100; ++i) {
+        batch.insert(batch.end(), {0x00, 0x00, 0x72, 0x00});
+    }
+    peer->SendRaw(batch);
+    std::vector<std::int16_t> types;
+    while (const auto frame = peer->Receive(std::chrono::milliseconds(300))) {
+        types.push_back(frame->type);
+    }
+    const auto checkMarket = static_cast<std::int16_t>(EnumRpc::CheckMarket);
+    const auto badCommand = static_cast<std::int16_t>(EnumRpc::BadCommand);
+    EXPECT_EQ(types, (std::vector<std::int16_t>{checkMarket, checkMarket, badCommand}));
+}
+
+TEST_F(LobbyServerTest, LogsEventsButNoSecrets) {
+    Start();
+    std::string token;
+    std::string hash;
+    {
+        auto peer = Peer();
+        const auto reply = LogIn(*peer, Login().Device("device-private"));
+        ASSERT_TRUE(reply);
+        token = reply->token;
+        hash = reply->sessionHash;
+        peer->Ask(Login().Device("device-private").Proof("0123").Build());
+    }
+    mServer->Stop();
+    const std::string log = mServer->Log();
+    for (const char* event : {"connect peer=127.0.0.1", "login peer=", "wrong device proof"}) {
+        EXPECT_NE(log.find(event), std::string::npos) << event << "\n" << log;
+    }
+    for (const std::string& secret :
+         {token, hash, std::string("device-private"), server::ServerConfig().deviceProofSalt,
+          server::DeviceProof(server::ServerConfig().deviceProofSalt, "device-private")}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << "\n" << log;
+    }
+}
+
+} // namespace

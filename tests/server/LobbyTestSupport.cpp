@@ -1,0 +1,238 @@
+#include "LobbyTestSupport.h"
+
+#include "server/Secrets.h"
+#include "transport/EnetPacket.h"
+
+#include <netinet/in.h>
+#include <random>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace lobbytest {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvana-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    mPath = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(mPath, ignored);
+}
+
+namespace {
+
+bool UdpPortFree(std::uint16_t port) {
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return free;
+}
+
+} // namespace
+
+std::uint16_t FreeBasePort() {
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> ports(20000, 60000);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto base = static_cast<std::uint16_t>(ports(random));
+        if (UdpPortFree(base) && UdpPortFree(static_cast<std::uint16_t>(base + 1))) {
+            return base;
+        }
+    }
+    throw std::runtime_error("no free port pair");
+}
+
+server::ServerConfig TestConfig(const std::filesystem::path& database) {
+    server::ServerConfig config;
+    config.basePort = FreeBasePort();
+    config.databasePath = database.string();
+    config.timeoutMs = 1000;
+    config.maxPeers = 64;
+    return config;
+}
+
+InProcessServer::InProcessServer(server::ServerConfig config)
+    : mConfig(std::move(config)), mLogger(mLog, server::LogLevel::Debug) {
+    std::string error;
+    mStorage = server::SqliteStorage::Open(mConfig.databasePath, error);
+    if (!mStorage) {
+        throw std::runtime_error(error);
+    }
+    // Another process may take the ports between the check and the bind: try a few pairs.
+    for (int attempt = 0;; ++attempt) {
+        mServer = std::make_unique<server::LobbyServer>(mConfig, *mStorage, mLogger);
+        if (mServer->Listen(error)) {
+            break;
+        }
+        if (attempt == 5) {
+            throw std::runtime_error(error);
+        }
+        mConfig.basePort = FreeBasePort();
+    }
+    mThread = std::thread([this] { mServer->Run(mStop); });
+}
+
+InProcessServer::~InProcessServer() {
+    Stop();
+}
+
+void InProcessServer::Stop() {
+    mStop = true;
+    if (mThread.joinable()) {
+        mThread.join();
+    }
+}
+
+TestPeer::TestPeer() {
+    std::string error;
+    mHost = transport::EnetHost::Client(1, transport::TransportSettings{.timeoutMs = 1000}, error);
+    if (!mHost) {
+        throw std::runtime_error(error);
+    }
+}
+
+bool TestPeer::Connect(std::uint16_t port) {
+    std::string error;
+    mPeer =
+        mHost.Connect("127.0.0.1", port, transport::TransportSettings{.timeoutMs = 1000}, error);
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (mPeer != nullptr && !mConnected && std::chrono::steady_clock::now() < deadline) {
+        Pump(10ms);
+    }
+    return mConnected;
+}
+
+void TestPeer::SendRaw(const Bytes& packet) {
+    transport::SendReliable(mPeer, packet);
+    enet_host_flush(mHost.get());
+}
+
+void TestPeer::Send(const protocol::Writer& writer) {
+    const auto message = writer.Message();
+    SendRaw(Bytes(message.begin(), message.end()));
+}
+
+std::optional<ReceivedFrame> TestPeer::Receive(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (mInbox.empty() && mConnected && std::chrono::steady_clock::now() < deadline) {
+        Pump(10ms);
+    }
+    if (mInbox.empty()) {
+        return std::nullopt;
+    }
+    ReceivedFrame frame = std::move(mInbox.front());
+    mInbox.erase(mInbox.begin());
+    return frame;
+}
+
+bool TestPeer::WaitForDisconnect(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (mConnected && std::chrono::steady_clock::now() < deadline) {
+        Pump(10ms);
+    }
+    return !mConnected;
+}
+
+std::optional<ReceivedFrame> TestPeer::Ask(const protocol::Writer& writer) {
+    Send(writer);
+    return Receive();
+}
+
+void TestPeer::Pump(std::chrono::milliseconds timeout) {
+    ENetEvent event;
+    if (enet_host_service(mHost.get(), &event, static_cast<enet_uint32>(timeout.count())) <= 0) {
+        return;
+    }
+    do {
+        switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+            mConnected = true;
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            mConnected = false;
+            break;
+        case ENET_EVENT_TYPE_RECEIVE: {
+            const transport::EnetPacket packet(event.packet);
+            const auto bytes = packet.Bytes();
+            protocol::FrameSplitter splitter(bytes);
+            // Frames lie back to back: each payload starts after the previous frame's end.
+            std::size_t at = 0;
+            while (auto frame = splitter.Next()) {
+                const std::size_t length = frame->payload.Remaining();
+                const auto payload = bytes.subspan(at + protocol::FrameHeaderSize, length);
+                mInbox.push_back({frame->type, Bytes(payload.begin(), payload.end())});
+                at += protocol::FrameHeaderSize + length;
+            }
+            break;
+        }
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+    } while (enet_host_service(mHost.get(), &event, 0) > 0);
+}
+
+protocol::Writer Login::Build() const {
+    protocol::Writer writer;
+    writer.Start(protocol::EnumRpc::GetUserInfo);
+    writer.WriteInt32(mVersion);
+    writer.WriteString(mDeviceId);
+    writer.WriteString(
+        mProof.value_or(server::DeviceProof(server::ServerConfig().deviceProofSalt, mDeviceId)));
+    writer.WriteInt32(mUserId);
+    if (mUserId >= 0) {
+        writer.WriteInt32(mSlot);
+        writer.WriteString(mToken);
+    }
+    writer.Finish();
+    return writer;
+}
+
+std::optional<LoginReply> LoginReply::From(const std::optional<ReceivedFrame>& frame) {
+    if (!frame || frame->type != static_cast<std::int16_t>(protocol::EnumRpc::GetUserInfo)) {
+        return std::nullopt;
+    }
+    protocol::Reader in = frame->Reader();
+    LoginReply reply;
+    reply.userId = in.ReadInt32().value_or(0);
+    reply.slot = in.ReadInt32().value_or(0);
+    reply.sessionHash = in.ReadString().value_or("");
+    reply.skipped1 = in.ReadInt32().value_or(0);
+    reply.skipped2 = in.ReadInt32().value_or(0);
+    reply.skipped3 = in.ReadString().value_or("");
+    reply.newestExchange = in.ReadInt32().value_or(0);
+    reply.serverVersion = in.ReadInt32().value_or(0);
+    reply.token = in.ReadString().value_or("");
+    if (in.Failed() || in.Remaining() != 0) {
+        return std::nullopt;
+    }
+    return reply;
+}
+
+std::optional<protocol::EnumBadCommand> BadCommandCode(const std::optional<ReceivedFrame>& frame) {
+    if (!frame || frame->type != static_cast<std::int16_t>(protocol::EnumRpc::BadCommand)) {
+        return std::nullopt;
+    }
+    const auto code = frame->Reader().ReadInt32();
+    if (!code) {
+        return std::nullopt;
+    }
+    return static_cast<protocol::EnumBadCommand>(*code);
+}
+
+protocol::Writer Empty(protocol::EnumRpc type) {
+    protocol::Writer writer;
+    writer.Start(type);
+    writer.Finish();
+    return writer;
+}
+
+} // namespace lobbytest

@@ -1,0 +1,158 @@
+#pragma once
+// Helpers for tests that talk to a real lobby server over ENet on loopback.
+
+#include "protocol/FrameSplitter.h"
+#include "protocol/Writer.h"
+#include "server/LobbyServer.h"
+#include "server/SqliteStorage.h"
+#include "transport/EnetHost.h"
+#include "transport/EnetLibrary.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace lobbytest {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+/// A fresh directory, removed with everything in it on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+/// A base port whose two UDP ports are free right now on 127.0.0.1.
+std::uint16_t FreeBasePort();
+
+/// Settings for test servers: short timeouts, a temporary database.
+server::ServerConfig TestConfig(const std::filesystem::path& database);
+
+/// The server core on its own thread with its own storage; stopped and joined on destruction.
+/// The storage and the log belong to the server thread while it runs.
+class InProcessServer {
+public:
+    explicit InProcessServer(server::ServerConfig config);
+    ~InProcessServer();
+    /// Stops the thread; afterwards `Log()` and `Storage()` are safe to read.
+    void Stop();
+
+    const server::ServerConfig& Config() const { return mConfig; }
+    std::uint16_t BasePort() const { return mConfig.basePort; }
+    std::string Log() const { return mLog.str(); }
+    server::Storage& Storage() { return *mStorage; }
+
+private:
+    server::ServerConfig mConfig;
+    std::ostringstream mLog;
+    server::Logger mLogger;
+    std::unique_ptr<server::SqliteStorage> mStorage;
+    std::unique_ptr<server::LobbyServer> mServer;
+    std::atomic<bool> mStop{false};
+    std::thread mThread;
+};
+
+/// A received frame, copied out of its packet.
+struct ReceivedFrame {
+    std::int16_t type = 0;
+    Bytes payload;
+    protocol::Reader Reader() const { return protocol::Reader(payload); }
+};
+
+/// A blocking ENet client for tests: every wait is bounded.
+class TestPeer {
+public:
+    TestPeer();
+    /// Connects to 127.0.0.1:`port`; false when not connected within two seconds.
+    bool Connect(std::uint16_t port);
+    void SendRaw(const Bytes& packet);
+    void Send(const protocol::Writer& writer);
+    /// The next frame from the server, or std::nullopt after `timeout`.
+    std::optional<ReceivedFrame> Receive(std::chrono::milliseconds timeout = 2000ms);
+    /// Whether the server disconnected this peer within `timeout`.
+    bool WaitForDisconnect(std::chrono::milliseconds timeout);
+    /// Sends one request and waits for its answer.
+    std::optional<ReceivedFrame> Ask(const protocol::Writer& writer);
+
+private:
+    /// Services the host until a frame or a disconnect arrives or `timeout` passes.
+    void Pump(std::chrono::milliseconds timeout);
+
+    transport::EnetLibrary mLibrary;
+    transport::EnetHost mHost;
+    ENetPeer* mPeer = nullptr;
+    bool mConnected = false;
+    std::vector<ReceivedFrame> mInbox;
+};
+
+/// A login request as the app builds it: a first login of "device-a" with the right proof unless
+/// changed.
+class Login {
+public:
+    Login& Version(std::int32_t version) {
+        mVersion = version;
+        return *this;
+    }
+    Login& Device(std::string deviceId) {
+        mDeviceId = std::move(deviceId);
+        return *this;
+    }
+    /// Sends this proof instead of the right one.
+    Login& Proof(std::string proof) {
+        mProof = std::move(proof);
+        return *this;
+    }
+    /// A returning user's login: id, slot and token of an earlier reply.
+    Login& As(std::int32_t userId, std::int32_t slot, std::string token) {
+        mUserId = userId;
+        mSlot = slot;
+        mToken = std::move(token);
+        return *this;
+    }
+
+    protocol::Writer Build() const;
+
+private:
+    std::int32_t mVersion = 3189;
+    std::string mDeviceId = "device-a";
+    std::optional<std::string> mProof;
+    std::int32_t mUserId = -1;
+    std::int32_t mSlot = -1;
+    std::string mToken;
+};
+
+/// The nine fields of a login reply.
+struct LoginReply {
+    std::int32_t userId = 0;
+    std::int32_t slot = 0;
+    std::string sessionHash;
+    std::int32_t skipped1 = -99;
+    std::int32_t skipped2 = -99;
+    std::string skipped3 = "?";
+    std::int32_t newestExchange = 0;
+    std::int32_t serverVersion = 0;
+    std::string token;
+
+    /// Parses a frame as a login reply; std::nullopt when it is something else or short.
+    static std::optional<LoginReply> From(const std::optional<ReceivedFrame>& frame);
+};
+
+/// The code of a `BadCommand` frame; std::nullopt for any other frame.
+std::optional<protocol::EnumBadCommand> BadCommandCode(const std::optional<ReceivedFrame>& frame);
+
+/// A message with only a type.
+protocol::Writer Empty(protocol::EnumRpc type);
+
+} // namespace lobbytest
