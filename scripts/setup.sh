@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
-    libfribidi-dev libenet-dev libsqlite3-dev
+    libfribidi-dev libenet-dev libsqlite3-dev nettle-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # Fonts that cover every shipped language: Latin, Cyrillic, Vietnamese, Arabic and both Chinese scripts.
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk

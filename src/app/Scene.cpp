@@ -3,7 +3,9 @@
 #include "app/SceneWidgets.h"
 #include "app/WardrobeLayout.h"
 #include "app/WindowTexts.h"
+#include "engine/FrameLoop.h"
 #include "engine/ScaledView.h"
+#include "engine/net/NetworkClient.h"
 #include "gui/GuiLevelSlider.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageButtonHelper.h"
@@ -46,7 +48,19 @@ QWidget* Scene::Localised(QWidget* widget, int textId) {
     return widget;
 }
 
+namespace {
+// The network layer delivers lobby events from the frame loop's network step.
+void InstallNetworkStep() {
+    static bool installed = false;
+    if (!installed) {
+        engine::FrameLoop::Instance().AddNetworkStep([] { engine::NetworkClient::PollAll(); });
+        installed = true;
+    }
+}
+} // namespace
+
 Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<QWidget>()) {
+    InstallNetworkStep();
     mRoot->setObjectName("Root");
     mRoot->setStyleSheet(StyleSheet());
     mRoot->resize(engine::ScaledView::kDesignSize);

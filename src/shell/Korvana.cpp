@@ -6,6 +6,7 @@
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
+#include "lobby/ConnectionLobbyClient.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/LocalizedText.h"
 #include "planner/GuiFilterPanel.h"
@@ -20,6 +21,8 @@ const std::array<qint32, 61> Korvana::sLevelPoints{
     35,  38,  41,  44,  48,  52,  56,  60,  64,  68,  72,  76,  80,  84,  89,  94,
     99,  104, 109, 114, 119, 124, 129, 134, 140, 146, 152, 158, 164, 170, 176, 182,
     188, 194, 201, 208, 215, 222, 229, 237, 245, 253, 261, 269, 278};
+
+std::array<std::unique_ptr<ConnectionLobbyClient>, 2> Korvana::sLobbyConnections;
 
 namespace {
 // Properties whose values are plain counts or amounts rather than percentages.
@@ -37,6 +40,11 @@ Korvana::~Korvana() {
         Instance = nullptr;
     }
     sItemProperties.fill(nullptr);
+    sLobbyConnection = nullptr;
+    for (auto& slot : sLobbyConnections) {
+        slot.reset();
+    }
+    ConnectionLobbyClient::ReleaseAll();
 }
 
 void Korvana::Awake() {
@@ -100,12 +108,21 @@ void Korvana::Start() {
 
 void Korvana::Update() {
     GameManager::Update();
+    ConnectionLobbyClient::Update();
     if (engine::Input::Instance().TakeBackKey()) {
         mGuiWindow->OnClose();
     }
     if (mIsLoadingPanelHide) {
         mIsLoadingPanelHide = false;
         mLoadingPanel->Hide();
+    }
+    if (mMarketTime > 0 && mMarketTime < sSecondsRelative) {
+        if (sLobbyConnection) {
+            sLobbyConnection->SendCheckMarket();
+            mMarketTime = sSecondsRelative + 60;
+        } else {
+            mMarketTime = 0;
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class ConnectionLobbyClient;
 class GuiFilterPanel;
 class GuiLoadingPanel;
 class GuiPage;
@@ -41,6 +42,10 @@ public:
     static constexpr qint32 sQualityCountJewel = 5;
     static inline const QString sLanguage = QStringLiteral("Language");
     static inline const QString sSound = QStringLiteral("Sound");
+    /// The two lobby connection attempts (index = attempt id); owned here until dropped.
+    static std::array<std::unique_ptr<ConnectionLobbyClient>, 2> sLobbyConnections;
+    /// The attempt that completed the login; empty while offline.
+    static inline ConnectionLobbyClient* sLobbyConnection = nullptr;
 
     /// Builds one totals row under `parent`.
     using PropertyRowTemplate = std::function<std::unique_ptr<ItemPropertyValuePrefab>(QWidget*)>;
@@ -73,6 +78,13 @@ public:
     void OnButtonClick();
     /// (Re)starts the lobby connections under the busy overlay with words entry `textId`.
     void OnLobbyLoaded(int textId);
+    // The lobby's events, for the attempt `client` (see the connection rules in Korvana.cpp).
+    void ConnectionConnect(ConnectionLobbyClient* client);
+    void ConnectionUserInfo(ConnectionLobbyClient* client, const QString& token);
+    void ConnectionBadVersion(ConnectionLobbyClient* client);
+    void ConnectionDisconnect(ConnectionLobbyClient* client);
+    void OnLoginComplete(ConnectionLobbyClient* client);
+
     /// The all-planner recompute of the totals.
     void RecalcProperties();
     /// Shows the rows above zero, largest first.
@@ -102,5 +114,13 @@ public:
 
 private:
     void StoreLanguage();
+    /// Slot of `client` in sLobbyConnections, -1 when it is in neither.
+    static int SlotOf(const ConnectionLobbyClient* client);
+    /// The attempt in the other slot than `client`'s (may be empty).
+    static ConnectionLobbyClient* Other(const ConnectionLobbyClient* client);
+    /// Drops the attempt in `slot`: it disconnects and is released later; the slot is cleared.
+    static void Drop(int slot);
+    void OpenUpdateRequired();
+    void OpenNoConnection();
     std::vector<std::unique_ptr<ItemPropertyValuePrefab>> mRows;
 };

@@ -1,0 +1,66 @@
+#pragma once
+// One attempt to reach the lobby server: its transport, its state, and the handlers of the replies
+// it receives. The controller starts two attempts (ids 0 and 1, on the base port and the next) and
+// keeps the first that logs in to a server of the app's generation (see Korvana's Connection*
+// operations). Everything runs on the main thread; replies arrive from the frame loop's network
+// step or as soon as the socket is readable.
+#include "engine/net/NetworkClient.h"
+#include "lobby/NetworkableConfig.h"
+#include "lobby/UserInfoClient.h"
+#include "protocol/Reader.h"
+#include "protocol/Writer.h"
+
+#include <memory>
+#include <vector>
+
+class ConnectionLobbyClient {
+public:
+    explicit ConnectionLobbyClient(qint32 id);
+    ~ConnectionLobbyClient();
+
+    /// Starts connecting to the lobby host on base port + mId.
+    void ConnectToServer();
+    /// Hands a finished message to channel 0; false (and nothing sent) while not connected or when
+    /// the message failed to build.
+    bool SendWriter(const protocol::Writer& writer);
+    /// The login request: version, device id, device proof, and the stored user's id, slot and
+    /// token.
+    void SendGetUserInfo();
+    /// The exchange poll: asks for the newest exchange update time.
+    void SendCheckMarket();
+    void UnregisterHandlers();
+    void Clear() { UnregisterHandlers(); }
+    bool IsTransportConnected() const;
+
+    /// Drops an attempt: it disconnects now and its transport is released 500 ms later (from
+    /// Update), never inside the handler that dropped it. Nothing happens when the transport is not
+    /// connected. Takes ownership of `client`.
+    static void DisconnectInstance(std::unique_ptr<ConnectionLobbyClient> client);
+    /// Releases dropped attempts whose time has come; false while a release is still waiting.
+    static bool Update();
+    /// Releases every dropped attempt now (the app is ending).
+    static void ReleaseAll() { sDisconnected.clear(); }
+    /// Dropped attempts still waiting for their release.
+    static std::size_t PendingReleases() { return sDisconnected.size(); }
+
+    protocol::Writer mWriter;
+    EnumConnectionState mState = EnumConnectionState::Idle;
+    qint32 mId;
+    UserInfoClient mUserInfo;
+
+private:
+    void RegisterHandlers();
+    void OnConnectLobby();
+    void OnDisconnectLobby();
+    void GetUserInfo(protocol::Reader& reader);
+    void BadCommand(protocol::Reader& reader);
+    void CheckMarket(protocol::Reader& reader);
+
+    struct PendingRelease {
+        std::unique_ptr<ConnectionLobbyClient> mClient;
+        qint64 mTime;
+    };
+    static inline std::vector<PendingRelease> sDisconnected;
+
+    std::unique_ptr<engine::NetworkClient> mTransport;
+};

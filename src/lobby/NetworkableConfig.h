@@ -1,0 +1,30 @@
+#pragma once
+// The lobby protocol's fixed numbers. The server address, base port and timeout are settings of
+// the build (BuildSettings); the constants here are their defaults and the version rules.
+#include <QtGlobal>
+
+class NetworkableConfig {
+public:
+    /// The app's protocol version: sent first in the login, shown on the version label.
+    static constexpr qint32 Version = 3189;
+    /// A server reporting this version or higher is of a newer generation than the app.
+    static constexpr qint32 NextCriticalVersion = 3190;
+    static constexpr qint32 LastCriticalVersion = 3000;
+    static constexpr qint32 UserDbSaveTime = 300;
+    static constexpr qint32 ServerPortLobby = 5000;
+    static constexpr qint32 ServerPortScene = 6000;
+    static constexpr qint32 DisconnectTimeoutMs = 10000;
+    /// Connections one attempt's transport is set up for (it opens one).
+    static constexpr int MaxConnections = 10;
+};
+
+/// States of one connection attempt.
+enum class EnumConnectionState : qint32 {
+    Idle = 0,
+    Connection = 1,
+    Disconnected = 2,
+    BadVersion = 3,
+    BadVersionNoneCritical = 4,
+    Connected = 5,
+    LogedIn = 6,
+};
