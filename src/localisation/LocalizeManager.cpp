@@ -33,12 +33,24 @@ bool SectionTurnsBarsIntoLineFeeds(int section) {
            section == LocalizeManager::FAM_PROPS;
 }
 
-QString Formatted(QString format, const QString& arg0, const QString* arg1) {
-    format.replace(QStringLiteral("{0}"), arg0);
-    if (arg1) {
-        format.replace(QStringLiteral("{1}"), *arg1);
+// One pass over the format: an argument is written as it stands, even when it holds "{0}" or "{1}"
+// itself (a user's text passed in must not be filled a second time).
+QString Formatted(const QString& format, const QString& arg0, const QString* arg1) {
+    QString out;
+    out.reserve(format.size() + arg0.size());
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const bool placeholder = format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}';
+        if (placeholder && format[i + 1] == '0') {
+            out += arg0;
+            i += 2;
+        } else if (placeholder && format[i + 1] == '1' && arg1) {
+            out += *arg1;
+            i += 2;
+        } else {
+            out += format[i];
+        }
     }
-    return format;
+    return out;
 }
 
 // Where each display line of `text` starts when `widget` wraps it.

@@ -1,0 +1,63 @@
+#include "gui/GuiLoadingPanel.h"
+
+#include "HeadlessApp.h"
+#include "localisation/LocalizeManager.h"
+#include "shell/Korvana.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoadingPanelTest : public ::testing::Test {
+protected:
+    GuiLoadingPanel& Panel() const { return *mApp.Controller().mLoadingPanel; }
+    int Angle() const { return Panel().mSpinner->Angle(); }
+
+    HeadlessApp mApp;
+};
+
+TEST_F(LoadingPanelTest, AddInfoAppendsALineAndStopsTheAnimation) {
+    Panel().Show(11);
+    EXPECT_TRUE(Panel().IsAnimating());
+    Panel().AddInfo("127.0.0.1:5000");
+    EXPECT_EQ(Panel().mText->text().split('\n'),
+              (QStringList{LocalizeManager::GetText(11), "127.0.0.1:5000"}));
+    EXPECT_FALSE(Panel().IsAnimating());
+    EXPECT_TRUE(Panel().mSpinner->isHidden());
+    EXPECT_TRUE(Panel().IsShown());
+
+    Panel().Show(26);
+    EXPECT_EQ(Panel().mText->text(), LocalizeManager::GetText(26)) << "showing replaces the text";
+    EXPECT_TRUE(Panel().IsAnimating());
+    EXPECT_FALSE(Panel().mSpinner->isHidden());
+}
+
+TEST_F(LoadingPanelTest, TheSpinnerTurnsWithTheFrameClockUntilStopped) {
+    Panel().Show(11);
+    mApp.Frame();
+    const int start = Angle();
+    mApp.Frame();
+    EXPECT_EQ(Angle(), start) << "no time passed";
+    mApp.AdvanceMs(300);
+    const int later = Angle();
+    EXPECT_NE(later, start);
+    mApp.AdvanceMs(300);
+    EXPECT_NE(Angle(), later);
+
+    Panel().AddInfo("stopped");
+    const int stopped = Angle();
+    mApp.AdvanceMs(300);
+    EXPECT_EQ(Angle(), stopped);
+}
+
+TEST_F(LoadingPanelTest, TheControllerShowsAndHidesIt) {
+    mApp.Controller().ProcessInput(true, 0);
+    EXPECT_FALSE(Panel().IsShown());
+    mApp.Controller().ProcessInput(false, 27);
+    EXPECT_TRUE(Panel().IsShown());
+    EXPECT_EQ(Panel().mText->text(), LocalizeManager::GetText(27));
+    Panel().Hide();
+    EXPECT_FALSE(Panel().IsShown());
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "localisation/LocalizedText.h"
+
+#include "HeadlessApp.h"
+#include "localisation/LocalizeManager.h"
+#include "shell/Korvana.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRussian = 30;
+
+class LocalizedTextTest : public ::testing::Test {
+protected:
+    QWidget* Root() const { return mApp.GetScene().Root(); }
+
+    HeadlessApp mApp;
+};
+
+TEST_F(LocalizedTextTest, WritesItsEntryAtItsFirstShownFrame) {
+    auto* container = new QWidget(Root());
+    container->hide();
+    auto* label = new QLabel(container);
+    LocalizedText text(label, 65);
+    mApp.Frame();
+    EXPECT_EQ(label->text(), "") << "not shown yet";
+    container->show();
+    mApp.Frame();
+    EXPECT_EQ(label->text(), LocalizeManager::GetText(65));
+}
+
+TEST_F(LocalizedTextTest, ALanguageSwitchRefreshesHiddenLabelsToo) {
+    auto* help = Root()->findChild<QLabel*>("HelpText");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isHidden() || !help->isVisibleTo(Root()));
+    mApp.Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(kRussian));
+    EXPECT_FALSE(help->text().isEmpty());
+    EXPECT_EQ(help->text(), LocalizeManager::GetText(127));
+    EXPECT_TRUE(help->text().contains('\n')) << "its bars are line breaks";
+}
+
+TEST_F(LocalizedTextTest, TheDropDownFollowsTheLoadedLanguage) {
+    QComboBox& dropDown = *mApp.Controller().mLanguageDropDown;
+    LocalizeManager::LoadTextAssets(kRussian);
+    EXPECT_EQ(dropDown.currentIndex(), 1);
+    LocalizeManager::LoadTextAssets(22);
+    EXPECT_EQ(dropDown.currentIndex(), 1) << "a language without tables has no entry";
+}
+
+} // namespace
