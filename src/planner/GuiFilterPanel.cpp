@@ -172,19 +172,19 @@ void GuiFilterPanel::SortFilterByWeight() {
     }
 }
 
-void GuiFilterPanel::Show(bool animated) {
-    if (!animated) {
-        mIsShow = true;
-        mTime = -1;
-        PlaceAt(mShowPos);
-        if (GuiWindow::Instance) {
-            GuiWindow::Instance->LeftPanelShow(false);
-        }
-        SetShown(mOpenButton, false);
-        SetShown(mCloseButton, mIsInteractible);
-        return;
+void GuiFilterPanel::Settle(bool shown) {
+    mIsShow = shown;
+    mTime = -1;
+    PlaceAt(shown ? mShowPos : mHidePos);
+    if (GuiWindow::Instance) {
+        GuiWindow::Instance->LeftPanelShow(!shown);
     }
-    if (mIsShow || mTime != -1) {
+    SetShown(mOpenButton, !shown);
+    SetShown(mCloseButton, shown && mIsInteractible);
+}
+
+void GuiFilterPanel::StartSlide(bool shown) {
+    if (mIsShow == shown || mTime != -1) {
         return;
     }
     if (GuiWindow::Instance) {
@@ -192,32 +192,24 @@ void GuiFilterPanel::Show(bool animated) {
     }
     SetShown(mOpenButton, false);
     SetShown(mCloseButton, false);
-    mIsShow = true;
+    mIsShow = shown;
     mTime = GameManager::sMilliseconds + static_cast<qint64>(mAnimateTime);
 }
 
+void GuiFilterPanel::Show(bool animated) {
+    if (animated) {
+        StartSlide(true);
+    } else {
+        Settle(true);
+    }
+}
+
 void GuiFilterPanel::Hide(bool animated) {
-    if (!animated) {
-        mIsShow = false;
-        mTime = -1;
-        PlaceAt(mHidePos);
-        if (GuiWindow::Instance) {
-            GuiWindow::Instance->LeftPanelShow(true);
-        }
-        SetShown(mOpenButton, true);
-        SetShown(mCloseButton, false);
-        return;
+    if (animated) {
+        StartSlide(false);
+    } else {
+        Settle(false);
     }
-    if (!mIsShow || mTime != -1) {
-        return;
-    }
-    SetShown(mOpenButton, false);
-    SetShown(mCloseButton, false);
-    if (GuiWindow::Instance) {
-        GuiWindow::Instance->LeftPanelShow(false);
-    }
-    mIsShow = false;
-    mTime = GameManager::sMilliseconds + static_cast<qint64>(mAnimateTime);
 }
 
 void GuiFilterPanel::SetEnable(GuiPageWithFilter* page, bool isInteractible) {
@@ -309,17 +301,7 @@ void GuiFilterPanel::Update() {
             PlaceAt(QPoint(static_cast<int>(std::lround(from.x() + (to.x() - from.x()) * t)),
                            static_cast<int>(std::lround(from.y() + (to.y() - from.y()) * t))));
         } else {
-            mTime = -1;
-            if (mIsShow) {
-                PlaceAt(mShowPos);
-                SetShown(mCloseButton, mIsInteractible);
-            } else {
-                PlaceAt(mHidePos);
-                SetShown(mOpenButton, true);
-                if (GuiWindow::Instance) {
-                    GuiWindow::Instance->LeftPanelShow(true);
-                }
-            }
+            Settle(mIsShow);
         }
     }
     if (mLastFilterProp && !engine::Input::Instance().PointerHeld()) {

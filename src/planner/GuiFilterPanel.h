@@ -95,6 +95,10 @@ public:
 
 private:
     void SortFilterByWeight();
+    /// Puts the panel at its end position at once, with the frame's buttons to match.
+    void Settle(bool shown);
+    /// Starts sliding in (or out) unless already there or sliding.
+    void StartSlide(bool shown);
     void PlaceAt(const QPoint& position);
     static void SetShown(QWidget* widget, bool shown);
 
