@@ -1,28 +1,281 @@
 #include "app/WardrobeLayout.h"
 
+#include "app/PlannerTexts.h"
 #include "app/Scene.h"
 #include "app/SceneWidgets.h"
 #include "app/WindowTexts.h"
 #include "gui/GuiLevelSlider.h"
 #include "gui/GuiPageHelp.h"
+#include "gui/QualityHelper.h"
+#include "planner/EquipmentContent.h"
+#include "planner/GuiPageItemInfo.h"
+#include "planner/GuiPageJewelInfo.h"
 #include "planner/GuiPageWardrobe.h"
+#include "planner/ItemType.h"
+#include "shell/Korvana.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 
-void BuildWardrobePages(Scene& scene) {
-    // The wardrobe: the equipment planner (the home page).
-    auto* wardrobeObject = scene.NewPage("WardrobePage");
-    auto* wardrobeColumn = new QVBoxLayout(wardrobeObject);
-    wardrobeColumn->setContentsMargins(0, 0, 0, 0);
-    auto* heading = NewLabel(wardrobeObject, "PageHeading");
-    wardrobeColumn->addWidget(scene.Localised(heading, 96));
-    auto* stage = new QWidget(wardrobeObject);
+namespace {
+constexpr int kSlotFrameSize = 96;
+constexpr int kSocketSize = 40;
+constexpr int kDetailFrameSize = 132;
+
+// The padlock drawn on locked slots and sockets.
+class LockBadge : public QWidget {
+public:
+    explicit LockBadge(QWidget* parent) : QWidget(parent) {
+        setObjectName("LockBadge");
+        setFixedSize(22, 24);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x14, 0x1a, 0x24), 2.0));
+        painter.setBrush(QColor(0xf2, 0xc1, 0x4e));
+        QPainterPath shackle;
+        shackle.moveTo(6, 12);
+        shackle.lineTo(6, 7);
+        shackle.arcTo(QRectF(6, 2, 10, 10), 180, -180);
+        shackle.lineTo(16, 12);
+        painter.strokePath(shackle, QPen(QColor(0xf2, 0xc1, 0x4e), 3.0));
+        painter.drawRoundedRect(QRectF(2, 11, 18, 12), 3, 3);
+    }
+};
+
+/// A square frame button with a centred picture and a lock badge in its top-right corner.
+struct FramedPicture {
+    QPushButton* mFrame;
+    QLabel* mPicture;
+    LockBadge* mLock;
+};
+
+FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size) {
+    auto* frame = NewButton(parent, objectName);
+    frame->setFixedSize(size, size);
+    auto* centre = new QVBoxLayout(frame);
+    centre->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QLabel(frame);
+    picture->setObjectName("FramePicture");
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->hide();
+    centre->addWidget(picture, 0, Qt::AlignCenter);
+    auto* lock = new LockBadge(frame);
+    lock->move(size - lock->width() - 3, 3);
+    lock->hide();
+    return {frame, picture, lock};
+}
+
+/// A row of quality toggles (one per quality, exclusive) bound to `handler`; `checked` is on.
+std::vector<QPointer<QAbstractButton>>
+NewQualityRow(Scene& scene, QWidget* parent, QHBoxLayout* row, int count, int checked,
+              std::function<void(const QualityHelper&)> handler) {
+    auto* group = new QButtonGroup(parent);
+    group->setExclusive(true);
+    std::vector<QPointer<QAbstractButton>> toggles;
+    for (int quality = 0; quality < count; ++quality) {
+        auto* toggle = NewButton(parent, "QualityToggle");
+        toggle->setCheckable(true);
+        toggle->setFixedSize(40, 40);
+        toggle->setProperty("quality", quality);
+        toggle->setChecked(quality == checked);
+        group->addButton(toggle);
+        row->addWidget(toggle);
+        const QualityHelper* helper = scene.Keep(std::make_unique<QualityHelper>(toggle, quality));
+        QObject::connect(toggle, &QPushButton::toggled, toggle,
+                         [handler, helper](bool) { handler(*helper); });
+        toggles.push_back(toggle);
+    }
+    return toggles;
+}
+
+/// The bonus lines of a detail page: a scrolling list and the filter score row below it.
+std::unique_ptr<GuiBonusList> NewBonusList(Scene& scene, QWidget* page, QVBoxLayout* column) {
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName("BonusScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* lines = new QWidget(scroll);
+    lines->setObjectName("BonusLines");
+    auto* linesColumn = new QVBoxLayout(lines);
+    linesColumn->setContentsMargins(12, 8, 12, 8);
+    linesColumn->setSpacing(2);
+    linesColumn->addStretch(1);
+    scroll->setWidget(lines);
+    column->addWidget(scroll, 1);
+
+    auto* totalRoot = new QWidget(page);
+    totalRoot->setObjectName("FilterScoreRow");
+    auto* totalRow = new QHBoxLayout(totalRoot);
+    totalRow->setContentsMargins(14, 6, 14, 6);
+    totalRow->addWidget(
+        scene.Localised(NewLabel(totalRoot, "FilterScoreCaption"), PlannerTexts::FilterScore), 1);
+    auto* total = NewLabel(totalRoot, "FilterScoreValue");
+    totalRow->addWidget(total);
+    totalRoot->hide();
+    column->addWidget(totalRoot);
+
+    auto lineTemplate = [lines, linesColumn]() {
+        auto* row = new QWidget(lines);
+        row->setObjectName("BonusLine");
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(6, 4, 6, 4);
+        rowLayout->setSpacing(10);
+        auto* name = NewLabel(row, "BonusName", true);
+        auto* value = NewLabel(row, "BonusValue");
+        auto* filter = NewLabel(row, "BonusFilter");
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        filter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        filter->setMinimumWidth(90);
+        rowLayout->addWidget(name, 1);
+        rowLayout->addWidget(value);
+        rowLayout->addWidget(filter);
+        linesColumn->insertWidget(linesColumn->count() - 1, row);
+        return GuiBonusList::Line{row, name, value, filter};
+    };
+    return std::make_unique<GuiBonusList>(lineTemplate, total, totalRoot);
+}
+
+/// The previous and next buttons of a detail page.
+std::pair<QPushButton*, QPushButton*> NewBrowseRow(QWidget* page, QVBoxLayout* column) {
+    auto* row = new QHBoxLayout();
+    auto* prev = NewButton(page, "BrowseButton");
+    prev->setText(QStringLiteral("◀"));
+    auto* next = NewButton(page, "BrowseButton");
+    next->setText(QStringLiteral("▶"));
+    row->addWidget(prev);
+    row->addStretch(1);
+    row->addWidget(next);
+    column->addLayout(row);
+    return {prev, next};
+}
+
+/// One wardrobe slot: the item frame beside its kind's name and its three sockets.
+QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot, bool mirrored) {
+    auto* card = new QWidget(parent);
+    card->setObjectName("SlotCard");
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(10, 8, 10, 8);
+    row->setSpacing(10);
+    FramedPicture frame = NewFramedPicture(card, "SlotFrame", kSlotFrameSize);
+    QObject::connect(frame.mFrame, &QPushButton::clicked, frame.mFrame, [wardrobe, slot] {
+        Korvana::Instance->OnButtonClick();
+        wardrobe->OnItemTypeSelected(slot);
+    });
+    slot->mSlot = frame.mFrame;
+    slot->mItemImage = frame.mPicture;
+    slot->mLock = frame.mLock;
+
+    auto* side = new QVBoxLayout();
+    side->setSpacing(6);
+    auto* caption = NewLabel(card, "SlotCaption");
+    caption->setAlignment(mirrored ? Qt::AlignRight | Qt::AlignVCenter
+                                   : Qt::AlignLeft | Qt::AlignVCenter);
+    slot->mCaption = caption;
+    side->addWidget(caption);
+    auto* sockets = new QHBoxLayout();
+    sockets->setSpacing(6);
+    if (mirrored) {
+        sockets->addStretch(1);
+    }
+    for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
+        FramedPicture socket = NewFramedPicture(card, "SocketFrame", kSocketSize);
+        socket.mLock->hide();
+        QObject::connect(socket.mFrame, &QPushButton::clicked, socket.mFrame, [wardrobe, slot, k] {
+            Korvana::Instance->OnButtonClick();
+            wardrobe->OnJewelSocketSelected(slot, k);
+        });
+        ItemJewelSlot& jewelSlot = slot->mJewelSlots[static_cast<std::size_t>(k)];
+        jewelSlot.mSlot = socket.mFrame;
+        jewelSlot.mJewelImage = socket.mPicture;
+        sockets->addWidget(socket.mFrame);
+    }
+    if (!mirrored) {
+        sockets->addStretch(1);
+    }
+    side->addLayout(sockets);
+    side->addStretch(1);
+    if (mirrored) {
+        row->addLayout(side, 1);
+        row->addWidget(frame.mFrame, 0, Qt::AlignTop);
+    } else {
+        row->addWidget(frame.mFrame, 0, Qt::AlignTop);
+        row->addLayout(side, 1);
+    }
+    return card;
+}
+
+GuiPageWardrobe* BuildWardrobe(Scene& scene) {
+    auto* object = scene.NewPage("WardrobePage");
+    auto* wardrobe = scene.AddPage(std::make_unique<GuiPageWardrobe>(object, EnumPage::Wardrobe));
+    auto* column = new QVBoxLayout(object);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* heading = NewLabel(object, "PageHeading");
+    column->addWidget(scene.Localised(heading, 96));
+
+    auto* stage = new QWidget(object);
     stage->setObjectName("Stage");
-    wardrobeColumn->addWidget(stage, 1);
-    auto* levelBox = new QWidget(wardrobeObject);
+    auto* stageColumn = new QVBoxLayout(stage);
+    stageColumn->setContentsMargins(12, 10, 12, 10);
+    stageColumn->setSpacing(8);
+
+    auto* qualityRoot = new QWidget(stage);
+    auto* qualityRow = new QHBoxLayout(qualityRoot);
+    qualityRow->setContentsMargins(0, 0, 0, 0);
+    qualityRow->setSpacing(8);
+    qualityRow->addWidget(
+        scene.Localised(NewLabel(qualityRoot, "QualityCaption"), PlannerTexts::Quality));
+    qualityRow->addStretch(1);
+    NewQualityRow(scene, qualityRoot, qualityRow, Korvana::sQualityCountEquipment,
+                  GuiPageWardrobe::sGlobalQuality,
+                  [wardrobe](const QualityHelper& helper) { wardrobe->OnGlobalQuality(helper); });
+    stageColumn->addWidget(qualityRoot);
+    wardrobe->mQualityRoot = qualityRoot;
+
+    auto* dressing = new QGridLayout();
+    dressing->setHorizontalSpacing(10);
+    dressing->setVerticalSpacing(8);
+    for (int kind = 0; kind < GuiPageWardrobe::kSlotCount; ++kind) {
+        auto* slot = scene.Keep(std::make_unique<ItemType>(kind));
+        wardrobe->mItemTypes[static_cast<std::size_t>(kind)] = slot;
+        // Head to legs on the left, hands and accessory on the right, around the figure.
+        const bool right = kind >= 3;
+        dressing->addWidget(BuildSlot(stage, wardrobe, slot, right), kind % 3, right ? 2 : 0);
+    }
+    auto* figure = new QLabel(stage);
+    figure->setObjectName("Figure");
+    figure->setAlignment(Qt::AlignCenter);
+    dressing->addWidget(figure, 0, 1, 3, 1);
+    dressing->setColumnStretch(0, 1);
+    dressing->setColumnStretch(2, 1);
+    stageColumn->addLayout(dressing, 1);
+
+    auto* saveMarket = NewButton(stage, "SaveMarketButton");
+    scene.Localised(saveMarket, PlannerTexts::SaveToOffer);
+    QObject::connect(saveMarket, &QPushButton::clicked, saveMarket, [wardrobe] {
+        Korvana::Instance->OnButtonClick();
+        wardrobe->OnSaveMarket();
+    });
+    saveMarket->hide();
+    stageColumn->addWidget(saveMarket, 0, Qt::AlignRight);
+    wardrobe->mSaveMarket = saveMarket;
+    column->addWidget(stage, 1);
+
+    auto* levelBox = new QWidget(object);
     levelBox->setObjectName("LevelSlider");
     auto* levelRow = new QHBoxLayout(levelBox);
     levelRow->setContentsMargins(12, 6, 12, 6);
@@ -35,14 +288,16 @@ void BuildWardrobePages(Scene& scene) {
     levelText->setMinimumWidth(36);
     levelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     levelRow->addWidget(levelText);
-    wardrobeColumn->addWidget(levelBox);
-    auto* levelSlider = scene.Keep(std::make_unique<GuiLevelSlider>(levelBox, levelText));
-    auto* wardrobe =
-        scene.AddPage(std::make_unique<GuiPageWardrobe>(wardrobeObject, EnumPage::Wardrobe));
-    wardrobe->mLevelSlider = levelSlider;
-    scene.AddPageButton(WindowTexts::Equipment, wardrobe);
+    column->addWidget(levelBox);
+    wardrobe->mLevelRoot = levelBox;
+    wardrobe->mLevelSlider = scene.Keep(std::make_unique<GuiLevelSlider>(levelBox, levelText));
 
-    // The wardrobe's help page.
+    LoadEquipmentContent(*wardrobe);
+    scene.AddPageButton(WindowTexts::Equipment, wardrobe);
+    return wardrobe;
+}
+
+void BuildWardrobeHelp(Scene& scene, GuiPageWardrobe* wardrobe) {
     auto* helpObject = scene.NewPage("HelpPage");
     auto* helpColumn = new QVBoxLayout(helpObject);
     helpColumn->setContentsMargins(24, 16, 24, 16);
@@ -60,4 +315,158 @@ void BuildWardrobePages(Scene& scene) {
     auto* help = scene.AddPage(std::make_unique<GuiPageHelpWardrobe>(helpObject, EnumPage::None));
     help->mUserId = userId;
     wardrobe->mHelpPage = help;
+}
+
+/// The head of a detail page: the framed picture beside name, level line, qualities and lock.
+struct DetailHead {
+    FramedPicture mFrame;
+    QLabel* mName;
+    QLabel* mLine;
+    QWidget* mQualityRoot;
+    std::vector<QPointer<QAbstractButton>> mQuality;
+    QCheckBox* mLock;
+};
+
+DetailHead BuildDetailHead(Scene& scene, QWidget* page, QVBoxLayout* column, int qualityCount,
+                           std::function<void(const QualityHelper&)> onQuality) {
+    DetailHead head{};
+    auto* card = new QWidget(page);
+    card->setObjectName("DetailCard");
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(16);
+    head.mFrame = NewFramedPicture(card, "DetailFrame", kDetailFrameSize);
+    head.mFrame.mFrame->setEnabled(false);
+    row->addWidget(head.mFrame.mFrame, 0, Qt::AlignTop);
+
+    auto* side = new QVBoxLayout();
+    side->setSpacing(6);
+    head.mName = NewLabel(card, "DetailName", true);
+    side->addWidget(head.mName);
+    head.mLine = NewLabel(card, "DetailLine", true);
+    side->addWidget(head.mLine);
+    head.mQualityRoot = new QWidget(card);
+    auto* qualityRow = new QHBoxLayout(head.mQualityRoot);
+    qualityRow->setContentsMargins(0, 4, 0, 0);
+    qualityRow->setSpacing(6);
+    qualityRow->addWidget(
+        scene.Localised(NewLabel(head.mQualityRoot, "QualityCaption"), PlannerTexts::Quality));
+    head.mQuality =
+        NewQualityRow(scene, head.mQualityRoot, qualityRow, qualityCount, -1, std::move(onQuality));
+    qualityRow->addStretch(1);
+    side->addWidget(head.mQualityRoot);
+    head.mLock = new QCheckBox(card);
+    head.mLock->setObjectName("LockToggle");
+    head.mLock->setFocusPolicy(Qt::NoFocus);
+    scene.Localised(head.mLock, PlannerTexts::Lock);
+    side->addWidget(head.mLock);
+    side->addStretch(1);
+    row->addLayout(side, 1);
+    column->addWidget(card);
+    return head;
+}
+
+void BuildItemInfo(Scene& scene) {
+    auto* object = scene.NewPage("ItemInfoPage");
+    auto* page = scene.AddPage(std::make_unique<GuiPageItemInfo>(object, EnumPage::ItemInfo));
+    auto* column = new QVBoxLayout(object);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    page->mHeading = NewLabel(object, "PageHeading");
+    column->addWidget(page->mHeading);
+
+    DetailHead head =
+        BuildDetailHead(scene, object, column, Korvana::sQualityCountEquipment,
+                        [page](const QualityHelper& helper) { page->OnQuality(helper); });
+    page->mSlot = head.mFrame.mFrame;
+    page->mItemSlot = head.mFrame.mPicture;
+    page->mName = head.mName;
+    page->mLvlTypeSet = head.mLine;
+    page->mQualityRoot = head.mQualityRoot;
+    page->mQuality = head.mQuality;
+    page->mLock = head.mLock;
+    QObject::connect(head.mLock, &QCheckBox::toggled, head.mLock, [page](bool) {
+        Korvana::Instance->OnButtonClick();
+        page->OnLock();
+    });
+
+    auto* socketsRoot = new QWidget(object);
+    socketsRoot->setObjectName("SocketRow");
+    auto* sockets = new QHBoxLayout(socketsRoot);
+    sockets->setContentsMargins(14, 6, 14, 6);
+    sockets->setSpacing(10);
+    sockets->addWidget(scene.Localised(NewLabel(socketsRoot, "SocketCaption"), 33));
+    for (std::size_t k = 0; k < page->mJewelSlots.size(); ++k) {
+        FramedPicture socket = NewFramedPicture(socketsRoot, "SocketFrame", 56);
+        JewelSlot* mirror = &page->mJewelSlots[k];
+        mirror->mSlot = socket.mFrame;
+        mirror->mJewelImage = socket.mPicture;
+        mirror->mLock = socket.mLock;
+        QObject::connect(socket.mFrame, &QPushButton::clicked, socket.mFrame, [page, mirror] {
+            Korvana::Instance->OnButtonClick();
+            page->OnJewel(mirror);
+        });
+        sockets->addWidget(socket.mFrame);
+    }
+    sockets->addStretch(1);
+    column->addWidget(socketsRoot);
+
+    page->mBonuses = NewBonusList(scene, object, column);
+    auto [prev, next] = NewBrowseRow(object, column);
+    QObject::connect(prev, &QPushButton::clicked, prev, [page] {
+        Korvana::Instance->OnButtonClick();
+        page->OnPrev();
+    });
+    QObject::connect(next, &QPushButton::clicked, next, [page] {
+        Korvana::Instance->OnButtonClick();
+        page->OnNext();
+    });
+    page->mButtonPrev = prev;
+    page->mButtonNext = next;
+}
+
+void BuildJewelInfo(Scene& scene) {
+    auto* object = scene.NewPage("JewelInfoPage");
+    auto* page = scene.AddPage(std::make_unique<GuiPageJewelInfo>(object, EnumPage::JewelInfo));
+    auto* column = new QVBoxLayout(object);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    page->mHeading = NewLabel(object, "PageHeading");
+    column->addWidget(page->mHeading);
+
+    DetailHead head =
+        BuildDetailHead(scene, object, column, Korvana::sQualityCountJewel,
+                        [page](const QualityHelper& helper) { page->OnQuality(helper); });
+    head.mLine->hide();
+    page->mSlot = head.mFrame.mFrame;
+    page->mItemSlot = head.mFrame.mPicture;
+    page->mName = head.mName;
+    page->mQualityRoot = head.mQualityRoot;
+    page->mQuality = head.mQuality;
+    page->mLock = head.mLock;
+    QObject::connect(head.mLock, &QCheckBox::toggled, head.mLock, [page](bool) {
+        Korvana::Instance->OnButtonClick();
+        page->OnLocked();
+    });
+
+    page->mBonuses = NewBonusList(scene, object, column);
+    auto [prev, next] = NewBrowseRow(object, column);
+    QObject::connect(prev, &QPushButton::clicked, prev, [page] {
+        Korvana::Instance->OnButtonClick();
+        page->OnPrev();
+    });
+    QObject::connect(next, &QPushButton::clicked, next, [page] {
+        Korvana::Instance->OnButtonClick();
+        page->OnNext();
+    });
+    page->mButtonPrev = prev;
+    page->mButtonNext = next;
+}
+} // namespace
+
+void BuildWardrobePages(Scene& scene) {
+    GuiPageWardrobe* wardrobe = BuildWardrobe(scene);
+    BuildWardrobeHelp(scene, wardrobe);
+    BuildItemInfo(scene);
+    BuildJewelInfo(scene);
 }

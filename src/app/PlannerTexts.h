@@ -1,0 +1,8 @@
+#pragma once
+// Words-table lines of the equipment pages' own captions (after the window's labels).
+namespace PlannerTexts {
+constexpr int Quality = 138;
+constexpr int Lock = 139;
+constexpr int FilterScore = 140;
+constexpr int SaveToOffer = 141;
+} // namespace PlannerTexts

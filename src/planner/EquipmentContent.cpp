@@ -1,0 +1,5 @@
+#include "planner/EquipmentContent.h"
+
+#include "planner/GuiPageWardrobe.h"
+
+void LoadEquipmentContent(GuiPageWardrobe&) {}

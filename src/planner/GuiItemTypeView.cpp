@@ -1,0 +1,21 @@
+#include "planner/GuiItemTypeView.h"
+
+#include "planner/GuiPageWardrobe.h"
+#include "planner/Item.h"
+#include "planner/Pictures.h"
+
+void GuiItemTypeView::Clear() {
+    pictures::ShowFramed(mSlot, mItem, nullptr, 0,
+                         mTypeSprite.isEmpty() ? pictures::EmptySlotFrame() : mTypeSprite);
+}
+
+void GuiItemTypeView::OnItemsChangedFromCode(const ItemFromCode& pattern) {
+    mPattern = pattern;
+    const Item* item = GuiPageWardrobe::Instance->GetItem(mType, pattern.mId);
+    if (!item) {
+        Clear();
+        return;
+    }
+    const int quality = pattern.mQuality >= 0 ? pattern.mQuality : GuiPageWardrobe::sGlobalQuality;
+    pictures::ShowFramed(mSlot, mItem, &item->mPicture, quality, QString());
+}

@@ -1,0 +1,118 @@
+#include "planner/GuiPageJewelInfo.h"
+
+#include "gui/QualityHelper.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/DetailWidgets.h"
+#include "planner/GuiPageItemInfo.h"
+#include "planner/GuiPageWardrobe.h"
+#include "planner/ItemJewelSlot.h"
+#include "planner/Jewel.h"
+#include "planner/JewelSlot.h"
+#include "shell/Korvana.h"
+
+using detail_widgets::SetCheckedSilently;
+using detail_widgets::SetShown;
+
+GuiPageJewelInfo::~GuiPageJewelInfo() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void GuiPageJewelInfo::Init() {
+    Instance = this;
+    GuiPage::Init();
+}
+
+void GuiPageJewelInfo::Select(JewelSlot* jewelSlot, bool isCanEdit) {
+    mIsCanEdit = isCanEdit;
+    SetShown(mQualityRoot, isCanEdit);
+    mJewelSlot = jewelSlot;
+    Refresh();
+    GuiPage::Select(GuiPageItemInfo::Instance);
+}
+
+QString GuiPageJewelInfo::GetTitleText() {
+    return LocalizeManager::GetText(32, LocalizeManager::GetText(33));
+}
+
+void GuiPageJewelInfo::Update() {
+    GuiPage::Update();
+    if (mJewelSlot && mTextLanguage != LocalizeManager::sLanguage) {
+        Refresh();
+    }
+}
+
+void GuiPageJewelInfo::Refresh() {
+    mTextLanguage = LocalizeManager::sLanguage;
+    const ItemJewelSlot& socket = *mJewelSlot->mPattern;
+    const Jewel* jewel = socket.mSelectedJewel;
+    if (mHeading) {
+        mHeading->setText(GetTitleText());
+    }
+    if (jewel) {
+        LocalizeManager::FixArabic(mName, LocalizeManager::GetJewelName(jewel->mNameId));
+        mBonuses->Show(jewel->GetParams(socket.mQuality));
+        const bool hasNext =
+            jewel->mIdInArray + 1 < static_cast<int>(GuiPageWardrobe::Instance->mJewels.size());
+        SetShown(mButtonPrev, mIsCanEdit);
+        SetShown(mButtonNext, mIsCanEdit && hasNext);
+        SetCheckedSilently(mLock, socket.mIsLocked);
+    } else {
+        LocalizeManager::FixArabic(mName, 31);
+        mBonuses->Hide();
+        SetShown(mButtonPrev, false);
+        SetShown(mButtonNext, mIsCanEdit);
+        SetCheckedSilently(mLock, false);
+    }
+    SetShown(mLock, mIsCanEdit);
+    socket.ShowOn(mSlot, mItemSlot);
+    detail_widgets::CheckOnly(mQuality, socket.mQuality);
+}
+
+void GuiPageJewelInfo::OnNext() {
+    if (!mIsCanEdit) {
+        return;
+    }
+    const std::vector<Jewel*>& jewels = GuiPageWardrobe::Instance->mJewels;
+    const Jewel* jewel = mJewelSlot->mPattern->mSelectedJewel;
+    const int position = jewel ? jewel->mIdInArray + 1 : 0;
+    if (position >= static_cast<int>(jewels.size())) {
+        SetShown(mButtonNext, false);
+        return;
+    }
+    mJewelSlot->SelectJewel(jewels[static_cast<std::size_t>(position)]);
+    Refresh();
+}
+
+void GuiPageJewelInfo::OnPrev() {
+    if (!mIsCanEdit) {
+        return;
+    }
+    const Jewel* jewel = mJewelSlot->mPattern->mSelectedJewel;
+    if (!jewel) {
+        SetShown(mButtonPrev, false);
+        return;
+    }
+    const int position = jewel->mIdInArray - 1;
+    mJewelSlot->SelectJewel(
+        position < 0 ? nullptr
+                     : GuiPageWardrobe::Instance->mJewels[static_cast<std::size_t>(position)]);
+    Refresh();
+}
+
+void GuiPageJewelInfo::OnQuality(const QualityHelper& _helper) {
+    if (!mIsCanEdit || !_helper.mToggle || !_helper.mToggle->isChecked() ||
+        _helper.mQuality == mJewelSlot->mPattern->mQuality) {
+        return;
+    }
+    Korvana::Instance->OnButtonClick();
+    mJewelSlot->SelectQuality(_helper.mQuality);
+    Refresh();
+}
+
+void GuiPageJewelInfo::OnLocked() {
+    if (mLock) {
+        mJewelSlot->OnLocked(mLock->isChecked());
+    }
+}

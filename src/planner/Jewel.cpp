@@ -1,0 +1,30 @@
+#include "planner/Jewel.h"
+
+#include "planner/GuiFilterPanel.h"
+#include "planner/GuiPageWardrobe.h"
+
+#include <algorithm>
+
+void Jewel::Init(int id) {
+    mIdInArray = id;
+}
+
+const ItemProperties& Jewel::GetParams(int quality) const {
+    static const ItemProperties kNothing;
+    return quality >= 0 && quality < sQualityCount
+               ? mColoredParams[static_cast<std::size_t>(quality)]
+               : kNothing;
+}
+
+float Jewel::GetProperty(int id, int colorId) const {
+    return FirstValueOf(GetParams(std::min(colorId, sQualityCount - 1)), id);
+}
+
+void Jewel::ApplyFilter() {
+    mImportance = 0.0f;
+    if (GuiFilterPanel::sHideDonateItems && mIsDonate) {
+        return;
+    }
+    const int quality = std::min(GuiPageWardrobe::sGlobalQuality, sQualityCount - 1);
+    mImportance = GuiFilterPanel::Score([this, quality](int p) { return GetProperty(p, quality); });
+}

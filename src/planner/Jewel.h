@@ -1,0 +1,32 @@
+#pragma once
+// One jewel kind: a bonus list per quality (0 white .. 4 gold), a picture and a donate flag. The
+// wardrobe holds every jewel in one array in ranking order; a jewel's kind is unique in it and
+// names the jewel in equipment codes. Made from the content at start-up, owned by the wardrobe.
+#include "planner/ItemProperty.h"
+
+#include <QString>
+#include <array>
+
+class Jewel {
+public:
+    static constexpr int sQualityCount = 5;
+
+    /// The jewel stands at position `id` of the wardrobe's array.
+    void Init(int id);
+    /// The bonus list at `quality`; an empty list for a quality outside 0..4.
+    const ItemProperties& GetParams(int quality) const;
+    /// The first bonus of property `id` at quality min(colorId, 4); 0 when none.
+    float GetProperty(int id, int colorId) const;
+    /// The jewel's rank under the current filter at the global quality (at most gold): 0 for a
+    /// hidden donate jewel, else the filter score. Jewels have no level.
+    void ApplyFilter();
+
+    int mType = 0;
+    int mNameId = 0;
+    std::array<ItemProperties, sQualityCount> mColoredParams;
+    /// Resource path of the jewel's picture.
+    QString mSprite;
+    bool mIsDonate = false;
+    int mIdInArray = 0;
+    float mImportance = 0.0f;
+};
