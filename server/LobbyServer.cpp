@@ -70,9 +70,14 @@ void LobbyServer::Poll(int waitMs) {
     }
     // EINTR (a stop signal) and timeouts simply lead to the service round below.
     ::poll(sockets.data(), sockets.size(), std::min(waitMs, MaxWaitMs));
-    for (transport::EnetHost& host : mHosts) {
-        if (host) {
-            Service(host);
+    const std::int64_t nowMs = SteadyMilliseconds();
+    for (std::size_t i = 0; i < mHosts.size(); ++i) {
+        // A service pass walks every peer slot of the host, so a quiet host is only serviced as
+        // often as its pings, retransmits and timeouts need.
+        const bool readable = (sockets[i].revents & POLLIN) != 0;
+        if (mHosts[i] && (readable || nowMs - mLastServiceMs[i] >= MaxWaitMs)) {
+            mLastServiceMs[i] = nowMs;
+            Service(mHosts[i]);
         }
     }
 }

@@ -67,6 +67,7 @@ private:
     Dispatcher mDispatcher;
     transport::EnetLibrary mLibrary;
     std::array<transport::EnetHost, 2> mHosts;
+    std::array<std::int64_t, 2> mLastServiceMs{};
     std::unordered_map<ENetPeer*, std::unique_ptr<Session>> mSessions;
     /// One writer for every reply: the loop builds and sends one message at a time.
     protocol::Writer mWriter;

@@ -1,5 +1,6 @@
 #include "server/SqliteStorage.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sqlite3.h>
 
@@ -82,7 +83,8 @@ std::unique_ptr<SqliteStorage> SqliteStorage::Open(const std::string& path, std:
         return nullptr;
     }
     std::unique_ptr<SqliteStorage> storage(new SqliteStorage(db));
-    if (!storage->Configure() || !storage->Migrate() || !storage->Prepare()) {
+    if (!storage->Configure() || !storage->Migrate() || !storage->Prepare() ||
+        !storage->LoadExchangeTime()) {
         error = "database " + path + ": " + storage->mLastError;
         return nullptr;
     }
@@ -96,7 +98,6 @@ SqliteStorage::~SqliteStorage() {
     mFindUser.reset();
     mFindUserByDevice.reset();
     mInsertUser.reset();
-    mNewestExchangeTime.reset();
     mRaiseExchangeTime.reset();
     sqlite3_close(mDb);
 }
@@ -157,8 +158,6 @@ bool SqliteStorage::Prepare() {
            prepare(mInsertUser, "INSERT INTO users (slot, device_id, login_token, created_at) "
                                 "SELECT COALESCE(MAX(slot) + 1, 0), ?1, ?2, ?3 FROM users "
                                 "RETURNING user_id, slot, login_token") &&
-           prepare(mNewestExchangeTime,
-                   "SELECT newest_update_time FROM exchange_state WHERE id = 1") &&
            prepare(mRaiseExchangeTime,
                    "INSERT INTO exchange_state (id, newest_update_time) VALUES (1, ?1) "
                    "ON CONFLICT (id) DO UPDATE SET newest_update_time = "
@@ -223,23 +222,32 @@ std::optional<UserRecord> SqliteStorage::CreateUser(std::string_view deviceId,
     return created;
 }
 
-std::optional<std::int32_t> SqliteStorage::NewestExchangeUpdateTime() {
-    const Statement::Use use(*mNewestExchangeTime);
-    switch (mNewestExchangeTime->Step()) {
+bool SqliteStorage::LoadExchangeTime() {
+    Statement query(mDb, "SELECT newest_update_time FROM exchange_state WHERE id = 1");
+    switch (query.Ok() ? query.Step() : SQLITE_ERROR) {
     case SQLITE_ROW:
-        return mNewestExchangeTime->Int(0);
+        mNewestExchangeTime = query.Int(0);
+        return true;
     case SQLITE_DONE:
-        return -1;
+        mNewestExchangeTime = -1;
+        return true;
     default:
-        Fail("exchange time query failed");
-        return std::nullopt;
+        return Fail("cannot read the exchange time");
     }
+}
+
+std::optional<std::int32_t> SqliteStorage::NewestExchangeUpdateTime() {
+    return mNewestExchangeTime;
 }
 
 bool SqliteStorage::RecordExchangeUpdateTime(std::int32_t stamp) {
     const Statement::Use use(*mRaiseExchangeTime);
     mRaiseExchangeTime->Bind(1, stamp);
-    return mRaiseExchangeTime->Step() == SQLITE_DONE || Fail("cannot record exchange time");
+    if (mRaiseExchangeTime->Step() != SQLITE_DONE) {
+        return Fail("cannot record exchange time");
+    }
+    mNewestExchangeTime = std::max(mNewestExchangeTime, stamp);
+    return true;
 }
 
 } // namespace server

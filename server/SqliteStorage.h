@@ -14,6 +14,10 @@ namespace server {
 /// Storage in a SQLite database file, opened in WAL mode and brought to the newest schema on
 /// open. All statements are prepared once with bound parameters. Owns its connection and closes
 /// it on destruction. One thread uses it at a time.
+///
+/// It expects to be the only writer of its file (one server per database): the newest exchange
+/// time, asked for by every poll of every app, is read once at open and then kept in memory, since
+/// each query would cost a file lock and unlock.
 class SqliteStorage final : public Storage {
 public:
     /// Opens (creating when missing) and migrates the database at `path`; on failure returns null
@@ -42,6 +46,7 @@ private:
     bool Configure();
     bool Migrate();
     bool Prepare();
+    bool LoadExchangeTime();
     bool Exec(const char* sql);
     bool Fail(const char* what);
     std::optional<UserRecord> FindOneUser(Statement& query);
@@ -50,8 +55,8 @@ private:
     std::unique_ptr<Statement> mFindUser;
     std::unique_ptr<Statement> mFindUserByDevice;
     std::unique_ptr<Statement> mInsertUser;
-    std::unique_ptr<Statement> mNewestExchangeTime;
     std::unique_ptr<Statement> mRaiseExchangeTime;
+    std::int32_t mNewestExchangeTime = -1;
     std::string mLastError;
 };
 
