@@ -53,12 +53,26 @@ QString Formatted(const QString& format, const QString& arg0, const QString* arg
     return out;
 }
 
+// Writes `text` into `label` and lays out the label's ancestors at once, so that its width is the
+// one it is drawn at, also inside a page that has not been shown yet (Qt lays pages out on show).
+void LayOutNowWith(QLabel* label, const QString& text) {
+    label->setText(text);
+    QList<QWidget*> ancestors;
+    for (QWidget* w = label->parentWidget(); w; w = w->parentWidget()) {
+        ancestors.prepend(w);
+    }
+    for (QWidget* ancestor : ancestors) {
+        engine::RebuildLayoutNow(ancestor);
+    }
+}
+
 // Where each display line of `text` starts when `widget` wraps it.
 QList<int> DisplayLineStarts(QWidget* widget, const QString& text) {
-    const auto* label = qobject_cast<QLabel*>(widget);
+    auto* label = qobject_cast<QLabel*>(widget);
     if (!label || !label->wordWrap()) {
         return {0};
     }
+    LayOutNowWith(label, text);
     QTextLayout layout(text, label->font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);

@@ -1,10 +1,14 @@
+#include "HeadlessApp.h"
 #include "engine/ArabicShaper.h"
 #include "engine/Widgets.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -91,6 +95,41 @@ TEST_F(FixArabicTest, AStoredEntryWithItsDirectionMarksIsLaidOutTheSameWay) {
     const QStringList visual = kParagraph.split(' ');
     EXPECT_EQ(WithoutDirectionMarks(mLabel.text()).split('\n'),
               (QStringList{Words(visual, 3, 3), Words(visual, 0, 3)}));
+}
+
+TEST_F(FixArabicTest, ALabelInAPageNotShownYetWrapsAtTheWidthItsLayoutGivesIt) {
+    LocalizeManager::LoadTextAssets(LocalizeManager::kArabic);
+    FitThreeWords();
+    const int width = mLabel.width();
+    QWidget page;
+    page.hide();
+    auto* card = new QWidget(&page);
+    card->setFixedWidth(width);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* message = new QLabel(card);
+    message->setWordWrap(true);
+    column->addWidget(message);
+
+    LocalizeManager::FixArabic(message, kParagraph);
+    const QStringList visual = kParagraph.split(' ');
+    EXPECT_EQ(WithoutDirectionMarks(message->text()).split('\n'),
+              (QStringList{Words(visual, 3, 3), Words(visual, 0, 3)}));
+}
+
+TEST(FixArabicInTheApp, TheFirstDialogIsWrappedAsItIsDrawn) {
+    HeadlessAppOptions arabicDevice;
+    arabicDevice.mSystemLanguage = LocalizeManager::kArabic;
+    HeadlessApp app(arabicDevice);
+    GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+    constexpr int kNoConnection = 27;
+    dialog.Select(app.Window().mCurPage, kNoConnection, true, nullptr, 80, false, false, nullptr, 0,
+                  9);
+    const QString first = dialog.mMessage->text();
+    // Drawing the scene lays every shown widget out; the message is then as wide as it is drawn.
+    app.GetScene().Root()->grab();
+    LocalizeManager::FixArabic(dialog.mMessage, kNoConnection);
+    EXPECT_EQ(WithoutDirectionMarks(first), WithoutDirectionMarks(dialog.mMessage->text()));
 }
 
 TEST_F(FixArabicTest, AWidgetThatDoesNotWrapKeepsEachParagraphOnOneLine) {
