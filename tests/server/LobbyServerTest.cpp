@@ -17,10 +17,12 @@ bool IsHex32(const std::string& text) {
 /// A frame with a raw header and payload, for inputs the writer refuses to build.
 Bytes RawFrame(std::uint16_t length, EnumRpc type, const Bytes& payload) {
     const auto typeBits = static_cast<std::uint16_t>(type);
-    Bytes frame{static_cast<std::uint8_t>(length & 0xFF), static_cast<std::uint8_t>(length >> 8),
-                static_cast<std::uint8_t>(typeBits & 0xFF),
-                static_cast<std::uint8_t>(typeBits >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    Bytes frame(protocol::FrameHeaderSize + payload.size());
+    frame[0] = static_cast<std::uint8_t>(length & 0xFF);
+    frame[1] = static_cast<std::uint8_t>(length >> 8);
+    frame[2] = static_cast<std::uint8_t>(typeBits & 0xFF);
+    frame[3] = static_cast<std::uint8_t>(typeBits >> 8);
+    std::copy(payload.begin(), payload.end(), frame.begin() + protocol::FrameHeaderSize);
     return frame;
 }
 
