@@ -103,7 +103,28 @@ TEST_F(LeftPanel, AToggleOpensItsPageOverTheShownOneAndKeepsItsToggleOn) {
     EXPECT_FALSE(toggle->isChecked());
 }
 
+/// Which parts of the frame are shown.
+struct FrameParts {
+    bool title;
+    bool help;
+    bool close;
+    bool fixAndTranslate;
+    bool saveLoad;
+    bool operator==(const FrameParts&) const = default;
+};
+
+void PrintTo(const FrameParts& p, std::ostream* out) {
+    *out << "title " << p.title << ", help " << p.help << ", close " << p.close
+         << ", fix and translate " << p.fixAndTranslate << ", save/load " << p.saveLoad;
+}
+
 TEST_F(PageHost, TheFrameFollowsWhatThePageAsksFor) {
+    const auto shownParts = [this] {
+        const GuiWindow& w = Window();
+        EXPECT_EQ(Shown(w.mFixButton), Shown(w.mTranslateButton));
+        return FrameParts{Shown(w.mTitle), Shown(w.mHelp), Shown(w.mClose), Shown(w.mFixButton),
+                          Shown(w.mSaveLoadPanel)};
+    };
     TestPage& plain = NewPage("Plain");
     TestPage& rich = NewPage("Rich");
     rich.mTitle = "Rich title";
@@ -112,22 +133,12 @@ TEST_F(PageHost, TheFrameFollowsWhatThePageAsksFor) {
     rich.mIsNotSaveLoad = false;
 
     Open(rich);
-    EXPECT_TRUE(Shown(Window().mTitle));
+    EXPECT_EQ(shownParts(), (FrameParts{true, true, true, true, true}));
     EXPECT_EQ(Window().mTitleText->text(), "Rich title");
-    EXPECT_TRUE(Shown(Window().mHelp));
-    EXPECT_TRUE(Shown(Window().mClose));
-    EXPECT_TRUE(Shown(Window().mFixButton));
-    EXPECT_TRUE(Shown(Window().mTranslateButton));
-    EXPECT_TRUE(Shown(Window().mSaveLoadPanel));
     EXPECT_TRUE(Shown(Window().mLeftPanel));
 
     Open(plain);
-    EXPECT_FALSE(Shown(Window().mTitle));
-    EXPECT_FALSE(Shown(Window().mHelp));
-    EXPECT_TRUE(Shown(Window().mClose));
-    EXPECT_FALSE(Shown(Window().mFixButton));
-    EXPECT_FALSE(Shown(Window().mTranslateButton));
-    EXPECT_FALSE(Shown(Window().mSaveLoadPanel));
+    EXPECT_EQ(shownParts(), (FrameParts{false, false, true, false, false}));
 }
 
 TEST_F(PageHost, HelpOnAPageWithoutHelpPageOnlyHidesTheButton) {

@@ -21,26 +21,31 @@ protected:
     TimeConverterTest() { engine::Clock::Install(&mClock); }
     ~TimeConverterTest() override { engine::Clock::Install(nullptr); }
 
+    struct Case {
+        const char* name;
+        QDateTime now;
+        qint64 seconds;
+    };
+    /// Sets the clock to each case's moment and checks what `operation` answers there.
+    void ExpectAtEach(std::initializer_list<Case> cases, qint32 (*operation)()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            mClock.SetUtc(c.now);
+            EXPECT_EQ(operation(), c.seconds);
+        }
+    }
+
     engine::ManualClock mClock;
 };
 
 TEST_F(TimeConverterTest, SecondsNowCountsWholeSecondsFromTheEpoch) {
-    struct Case {
-        const char* name;
-        QDateTime now;
-        qint32 seconds;
-    };
-    for (const Case& c :
-         {Case{"AtTheEpoch", Utc(2010, 1, 1), 0},
-          Case{"TenSecondsIn", Utc(2010, 1, 1, 0, 0, 10), 10},
-          Case{"FractionDropped", Utc(2010, 1, 1, 0, 0, 10, 999), 10},
-          Case{"OneDay", Utc(2010, 1, 2), 86400},
-          Case{"HalfASecondBeforeDropsTowardZero", Utc(2009, 12, 31, 23, 59, 59, 500), 0},
-          Case{"BeforeTheEpoch", Utc(2009, 12, 31, 23, 59, 58), -2}}) {
-        SCOPED_TRACE(c.name);
-        mClock.SetUtc(c.now);
-        EXPECT_EQ(TimeConverter::SecondsNow(), c.seconds);
-    }
+    ExpectAtEach({{"AtTheEpoch", Utc(2010, 1, 1), 0},
+                  {"TenSecondsIn", Utc(2010, 1, 1, 0, 0, 10), 10},
+                  {"FractionDropped", Utc(2010, 1, 1, 0, 0, 10, 999), 10},
+                  {"OneDay", Utc(2010, 1, 2), 86400},
+                  {"HalfASecondBeforeDropsTowardZero", Utc(2009, 12, 31, 23, 59, 59, 500), 0},
+                  {"BeforeTheEpoch", Utc(2009, 12, 31, 23, 59, 58), -2}},
+                 TimeConverter::SecondsNow);
 }
 
 TEST_F(TimeConverterTest, SecondsLocalIncludesTheDeviceOffset) {
@@ -68,22 +73,14 @@ TEST_F(TimeConverterTest, SecondsNextDayKeepsTheClockTime) {
 
 TEST_F(TimeConverterTest, SecondsNextWeekIsTheNextMondayStrictlyAfterToday) {
     // 2026-01-05 is a Monday.
-    struct Case {
-        const char* name;
-        QDateTime now;
-        QDateTime nextMonday;
-    };
-    for (const Case& c :
-         {Case{"MondayJustBeforeMidnight", Utc(2026, 1, 5, 23, 59), Utc(2026, 1, 12)},
-          Case{"MondayAtMidnight", Utc(2026, 1, 5), Utc(2026, 1, 12)},
-          Case{"SundayJustAfterMidnight", Utc(2026, 1, 11, 0, 1), Utc(2026, 1, 12)},
-          Case{"Saturday", Utc(2026, 1, 10, 12), Utc(2026, 1, 12)},
-          Case{"Wednesday", Utc(2026, 1, 7, 8), Utc(2026, 1, 12)},
-          Case{"AcrossTheYearEnd", Utc(2025, 12, 31, 18), Utc(2026, 1, 5)}}) {
-        SCOPED_TRACE(c.name);
-        mClock.SetUtc(c.now);
-        EXPECT_EQ(TimeConverter::SecondsNextWeek(), SecondsSinceEpoch(c.nextMonday));
-    }
+    const qint64 nextMonday = SecondsSinceEpoch(Utc(2026, 1, 12));
+    ExpectAtEach({{"MondayJustBeforeMidnight", Utc(2026, 1, 5, 23, 59), nextMonday},
+                  {"MondayAtMidnight", Utc(2026, 1, 5), nextMonday},
+                  {"SundayJustAfterMidnight", Utc(2026, 1, 11, 0, 1), nextMonday},
+                  {"Saturday", Utc(2026, 1, 10, 12), nextMonday},
+                  {"Wednesday", Utc(2026, 1, 7, 8), nextMonday},
+                  {"AcrossTheYearEnd", Utc(2025, 12, 31, 18), SecondsSinceEpoch(Utc(2026, 1, 5))}},
+                 TimeConverter::SecondsNextWeek);
 }
 
 TEST_F(TimeConverterTest, SecondsNextWeekFollowsTheUtcDateNotTheLocalOne) {
@@ -94,19 +91,13 @@ TEST_F(TimeConverterTest, SecondsNextWeekFollowsTheUtcDateNotTheLocalOne) {
 }
 
 TEST_F(TimeConverterTest, SecondsCurWeekIsTheMondayOfThisWeek) {
-    struct Case {
-        const char* name;
-        QDateTime now;
-        QDateTime monday;
-    };
-    for (const Case& c : {Case{"SundayGoesSixDaysBack", Utc(2026, 1, 11, 0, 1), Utc(2026, 1, 5)},
-                          Case{"MondayIsToday", Utc(2026, 1, 5, 23, 59), Utc(2026, 1, 5)},
-                          Case{"Thursday", Utc(2026, 1, 8, 9), Utc(2026, 1, 5)},
-                          Case{"AcrossTheYearStart", Utc(2026, 1, 1, 10), Utc(2025, 12, 29)}}) {
-        SCOPED_TRACE(c.name);
-        mClock.SetUtc(c.now);
-        EXPECT_EQ(TimeConverter::SecondsCurWeek(), SecondsSinceEpoch(c.monday));
-    }
+    const qint64 monday = SecondsSinceEpoch(Utc(2026, 1, 5));
+    ExpectAtEach(
+        {{"SundayGoesSixDaysBack", Utc(2026, 1, 11, 0, 1), monday},
+         {"MondayIsToday", Utc(2026, 1, 5, 23, 59), monday},
+         {"Thursday", Utc(2026, 1, 8, 9), monday},
+         {"AcrossTheYearStart", Utc(2026, 1, 1, 10), SecondsSinceEpoch(Utc(2025, 12, 29))}},
+        TimeConverter::SecondsCurWeek);
 }
 
 } // namespace
