@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <string>
 
 namespace server {
 
@@ -31,7 +32,14 @@ void Logger::Log(LogLevel level, std::string_view text) {
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    mSink << stamp << ' ' << labels[static_cast<std::size_t>(level)] << ' ' << text << std::endl;
+    // One write per line: std::cerr is unbuffered, so piecewise output would cost a system call
+    // per piece and could interleave with other writers.
+    std::string line;
+    line.reserve(32 + text.size());
+    line.append(stamp).append(" ").append(labels[static_cast<std::size_t>(level)]).append(" ");
+    line.append(text).append("\n");
+    mSink.write(line.data(), static_cast<std::streamsize>(line.size()));
+    mSink.flush();
 }
 
 } // namespace server

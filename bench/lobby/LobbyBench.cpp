@@ -1,10 +1,9 @@
 // Round trips and memory of korvana-lobbyd, each beside a bare ENet echo server measured in the
 // same run. The echo server is this executable started again with --echo-server PORT, so both
 // servers are separate processes polled the same way.
+#include "LobbyTestSupport.h"
 #include "bench/lobby/LoadClient.h"
 #include "protocol/Writer.h"
-#include "server/Secrets.h"
-#include "server/ServerConfig.h"
 #include "transport/EnetPacket.h"
 
 #include <algorithm>
@@ -12,17 +11,9 @@
 #include <benchmark/benchmark.h>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <poll.h>
-#include <spawn.h>
-#include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -60,88 +51,29 @@ int RunEchoServer(std::uint16_t port) {
     return 0;
 }
 
-/// A server process; stopped with SIGTERM (SIGKILL if it hangs) on destruction.
-class ServerProcess {
-public:
-    explicit ServerProcess(std::vector<std::string> args) {
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        const int failed = posix_spawn(&mPid, argv[0], &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (failed != 0) {
-            throw std::runtime_error("cannot start " + args[0]);
-        }
-    }
-    ~ServerProcess() {
-        kill(mPid, SIGTERM);
-        for (int i = 0; i < 300 && waitpid(mPid, nullptr, WNOHANG) == 0; ++i) {
-            usleep(10000);
-        }
-        kill(mPid, SIGKILL);
-        waitpid(mPid, nullptr, 0);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    /// Resident set size from /proc, in bytes.
-    double RssBytes() const {
-        std::ifstream status("/proc/" + std::to_string(mPid) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("VmRSS:", 0) == 0) {
-                return std::stod(line.substr(6)) * 1024.0;
-            }
-        }
-        return 0;
-    }
-
-private:
-    pid_t mPid = -1;
-};
-
-/// Ports for this run: spread by process id so parallel runs rarely meet.
-std::uint16_t NextBasePort() {
-    static std::uint16_t next = static_cast<std::uint16_t>(30000 + (getpid() % 5000) * 4);
-    const std::uint16_t port = next;
-    next = static_cast<std::uint16_t>(next + 2);
-    return port;
-}
-
 /// A korvana-lobbyd with its own temporary database, unlimited request rate and room for the
 /// idle-peer benchmark.
 struct Lobbyd {
     Lobbyd()
-        : dir(MakeTempDir()), port(NextBasePort()),
+        : port(lobbytest::FreeBasePort()),
           process({KORVANA_LOBBYD_PATH, "--port", std::to_string(port), "--db",
-                   (dir / "lobby.sqlite").string(), "--rate-limit", "0", "--max-peers", "1100"}) {}
-    ~Lobbyd() { std::filesystem::remove_all(dir); }
+                   (dir.path() / "lobby.sqlite").string(), "--rate-limit", "0", "--max-peers",
+                   "1100"},
+                  "/dev/null") {}
 
-    static std::filesystem::path MakeTempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "korvana-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        return pattern;
-    }
-
-    std::filesystem::path dir;
+    lobbytest::TempDir dir;
     std::uint16_t port;
-    ServerProcess process;
+    lobbytest::ChildProcess process;
 };
 
 std::string gSelf;
 
 struct EchoServer {
-    EchoServer() : port(NextBasePort()), process({gSelf, "--echo-server", std::to_string(port)}) {}
+    EchoServer()
+        : port(lobbytest::FreeBasePort()),
+          process({gSelf, "--echo-server", std::to_string(port)}, "/dev/null") {}
     std::uint16_t port;
-    ServerProcess process;
+    lobbytest::ChildProcess process;
 };
 
 /// Both servers, started once for the round-trip benchmarks.
@@ -172,12 +104,7 @@ Bytes Finished(protocol::Writer& writer) {
 }
 
 Bytes LoginRequest(const std::string& deviceId) {
-    protocol::Writer writer;
-    writer.Start(protocol::EnumRpc::GetUserInfo);
-    writer.WriteInt32(3189);
-    writer.WriteString(deviceId);
-    writer.WriteString(server::DeviceProof(server::ServerConfig().deviceProofSalt, deviceId));
-    writer.WriteInt32(-1);
+    protocol::Writer writer = lobbytest::Login().Device(deviceId).Build();
     return Finished(writer);
 }
 

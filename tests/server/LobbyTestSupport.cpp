@@ -3,11 +3,18 @@
 #include "server/Secrets.h"
 #include "transport/EnetPacket.h"
 
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
 #include <netinet/in.h>
 #include <random>
+#include <spawn.h>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace lobbytest {
 
@@ -22,6 +29,60 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(mPath, ignored);
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> args, const std::filesystem::path& stderrFile) {
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0600);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+        mPid = pid;
+    }
+    posix_spawn_file_actions_destroy(&files);
+}
+
+ChildProcess::~ChildProcess() {
+    if (mPid > 0) {
+        Signal(SIGKILL);
+        waitpid(mPid, nullptr, 0);
+    }
+}
+
+void ChildProcess::Signal(int signal) const {
+    if (mPid > 0) {
+        kill(mPid, signal);
+    }
+}
+
+int ChildProcess::WaitExit(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (mPid > 0 && std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(mPid, &status, WNOHANG) == mPid) {
+            mPid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(10ms); // waiting on another process, not on a clock
+    }
+    return -1;
+}
+
+double ChildProcess::RssBytes() const {
+    std::ifstream status("/proc/" + std::to_string(mPid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) * 1024.0;
+        }
+    }
+    return 0;
 }
 
 namespace {

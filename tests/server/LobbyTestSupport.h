@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -32,6 +33,26 @@ public:
 
 private:
     std::filesystem::path mPath;
+};
+
+/// A child process (a server under test); killed and reaped on destruction if still running.
+class ChildProcess {
+public:
+    /// Starts `args[0]` with `args`; its stderr goes to `stderrFile` (appended), stdout nowhere.
+    ChildProcess(std::vector<std::string> args, const std::filesystem::path& stderrFile);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool Started() const { return mPid > 0; }
+    void Signal(int signal) const;
+    /// The exit status (or 128 + signal) once the process ended within `timeout`; -1 if not.
+    int WaitExit(std::chrono::milliseconds timeout = 3000ms);
+    /// Resident set size from /proc, in bytes; 0 when unknown.
+    double RssBytes() const;
+
+private:
+    int mPid = -1;
 };
 
 /// A base port whose two UDP ports are free right now on 127.0.0.1.

@@ -2,45 +2,18 @@
 #include "LobbyTestSupport.h"
 
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
 using namespace lobbytest;
 
-/// A running korvana-lobbyd; killed on destruction if still running.
-class Lobbyd {
+/// A running korvana-lobbyd with its log in a file.
+class Lobbyd : public ChildProcess {
 public:
     Lobbyd(std::vector<std::string> args, std::filesystem::path logFile)
-        : mLogFile(std::move(logFile)) {
-        args.insert(args.begin(), KORVANA_LOBBYD_PATH);
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 2, mLogFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                         0600);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&mPid, argv[0], &files, nullptr, argv.data(), environ) != 0) {
-            mPid = -1;
-        }
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~Lobbyd() {
-        if (mPid > 0) {
-            Signal(SIGKILL);
-            WaitExit();
-        }
-    }
+        : ChildProcess(WithProgram(std::move(args)), logFile), mLogFile(std::move(logFile)) {}
 
     /// Whether the server said it is listening within `timeout`.
     bool WaitListening(std::chrono::milliseconds timeout) const {
@@ -57,25 +30,13 @@ public:
         return false;
     }
 
-    void Signal(int signal) const { kill(mPid, signal); }
-
-    /// The exit status (or 128 + signal) once the process ended within three seconds; -1 if not.
-    int WaitExit() {
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
-        int status = 0;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(mPid, &status, WNOHANG) == mPid) {
-                mPid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return -1;
+private:
+    static std::vector<std::string> WithProgram(std::vector<std::string> args) {
+        args.insert(args.begin(), KORVANA_LOBBYD_PATH);
+        return args;
     }
 
-private:
     std::filesystem::path mLogFile;
-    pid_t mPid = -1;
 };
 
 class LobbydProcessTest : public testing::Test {
