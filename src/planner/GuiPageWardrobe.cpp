@@ -53,9 +53,12 @@ void GuiPageWardrobe::RecalcTotals() {
     }
 }
 
-void GuiPageWardrobe::AddJewel(std::unique_ptr<Jewel> jewel) {
-    mJewels.push_back(jewel.get());
-    mOwnedJewels.push_back(std::move(jewel));
+void GuiPageWardrobe::SetJewels(std::vector<std::unique_ptr<Jewel>> jewels) {
+    mOwnedJewels = std::move(jewels);
+    mJewels.clear();
+    for (const std::unique_ptr<Jewel>& jewel : mOwnedJewels) {
+        mJewels.push_back(jewel.get());
+    }
 }
 
 void GuiPageWardrobe::Init() {

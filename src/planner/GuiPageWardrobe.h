@@ -41,8 +41,8 @@ public:
     /// is on, else the wardrobe alone.
     static void RecalcTotals();
 
-    /// Adds a jewel at the end of the jewel array (content, before Init).
-    void AddJewel(std::unique_ptr<Jewel> jewel);
+    /// The jewel array (content, before Init); replaces any jewels the page had.
+    void SetJewels(std::vector<std::unique_ptr<Jewel>> jewels);
 
     void Init() override;
     QString GetTitleText() override;

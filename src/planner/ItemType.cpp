@@ -6,8 +6,11 @@
 #include "planner/ItemFromCode.h"
 #include "planner/Pictures.h"
 
-void ItemType::AddItem(std::unique_ptr<Item> item) {
-    mOwnedItems.push_back(std::move(item));
+void ItemType::SetItems(std::vector<std::unique_ptr<Item>> items) {
+    mItems.clear();
+    mSelectedItem = nullptr;
+    mSelectedCounter = -1;
+    mOwnedItems = std::move(items);
 }
 
 void ItemType::OnStart() {

@@ -22,8 +22,9 @@ public:
 
     explicit ItemType(int type) : mType(type) {}
 
-    /// Adds an item under the slot (scene order; its position becomes its id at OnStart).
-    void AddItem(std::unique_ptr<Item> item);
+    /// The items under the slot, in scene order (a position becomes an id at OnStart); replaces
+    /// any the slot had. Content, before OnStart.
+    void SetItems(std::vector<std::unique_ptr<Item>> items);
     /// Set-up: cleared, sockets cleared, the items of the slot's kind become the candidates with
     /// their scene position as id (an item of another kind is left out), lock marker hidden.
     void OnStart();

@@ -27,10 +27,12 @@ protected:
     static std::unique_ptr<ItemType> SlotScoring(std::initializer_list<float> scores,
                                                  int kind = 0) {
         auto slot = std::make_unique<ItemType>(kind);
-        int name = 0;
+        std::vector<std::unique_ptr<Item>> items;
         for (float score : scores) {
-            slot->AddItem(MakeItem(kind, {{kInfantryAtk, score}}, name++));
+            items.push_back(
+                MakeItem(kind, {{kInfantryAtk, score}}, static_cast<int>(items.size())));
         }
+        slot->SetItems(std::move(items));
         slot->OnStart();
         return slot;
     }
@@ -201,10 +203,12 @@ protected:
             mJewels.push_back(MakeJewel(kind, {}));
         }
         for (int kind = 0; kind < EquipmentCode::kSlotCount; ++kind) {
-            mSlots[static_cast<std::size_t>(kind)] = std::make_unique<ItemType>(kind);
+            std::vector<std::unique_ptr<Item>> items;
             for (int id = 0; id < 40; ++id) {
-                mSlots[static_cast<std::size_t>(kind)]->AddItem(MakeItem(kind, {}, id));
+                items.push_back(MakeItem(kind, {}, id));
             }
+            mSlots[static_cast<std::size_t>(kind)] = std::make_unique<ItemType>(kind);
+            mSlots[static_cast<std::size_t>(kind)]->SetItems(std::move(items));
             mSlots[static_cast<std::size_t>(kind)]->OnStart();
         }
     }
@@ -371,9 +375,11 @@ TEST_F(EquipmentCodeTest, MissingQualitiesTakeTheGlobalQualityJewelsCappedAtGold
 }
 
 TEST_F(EquipmentCodeTest, AnIdThatNamesNoItemLeavesTheSlotEmpty) {
+    std::vector<std::unique_ptr<Item>> items;
+    items.push_back(MakeItem(0, {}));
+    items.push_back(MakeItem(1, {})); // of another kind: not a candidate, no id
     mSlots[0] = std::make_unique<ItemType>(0);
-    mSlots[0]->AddItem(MakeItem(0, {}));
-    mSlots[0]->AddItem(MakeItem(1, {})); // of another kind: not a candidate, no id
+    mSlots[0]->SetItems(std::move(items));
     mSlots[0]->OnStart();
     ItemFromCode pattern;
     pattern.mId = 1;
