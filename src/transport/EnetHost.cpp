@@ -47,6 +47,8 @@ EnetHost EnetHost::Create(const ENetAddress* address, std::size_t peers,
     }
     enet_socket_set_option(host.mHost->socket, ENET_SOCKOPT_RCVBUF, settings.socketBufferBytes);
     enet_socket_set_option(host.mHost->socket, ENET_SOCKOPT_SNDBUF, settings.socketBufferBytes);
+    host.mHost->maximumPacketSize = settings.maxPacketBytes;
+    host.mHost->maximumWaitingData = settings.maxWaitingBytesPerPeer;
     return host;
 }
 

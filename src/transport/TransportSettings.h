@@ -19,6 +19,11 @@ struct TransportSettings {
     /// thousand busy peers and every overflow costs a retransmit that takes seconds; the kernel
     /// caps the value at net.core.rmem_max / wmem_max.
     int socketBufferBytes = 4 * 1024 * 1024;
+    /// Largest packet a peer may send, and the most data one peer may leave waiting for delivery.
+    /// A packet is one or more whole frames, so a few frames' worth is plenty; ENet's own defaults
+    /// (32 MiB each) would let one peer hold a lot of memory.
+    std::size_t maxPacketBytes = 1024 * 1024;
+    std::size_t maxWaitingBytesPerPeer = 4 * 1024 * 1024;
 };
 
 } // namespace transport
