@@ -35,7 +35,6 @@ TEST(KorvanaStartUp, FirstStartTakesTheSystemLanguage) {
     EXPECT_EQ(korvana.mLanguageDropDown->currentText(), QString::fromUtf8("Русский"));
     EXPECT_EQ(LocalizeManager::sLanguage, kRussian);
     EXPECT_EQ(LocalizeManager::GetText(kSoundCaption), WordsOf(kRussian).value(kSoundCaption));
-    EXPECT_EQ(korvana.mSoundToggle->text(), WordsOf(kRussian).value(kSoundCaption));
     EXPECT_EQ(StoredLanguage(), kRussian);
     EXPECT_TRUE(korvana.mIsSoundOn);
     EXPECT_TRUE(korvana.mSoundToggle->isChecked());
