@@ -69,23 +69,24 @@ void LobbyServer::Poll(int waitMs) {
         sockets[i] = pollfd{mHosts[i].SocketDescriptor(), POLLIN, 0};
     }
     // EINTR (a stop signal) and timeouts simply lead to the service round below.
-    ::poll(sockets.data(), sockets.size(), std::min(waitMs, MaxWaitMs));
+    const bool backlog = mBacklog[0] || mBacklog[1];
+    ::poll(sockets.data(), sockets.size(), backlog ? 0 : std::min(waitMs, MaxWaitMs));
     const std::int64_t nowMs = SteadyMilliseconds();
     for (std::size_t i = 0; i < mHosts.size(); ++i) {
         // A service pass walks every peer slot of the host, so a quiet host is only serviced as
         // often as its pings, retransmits and timeouts need.
         const bool readable = (sockets[i].revents & POLLIN) != 0;
-        if (mHosts[i] && (readable || nowMs - mLastServiceMs[i] >= MaxWaitMs)) {
+        if (mHosts[i] && (readable || mBacklog[i] || nowMs - mLastServiceMs[i] >= MaxWaitMs)) {
             mLastServiceMs[i] = nowMs;
-            Service(mHosts[i]);
+            mBacklog[i] = Service(mHosts[i]);
         }
     }
 }
 
-void LobbyServer::Service(transport::EnetHost& host) {
+bool LobbyServer::Service(transport::EnetHost& host) {
     ENetEvent event;
-    for (int handled = 0; handled < EventsPerTurn && enet_host_service(host.get(), &event, 0) > 0;
-         ++handled) {
+    int handled = 0;
+    for (; handled < EventsPerTurn && enet_host_service(host.get(), &event, 0) > 0; ++handled) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
             OnConnect(event.peer);
@@ -103,6 +104,7 @@ void LobbyServer::Service(transport::EnetHost& host) {
         }
     }
     enet_host_flush(host.get());
+    return handled == EventsPerTurn;
 }
 
 void LobbyServer::OnConnect(ENetPeer* peer) {

@@ -51,7 +51,8 @@ public:
     std::size_t SessionCount() const { return mSessions.size(); }
 
 private:
-    void Service(transport::EnetHost& host);
+    /// Handles a turn of the host's events; true when more were left for the next turn.
+    bool Service(transport::EnetHost& host);
     void OnConnect(ENetPeer* peer);
     void OnReceive(ENetPeer* peer, std::span<const std::uint8_t> packet);
     void OnDisconnect(ENetPeer* peer);
@@ -68,6 +69,9 @@ private:
     transport::EnetLibrary mLibrary;
     std::array<transport::EnetHost, 2> mHosts;
     std::array<std::int64_t, 2> mLastServiceMs{};
+    /// Hosts whose last turn ended with events still queued inside ENet (no socket readiness
+    /// will announce them).
+    std::array<bool, 2> mBacklog{};
     std::unordered_map<ENetPeer*, std::unique_ptr<Session>> mSessions;
     /// One writer for every reply: the loop builds and sends one message at a time.
     protocol::Writer mWriter;

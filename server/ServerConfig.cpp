@@ -40,6 +40,15 @@ std::string SetNumber(Target& target, std::string_view text, Number min, Number 
     return {};
 }
 
+/// Stores a text that must not be empty, or returns `expectation` as the error.
+std::string SetText(std::string& target, std::string_view text, const char* expectation) {
+    if (text.empty()) {
+        return expectation;
+    }
+    target = text;
+    return {};
+}
+
 struct Option {
     std::string_view flag;
     const char* variable;
@@ -52,12 +61,8 @@ struct Option {
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"--bind", "KORVANA_LOBBYD_BIND", "ADDR", "address to listen on (default 127.0.0.1)",
-         [](ServerConfig& c, std::string_view v) -> std::string {
-             if (v.empty()) {
-                 return "expects an address";
-             }
-             c.bindAddress = v;
-             return {};
+         [](ServerConfig& c, std::string_view v) {
+             return SetText(c.bindAddress, v, "expects an address");
          }},
         {"--port", "KORVANA_LOBBYD_PORT", "BASE",
          "base port; the server listens on BASE and BASE+1 (default 5000)",
@@ -67,12 +72,8 @@ const std::vector<Option>& Options() {
         {"--db", "KORVANA_LOBBYD_DB", "PATH",
          "SQLite database file, created when missing (default korvana-lobby.sqlite in the "
          "current directory)",
-         [](ServerConfig& c, std::string_view v) -> std::string {
-             if (v.empty()) {
-                 return "expects a file path";
-             }
-             c.databasePath = v;
-             return {};
+         [](ServerConfig& c, std::string_view v) {
+             return SetText(c.databasePath, v, "expects a file path");
          }},
         {"--salt", "KORVANA_LOBBYD_SALT", "TEXT",
          "device-proof salt shared with the app's build, 24 ASCII characters (default: the "

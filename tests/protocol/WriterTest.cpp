@@ -78,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {0x04, 0x00, 0x6B, 0x00, 0x00, 0x00, 0xC0, 0x3F}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+std::string Repeat(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 TEST(WriterStringLimit, AcceptsTheLongestAllowedString) {
     Writer writer;
     writer.Start(EnumRpc::Translate);
@@ -95,24 +103,8 @@ TEST(WriterStringLimit, RefusesTooLongStringsWithTheirUtf16Length) {
     // "é" is two UTF-8 bytes but one UTF-16 unit; the rune beyond the BMP is four bytes, two units.
     const Case cases[] = {
         {"Ascii", std::string(32768, 'x'), "Serialize(string) too long: 32768"},
-        {"TwoByteLetters",
-         [] {
-             std::string s;
-             for (int i = 0; i < 16384; ++i) {
-                 s += "\xC3\xA9";
-             }
-             return s;
-         }(),
-         "Serialize(string) too long: 16384"},
-        {"BeyondBasicPlane",
-         [] {
-             std::string s;
-             for (int i = 0; i < 8192; ++i) {
-                 s += "\xF0\x9F\x8F\xB0";
-             }
-             return s;
-         }(),
-         "Serialize(string) too long: 16384"},
+        {"TwoByteLetters", Repeat("\xC3\xA9", 16384), "Serialize(string) too long: 16384"},
+        {"BeyondBasicPlane", Repeat("\xF0\x9F\x8F\xB0", 8192), "Serialize(string) too long: 16384"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
