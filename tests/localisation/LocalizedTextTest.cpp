@@ -48,4 +48,14 @@ TEST_F(LocalizedTextTest, TheDropDownFollowsTheLoadedLanguage) {
     EXPECT_EQ(dropDown.currentIndex(), 1) << "a language without tables has no entry";
 }
 
+TEST_F(LocalizedTextTest, ALabelDestroyedBeforeALanguageSwitchIsSkipped) {
+    auto* label = new QLabel(Root());
+    LocalizedText text(label, 65);
+    mApp.Frame();
+    delete label;
+    mApp.Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(kRussian));
+    mApp.Frame();
+    EXPECT_EQ(LocalizeManager::sLanguage, kRussian);
+}
+
 } // namespace

@@ -4,7 +4,9 @@
 #include "engine/Assets.h"
 #include "engine/Settings.h"
 #include "gui/GuiLoadingPanel.h"
+#include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
+#include "shell/BuildSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,39 @@ TEST(KorvanaSoundSwitch, ToTheOtherStateStoresItOnDiskAtOnce) {
     korvana.mSoundToggle->setChecked(true);
     EXPECT_TRUE(korvana.mAudioSource.IsEnabled());
     EXPECT_TRUE(app.SettingsFileText().contains("Sound=1"));
+}
+
+TEST(KorvanaLeaving, ExitCoversTheAppLeavesThePageAndEnds) {
+    HeadlessApp app;
+    Korvana& korvana = app.Controller();
+    korvana.OnExit();
+    EXPECT_EQ(app.mQuitCount, 1);
+    EXPECT_EQ(korvana.mGuiWindow->mCurPage, nullptr);
+    EXPECT_TRUE(korvana.mLoadingPanel->IsShown());
+    EXPECT_EQ(korvana.mLoadingPanel->mText->text(), LocalizeManager::GetText(11));
+}
+
+TEST(KorvanaLeaving, TheStorePageOpensTheBuildsAddressUnderTheOverlay) {
+    HeadlessApp app;
+    Korvana& korvana = app.Controller();
+    korvana.ProcessInput(true, 0);
+    korvana.OnExitGotoPlayMarket();
+    EXPECT_EQ(app.mOpenedUrls, QStringList{BuildSettings::Current().mStoreUrl});
+    EXPECT_TRUE(korvana.mLoadingPanel->IsShown());
+    EXPECT_EQ(app.mQuitCount, 0);
+
+    korvana.OpenUrl("https://example.org/guide");
+    EXPECT_EQ(app.mOpenedUrls.last(), "https://example.org/guide");
+}
+
+TEST(KorvanaFrame, AHideRequestHidesTheOverlayOnceAtTheNextFrame) {
+    HeadlessApp app;
+    Korvana& korvana = app.Controller();
+    ASSERT_TRUE(korvana.mLoadingPanel->IsShown());
+    korvana.mIsLoadingPanelHide = true;
+    app.Frame();
+    EXPECT_FALSE(korvana.mLoadingPanel->IsShown());
+    EXPECT_FALSE(korvana.mIsLoadingPanelHide);
 }
 
 } // namespace

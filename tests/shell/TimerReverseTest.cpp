@@ -180,4 +180,14 @@ TEST_F(TimerReverseTest, CountsDownOnlyWhileItsWidgetIsShown) {
     EXPECT_EQ(mText->text(), "04:54");
 }
 
+TEST_F(TimerReverseTest, AWidgetDestroyedUnderARunningCountdownStopsIt) {
+    StartAndShow(300, false);
+    delete mObject;
+    Step(5 * kSecond);
+    EXPECT_FALSE(mTimer.IsActive());
+    mTimer.StartTimer(600, true);
+    mTimer.StopTimer();
+    Step(kSecond);
+}
+
 } // namespace
