@@ -1,0 +1,61 @@
+#pragma once
+// The equipment content as plain records, the way the loader hands it to the planner: every item
+// of every slot and every jewel, with their bonus lists by quality. The records own their data and
+// never change after loading.
+#include "planner/EnumItemProperty.h"
+#include "planner/EnumItemSet.h"
+#include "planner/EnumItemType.h"
+#include "planner/EnumJewelType.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// Items have six qualities (white, green, blue, red, gold, orange), jewels the first five.
+inline constexpr std::size_t ItemQualityCount = 6;
+inline constexpr std::size_t JewelQualityCount = 5;
+
+/// One bonus of a content entry: a property (never NONE) and its value in the property's unit.
+struct ContentBonus {
+    EnumItemProperty mType = EnumItemProperty::NONE;
+    float mValue = 0.0f;
+};
+
+using ContentBonusList = std::vector<ContentBonus>;
+
+/// One item. Its id is its position in its slot's list, the number equipment codes store.
+struct ItemRecord {
+    int32_t mId = -1;
+    EnumItemType mType = EnumItemType::HELMET;
+    EnumItemSet mSet = EnumItemSet::NONE;
+    /// Player level needed to wear it, 1..60.
+    int32_t mLevel = 1;
+    /// Line of the item names table.
+    int32_t mNameId = 0;
+    /// The item's own donate mark; IsDonate() also counts the donate sets.
+    bool mIsDonate = false;
+    /// Bonus lists by quality number, white (0) to orange (5).
+    std::array<ContentBonusList, ItemQualityCount> mParams;
+
+    bool IsDonate() const { return mIsDonate || IsDonateSet(mSet); }
+};
+
+/// Every item, by slot: mSlots[k] holds the items of kind k in id order.
+struct ItemCatalogue {
+    std::array<std::vector<ItemRecord>, static_cast<std::size_t>(EnumItemType::COUNT)> mSlots;
+
+    const std::vector<ItemRecord>& Slot(EnumItemType type) const {
+        return mSlots.at(static_cast<std::size_t>(type));
+    }
+};
+
+/// One jewel kind.
+struct JewelRecord {
+    EnumJewelType mType = EnumJewelType::EMBER_SHARD;
+    /// Line of the jewel names table.
+    int32_t mNameId = 0;
+    bool mIsDonate = false;
+    /// Bonus lists by quality number, white (0) to gold (4).
+    std::array<ContentBonusList, JewelQualityCount> mParams;
+};

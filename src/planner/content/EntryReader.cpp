@@ -1,0 +1,153 @@
+#include "planner/content/EntryReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <cmath>
+
+ContentResult<QJsonArray> ParseContentList(const QByteArray& json, const QString& fileName,
+                                           const QString& key) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        return ContentResult<QJsonArray>::Failure(
+            QStringLiteral("%1: not valid JSON (%2 at offset %3)")
+                .arg(fileName, parseError.errorString())
+                .arg(parseError.offset));
+    }
+    if (!document.isObject()) {
+        return ContentResult<QJsonArray>::Failure(
+            QStringLiteral("%1: the top level must be an object").arg(fileName));
+    }
+    EntryReader root(document.object(), fileName);
+    QJsonArray list = root.List(key);
+    if (root.Failed()) {
+        return ContentResult<QJsonArray>::Failure(root.Error());
+    }
+    return ContentResult<QJsonArray>::Success(std::move(list));
+}
+
+ContentResult<QByteArray> ReadContentFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return ContentResult<QByteArray>::Failure(
+            QStringLiteral("%1: cannot be read (%2)")
+                .arg(ContentFileName(path), file.errorString()));
+    }
+    return ContentResult<QByteArray>::Success(file.readAll());
+}
+
+QString ContentFileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+EntryReader::EntryReader(QJsonObject entry, QString where)
+    : mEntry(std::move(entry)), mWhere(std::move(where)) {}
+
+void EntryReader::Fail(const QString& message) {
+    if (!Failed()) {
+        mError = mWhere + QStringLiteral(": ") + message;
+    }
+}
+
+QJsonValue EntryReader::Field(const QString& field) {
+    const QJsonValue value = mEntry.value(field);
+    if (value.isUndefined()) {
+        Fail(QStringLiteral("missing field \"%1\"").arg(field));
+    }
+    return value;
+}
+
+int32_t EntryReader::Number(const QString& field, int32_t min, int32_t max) {
+    const QJsonValue value = Field(field);
+    if (value.isUndefined()) {
+        return min;
+    }
+    const double number = value.toDouble();
+    if (!value.isDouble() || std::trunc(number) != number) {
+        Fail(QStringLiteral("field \"%1\" must be a whole number").arg(field));
+        return min;
+    }
+    // Compared as doubles so that huge numbers never reach the conversion.
+    if (number < min || number > max) {
+        Fail(QStringLiteral("%1 %2 out of range %3..%4")
+                 .arg(field)
+                 .arg(number, 0, 'g', 17)
+                 .arg(min)
+                 .arg(max));
+        return min;
+    }
+    return static_cast<int32_t>(number);
+}
+
+bool EntryReader::Flag(const QString& field) {
+    const QJsonValue value = Field(field);
+    if (!value.isUndefined() && !value.isBool()) {
+        Fail(QStringLiteral("field \"%1\" must be true or false").arg(field));
+    }
+    return value.toBool();
+}
+
+QJsonArray EntryReader::List(const QString& field) {
+    const QJsonValue value = Field(field);
+    if (!value.isUndefined() && !value.isArray()) {
+        Fail(QStringLiteral("field \"%1\" must be a list").arg(field));
+    }
+    return value.toArray();
+}
+
+std::vector<ContentBonusList> EntryReader::ReadBonusLists(const QString& field, std::size_t count) {
+    const QJsonArray lists = List(field);
+    if (Failed()) {
+        return {};
+    }
+    if (static_cast<std::size_t>(lists.size()) != count) {
+        Fail(QStringLiteral("field \"%1\" must hold %2 lists, not %3")
+                 .arg(field)
+                 .arg(count)
+                 .arg(lists.size()));
+        return {};
+    }
+    std::vector<ContentBonusList> result;
+    result.reserve(count);
+    for (qsizetype quality = 0; quality < lists.size(); ++quality) {
+        result.push_back(
+            BonusList(lists.at(quality), QStringLiteral("%1[%2]").arg(field).arg(quality)));
+    }
+    return result;
+}
+
+ContentBonusList EntryReader::BonusList(const QJsonValue& list, const QString& place) {
+    if (!list.isArray()) {
+        Fail(QStringLiteral("%1 must be a list").arg(place));
+        return {};
+    }
+    ContentBonusList bonuses;
+    const QJsonArray entries = list.toArray();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString bonusPlace = QStringLiteral("%1[%2]").arg(place).arg(i);
+        if (!entries.at(i).isObject()) {
+            Fail(QStringLiteral("%1 must be an object").arg(bonusPlace));
+            return {};
+        }
+        // The bonus's own fields are reported with its place inside the entry.
+        EntryReader bonus(entries.at(i).toObject(), bonusPlace);
+        const int32_t property = bonus.Number(QStringLiteral("property"), 0,
+                                              static_cast<int32_t>(EnumItemProperty::COUNT) - 1);
+        if (!bonus.Failed() && property == static_cast<int32_t>(EnumItemProperty::NONE)) {
+            bonus.Fail(QStringLiteral("property 97 (NONE) is not a bonus"));
+        }
+        const QJsonValue value = bonus.Field(QStringLiteral("value"));
+        if (!value.isUndefined() && !value.isDouble()) {
+            bonus.Fail(QStringLiteral("field \"value\" must be a number"));
+        }
+        if (bonus.Failed()) {
+            Fail(bonus.Error());
+            return {};
+        }
+        bonuses.push_back(
+            {static_cast<EnumItemProperty>(property), static_cast<float>(value.toDouble())});
+    }
+    return bonuses;
+}

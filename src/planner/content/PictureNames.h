@@ -1,0 +1,22 @@
+#pragma once
+// The file names of the equipment pictures inside the pictures folder (":/pictures" in the app,
+// assets/pictures in the source tree). The scheme is described in assets/pictures/README.md; an
+// argument outside its range gives an empty name, which no picture has.
+#include "planner/EnumItemSet.h"
+#include "planner/EnumItemType.h"
+#include "planner/EnumJewelType.h"
+
+#include <QString>
+
+/// The silhouette of slot kind `type`, e.g. "slot_3.svg".
+QString SlotPictureName(EnumItemType type);
+/// The frame of an empty slot of kind `type` (a faint silhouette in a dashed frame).
+QString EmptySlotPictureName(EnumItemType type);
+/// The frame behind an item or jewel of quality 0 (white) .. 5 (orange).
+QString QualityFramePictureName(int quality);
+/// The frame of an empty jewel socket.
+QString EmptySocketPictureName();
+/// The emblem of `set`; empty for NONE, which has none.
+QString SetEmblemPictureName(EnumItemSet set);
+/// The picture of jewel kind `type`.
+QString JewelPictureName(EnumJewelType type);

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Writes the equipment content of the app from the tables in this folder:
+
+- assets/content/items.json and assets/content/jewels.json (format: assets/content/README.md),
+- the text tables of sections 7 to 10, assets/Text/{item_types,item_sets,items,jewels}_<id>.txt,
+- the pictures, assets/pictures/*.svg (naming: assets/pictures/README.md).
+
+The output depends only on the tables (names.py, design.py, pictures.py) and the enum headers
+under src/planner, so every run writes the same files. Item ids are positions in their slot and
+end up in saved equipment codes: add new items at the end of a slot, never in between.
+
+Run with --check to compare with the files on disk instead of writing (status 1 on any
+difference). Python 3 standard library only.
+"""
+
+import argparse
+import json
+import sys
+from pathlib import Path
+
+import design
+import names
+import pictures
+from enums import ITEM_SET, ITEM_TYPE, JEWEL_TYPE, SLOT_NAMES
+from languages import LANGUAGES
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+ASSETS = ROOT / "assets"
+
+
+def _number(value):
+    return json.dumps(value)
+
+
+def _bonus_list(bonuses):
+    return "[" + ", ".join(
+        f'{{"property": {bonus["property"]}, "value": {_number(bonus["value"])}}}'
+        for bonus in bonuses) + "]"
+
+
+def _bonus_block(lists, indent):
+    pad = " " * indent
+    return "[\n" + ",\n".join(pad + "  " + _bonus_list(b) for b in lists) + "\n" + pad + "]"
+
+
+def items_json(items_by_slot, english_names):
+    slots = []
+    for slot in SLOT_NAMES:
+        entries = []
+        for item in items_by_slot[slot]:
+            entries.append(
+                "        {"
+                f'"id": {item["id"]}, "name": {item["name"]}, "set": {item["set"]}, '
+                f'"level": {item["level"]}, "donate": {_number(item["donate"])}, '
+                f'"note": {json.dumps(english_names[item["name"]], ensure_ascii=False)},\n'
+                f'         "bonuses": {_bonus_block(item["bonuses"], 9)}}}')
+        slots.append(f'    {{"type": {ITEM_TYPE[slot]}, "items": [\n' + ",\n".join(entries) +
+                     "\n    ]}")
+    return '{\n  "slots": [\n' + ",\n".join(slots) + "\n  ]\n}\n"
+
+
+def jewels_json(jewels, english_names):
+    entries = []
+    for jewel in jewels:
+        entries.append(
+            "    {"
+            f'"kind": {jewel["kind"]}, "name": {jewel["name"]}, '
+            f'"donate": {_number(jewel["donate"])}, '
+            f'"note": {json.dumps(english_names[jewel["name"]], ensure_ascii=False)},\n'
+            f'     "bonuses": {_bonus_block(jewel["bonuses"], 5)}}}')
+    return '{\n  "jewels": [\n' + ",\n".join(entries) + "\n  ]\n}\n"
+
+
+def _owner_names(owner):
+    kind, key = owner
+    return (names.SETS if kind == "set" else names.TIERS)[key]
+
+
+def text_tables(items_by_slot, jewels):
+    """{file name: lines} of sections 7 to 10 in every language. Name ids are assigned here:
+    items in slot order then id order, jewels by kind."""
+    item_lines = {code: [] for code, _ in LANGUAGES}
+    name_id = 0
+    for slot in SLOT_NAMES:
+        for item in items_by_slot[slot]:
+            item["name"] = name_id
+            name_id += 1
+            for code, _ in LANGUAGES:
+                item_lines[code].append(
+                    names.item_name(code, names.NOUNS[item["noun"]], _owner_names(item["owner"])))
+    jewel_lines = {code: [] for code, _ in LANGUAGES}
+    for jewel in jewels:
+        jewel["name"] = jewel["kind"]
+        for code, _ in LANGUAGES:
+            jewel_lines[code].append(
+                names.jewel_name(code, names.STONES[jewel["stone"]], names.CUTS[jewel["cut"]]))
+    set_order = sorted((value, key) for key, value in ITEM_SET.items() if key != "NONE")
+    tables = {}
+    for code, language_id in LANGUAGES:
+        tables[f"item_types_{language_id}.txt"] = [entry[code] for entry in names.ITEM_TYPES]
+        tables[f"item_sets_{language_id}.txt"] = [names.NO_SET[code]] + [
+            names.SETS[key]["name"][code] for _, key in set_order]
+        tables[f"items_{language_id}.txt"] = item_lines[code]
+        tables[f"jewels_{language_id}.txt"] = jewel_lines[code]
+    return tables
+
+
+def check_tables(tables):
+    """Problems a table must never have: line breaks or bars inside an entry, empty or
+    duplicated names."""
+    problems = []
+    for file_name, lines in tables.items():
+        seen = set()
+        for number, line in enumerate(lines):
+            if file_name.startswith("item_sets_") and number == 0:
+                continue
+            if not line or "\n" in line or "\r" in line or "|" in line:
+                problems.append(f"{file_name}: line {number} is empty or holds a break or bar")
+            if line in seen:
+                problems.append(f"{file_name}: line {number} repeats {line!r}")
+            seen.add(line)
+    return problems
+
+
+def picture_files():
+    files = {}
+    for slot in SLOT_NAMES:
+        k = ITEM_TYPE[slot]
+        files[f"slot_{k}.svg"] = pictures.slot_picture(k)
+        files[f"slot_empty_{k}.svg"] = pictures.empty_slot_picture(k)
+    for quality in range(len(pictures.QUALITY_COLOURS)):
+        files[f"frame_{quality}.svg"] = pictures.frame_picture(quality)
+    files["socket_empty.svg"] = pictures.empty_socket_picture()
+    for key, set_id in ITEM_SET.items():
+        if key != "NONE":
+            files[f"set_{set_id}.svg"] = pictures.set_emblem_picture(set_id, set_id in (1, 2))
+    for key, kind in JEWEL_TYPE.items():
+        if key != "COUNT":
+            stone, cut = key.rsplit("_", 1)
+            files[f"jewel_{kind}.svg"] = pictures.jewel_picture(stone, cut)
+    return files
+
+
+def outputs():
+    """{path: text} of every generated file."""
+    items_by_slot = design.build_items()
+    jewels = design.build_jewels()
+    for slot in SLOT_NAMES:
+        for position, item in enumerate(items_by_slot[slot]):
+            item["id"] = position
+    tables = text_tables(items_by_slot, jewels)
+    problems = check_tables(tables)
+    if problems:
+        raise SystemExit("\n".join(problems))
+    result = {
+        ASSETS / "content" / "items.json": items_json(items_by_slot, tables["items_10.txt"]),
+        ASSETS / "content" / "jewels.json": jewels_json(jewels, tables["jewels_10.txt"]),
+    }
+    for file_name, lines in tables.items():
+        result[ASSETS / "Text" / file_name] = "\n".join(lines)  # no final line feed
+    for file_name, text in picture_files().items():
+        result[ASSETS / "pictures" / file_name] = text
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="compare with the files on disk instead of writing them")
+    args = parser.parse_args()
+    differing = []
+    for path, text in outputs().items():
+        data = text.encode("utf-8")
+        if args.check:
+            if not path.exists() or path.read_bytes() != data:
+                differing.append(path.relative_to(ROOT))
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+    if differing:
+        print("out of date: " + ", ".join(str(path) for path in differing), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
