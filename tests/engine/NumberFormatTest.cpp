@@ -48,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"RoundsToSevenDigits", 3.14159265, "3.141593"},
                       GeneralCase{"Negative", -12.5, "-12.5"},
                       GeneralCase{"NegativeScientific", -12345678, "-1.234568E+07"},
-                      GeneralCase{"Zero", 0.0, "0"}, GeneralCase{"Integer", 60, "60"}),
+                      GeneralCase{"Zero", 0.0, "0"},
+                      // Property values are 32-bit floats widened to double.
+                      GeneralCase{"WidenedFloat", static_cast<double>(0.1F), "0.1"},
+                      GeneralCase{"WidenedFloatFraction", static_cast<double>(1234.567F),
+                                  "1234.567"},
+                      GeneralCase{"Integer", 60, "60"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(FormatGeneral, UsesTheLocaleDecimalSeparator) {
@@ -74,16 +79,19 @@ TEST_P(FormatGroupedTest, WritesFixedDecimalsWithGroupSeparators) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatGroupedTest,
-    ::testing::Values(GroupedCase{"EnglishN1", 12345.6, 1, kEnglishUs, "12,345.6"},
-                      GroupedCase{"EnglishN2PadsDecimals", 1234567.5, 2, kEnglishUs,
-                                  "1,234,567.50"},
-                      GroupedCase{"EnglishN1RoundsUp", 0.96, 1, kEnglishUs, "1.0"},
-                      GroupedCase{"EnglishSmallHasNoGroup", 999.25, 2, kEnglishUs, "999.25"},
-                      GroupedCase{"EnglishNegative", -12345.6, 1, kEnglishUs, "-12,345.6"},
-                      GroupedCase{"GermanN1", 12345.6, 1, kGerman, "12.345,6"},
-                      GroupedCase{"GermanN2", 1234567.5, 2, kGerman, "1.234.567,50"},
-                      // Russian groups with a no-break space.
-                      GroupedCase{"RussianN2", 1234567.5, 2, kRussian, "1\u00a0234\u00a0567,50"}),
+    ::testing::Values(
+        GroupedCase{"EnglishN1", 12345.6, 1, kEnglishUs, "12,345.6"},
+        GroupedCase{"EnglishN2PadsDecimals", 1234567.5, 2, kEnglishUs, "1,234,567.50"},
+        GroupedCase{"EnglishN1RoundsUp", 0.96, 1, kEnglishUs, "1.0"},
+        GroupedCase{"EnglishSmallHasNoGroup", 999.25, 2, kEnglishUs, "999.25"},
+        GroupedCase{"EnglishNegative", -12345.6, 1, kEnglishUs, "-12,345.6"},
+        GroupedCase{"MidpointRoundsAwayFromZero", 0.125, 2, kEnglishUs, "0.13"},
+        GroupedCase{"NegativeMidpointRoundsAwayFromZero", -0.25, 1, kEnglishUs, "-0.3"},
+        GroupedCase{"BelowMidpointRoundsDown", 0.35, 1, kEnglishUs, "0.3"},
+        GroupedCase{"GermanN1", 12345.6, 1, kGerman, "12.345,6"},
+        GroupedCase{"GermanN2", 1234567.5, 2, kGerman, "1.234.567,50"},
+        // Russian groups with a no-break space.
+        GroupedCase{"RussianN2", 1234567.5, 2, kRussian, "1\u00a0234\u00a0567,50"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(FormatGrouped, GroupsEvenWhenTheLocaleOmitsSeparators) {

@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CarriageReturnIsKept", "a\r\nb\r\n", false, {"a\r", "b\r", ""}},
         ParseCase{"NothingIsTrimmed", "  a \t\n", false, {"  a \t", ""}},
         ParseCase{"BarsKept", "a|b\nc", false, {"a|b", "c"}},
+        ParseCase{"ByteOrderMarkIsNotText",
+                  "\xEF\xBB\xBF"
+                  "a\nb",
+                  false,
+                  {"a", "b"}},
         ParseCase{"BarsBecomeLineFeedsWithinTheirEntry", "a|b\nc||d", true, {"a\nb", "c\n\nd"}},
         ParseCase{"Utf8",
                   "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB5\xD0\xBD\xD1\x8C",
