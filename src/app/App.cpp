@@ -86,10 +86,7 @@ App::App(const AppOptions& options) : mOptions(options) {
 
 App::~App() {
     engine::FrameLoop::Instance().StopTimer();
-    if (mView) {
-        // The view owns the scene's root through its proxy; hand it back before the scene goes.
-        mView.reset();
-    }
+    mView.reset();
     mScene.reset();
 }
 

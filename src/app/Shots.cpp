@@ -2,6 +2,7 @@
 
 #include "app/Scene.h"
 #include "engine/FrameLoop.h"
+#include "engine/ScaledView.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -77,5 +78,16 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
         GuiPageOkCancel::Instance->Cancel();
     }
     korvana.OnLanguageChanged(english);
+
+    // The window scales the scene to its own size, keeping the phone's proportions.
+    {
+        engine::ScaledView view(scene.Root());
+        view.resize(960, 600);
+        view.show();
+        QApplication::processEvents();
+        const QString path = QDir(directory).filePath("window_960x600.png");
+        ok = ok && view.grab().save(path);
+        written << path;
+    }
     return ok ? written : QStringList();
 }

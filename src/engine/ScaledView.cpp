@@ -20,6 +20,13 @@ ScaledView::ScaledView(QWidget* scene) : mScene(scene) {
     resize(kDesignSize);
 }
 
+ScaledView::~ScaledView() {
+    if (mProxy) {
+        // A proxy deletes the widget it embeds; the scene belongs to its owner.
+        mProxy->setWidget(nullptr);
+    }
+}
+
 void ScaledView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     fitInView(sceneRect(), Qt::KeepAspectRatio);

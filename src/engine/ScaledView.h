@@ -12,8 +12,10 @@ class ScaledView : public QGraphicsView {
 public:
     static constexpr QSize kDesignSize{1280, 720};
 
-    /// Shows `scene` (owned by the view from now on) at the design size.
+    /// Shows `scene` at the design size. The view does not own it; it must outlive the view.
     explicit ScaledView(QWidget* scene);
+    /// Gives the scene back un-owned: its owner, not the view, deletes it.
+    ~ScaledView() override;
 
     QWidget* Scene() const { return mScene; }
 
