@@ -10,6 +10,8 @@
 namespace lobbytest {
 namespace {
 
+using lobbytest::PrintTo;
+
 constexpr int kConnecting = 26;
 constexpr int kExiting = 11;
 constexpr int kUpdateMessage = 15;
@@ -73,7 +75,7 @@ TEST_P(FirstReplyWinsTest, TheFirstLoginToTheAppsGenerationWinsAndTheOtherIsDrop
 INSTANTIATE_TEST_SUITE_P(Attempts, FirstReplyWinsTest,
                          testing::Values(FirstReplyCase{"AttemptZeroAnswersFirst", 0},
                                          FirstReplyCase{"AttemptOneAnswersFirst", 1}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST_F(ConnectionRulesTest, ANewerServerWaitsAndLosesToALaterLoginOfTheAppsGeneration) {
     BootAgainst(true, true);
@@ -195,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, BothRefusedTest,
                          testing::Values(RefusedCase{"OkOpensTheStoreUnderTheOverlay", true, true,
                                                      0},
                                          RefusedCase{"CancelEndsTheApp", false, false, 1}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST_F(ConnectionRulesTest, WithNoServerAtAllOnlyLeavingIsOffered) {
     BootAgainst(false, false);

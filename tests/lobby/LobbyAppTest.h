@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,20 @@ using namespace std::chrono_literals;
 
 /// A base port whose port and the next one are both free on 127.0.0.1 right now.
 std::uint16_t FreeBasePort();
+
+/// Table cases are named by their `name` field: in test names (CaseName, for
+/// INSTANTIATE_TEST_SUITE_P) and in failure messages (PrintTo; a test file whose cases live in an
+/// unnamed namespace brings it in with `using lobbytest::PrintTo`).
+struct CaseName {
+    template <class Info> std::string operator()(const Info& info) const { return info.param.name; }
+};
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LobbyAppTest : public testing::Test {
 protected:

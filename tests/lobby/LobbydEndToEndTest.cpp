@@ -10,6 +10,8 @@
 namespace lobbytest {
 namespace {
 
+using lobbytest::PrintTo;
+
 constexpr int kConnecting = 26;
 
 class LobbydEndToEndTest : public LobbyAppTest {
@@ -99,7 +101,7 @@ TEST_P(WrongTokenTest, AWrongTokenGetsTheDevicesOwnUser) {
 INSTANTIATE_TEST_SUITE_P(Logins, WrongTokenTest,
                          testing::Values(WrongTokenCase{"NamingItsOwnUser", false},
                                          WrongTokenCase{"NamingAnotherUser", true}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST_F(LobbydEndToEndTest, TheExchangeIsPolledAfterLoginUntilTheConnectionIsLost) {
     BootAndLogIn();

@@ -14,6 +14,8 @@
 namespace lobbytest {
 namespace {
 
+using lobbytest::PrintTo;
+
 constexpr int kConnecting = 26;
 
 /// The user a login request names: -1 on a first login, else the user of the previous login
@@ -96,7 +98,7 @@ TEST_P(LoginReplyTest, TheReplyBecomesTheUserRecordAndTheTokenIsStored) {
 INSTANTIATE_TEST_SUITE_P(Tokens, LoginReplyTest,
                          testing::Values(ReplyCase{"WithToken", "fresh-token", "fresh-token"},
                                          ReplyCase{"WithoutToken", std::nullopt, ""}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 struct ServerErrorCase {
     const char* name;
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     Message(protocol::EnumRpc::BadCommand,
                                             [](protocol::Writer& out) { out.WriteBool(true); }),
                                     82}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 } // namespace
 } // namespace lobbytest
