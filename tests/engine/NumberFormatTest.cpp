@@ -6,15 +6,6 @@
 
 namespace {
 
-/// Table cases print as their name.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
 using engine::FormatGeneral;
 using engine::FormatGrouped;
 using engine::FormatTwoDigits;

@@ -11,15 +11,6 @@
 // tables, an info text, and no item_props table.
 namespace {
 
-/// Table cases print as their name.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
 constexpr int kTestLanguage = 42;
 constexpr int kRussian = 30;
 constexpr int kNoTables = 22;

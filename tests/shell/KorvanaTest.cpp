@@ -12,15 +12,6 @@
 
 namespace {
 
-/// Table cases print as their name.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
 constexpr int kRussian = 30;
 constexpr int kSoundCaption = 109; // the sound toggle's own label
 
