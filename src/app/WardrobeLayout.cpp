@@ -4,10 +4,13 @@
 #include "app/Scene.h"
 #include "app/SceneWidgets.h"
 #include "app/WindowTexts.h"
+#include "engine/FrameLoop.h"
+#include "engine/Widgets.h"
 #include "gui/GuiLevelSlider.h"
 #include "gui/GuiPageHelp.h"
 #include "gui/QualityHelper.h"
 #include "planner/EquipmentContent.h"
+#include "planner/GuiFilterPanel.h"
 #include "planner/GuiPageItemInfo.h"
 #include "planner/GuiPageJewelInfo.h"
 #include "planner/GuiPageWardrobe.h"
@@ -26,9 +29,76 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kSlotFrameSize = 96;
-constexpr int kSocketSize = 40;
-constexpr int kDetailFrameSize = 132;
+constexpr int kSlotFrameSize = 76;
+constexpr int kSocketSize = 28;
+constexpr int kDetailFrameSize = 128;
+constexpr int kDetailSocketSize = 52;
+
+// The figure the slots stand around: a plain silhouette, drawn so it scales with its cell.
+class Figure : public QWidget {
+public:
+    explicit Figure(QWidget* parent) : QWidget(parent) {
+        setObjectName("Figure");
+        setMinimumSize(110, 240);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal h = std::min<qreal>(height(), width() * 2.4);
+        painter.translate((width() - h / 2.4) / 2, (height() - h) / 2);
+        painter.scale(h / 240.0, h / 240.0);
+        painter.setPen(QPen(QColor(0x3c, 0x47, 0x60), 2));
+        painter.setBrush(QColor(0x23, 0x2c, 0x3d));
+        painter.drawEllipse(QRectF(34, 4, 32, 36));
+        QPainterPath body;
+        body.moveTo(20, 50);
+        body.lineTo(80, 50);
+        body.lineTo(96, 120);
+        body.lineTo(84, 124);
+        body.lineTo(72, 84);
+        body.lineTo(72, 132);
+        body.lineTo(78, 234);
+        body.lineTo(56, 234);
+        body.lineTo(50, 150);
+        body.lineTo(44, 234);
+        body.lineTo(22, 234);
+        body.lineTo(28, 132);
+        body.lineTo(28, 84);
+        body.lineTo(16, 124);
+        body.lineTo(4, 120);
+        body.closeSubpath();
+        painter.drawPath(body);
+    }
+};
+
+// Keeps the page's content clear of the filter panel while the panel covers part of it.
+class FilterInset : public engine::Behaviour {
+public:
+    explicit FilterInset(QWidget* page) : mPage(page) { engine::FrameLoop::Instance().Add(this); }
+    bool IsActive() const override { return mPage && engine::IsShownInScene(mPage); }
+    void Update() override {
+        int inset = 0;
+        const QWidget* panel =
+            GuiFilterPanel::Instance ? GuiFilterPanel::Instance->mObject : nullptr;
+        if (panel && panel->isVisible()) {
+            QWidget* window = mPage->window();
+            const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
+            const int pageLeft = mPage->mapTo(window, QPoint(0, 0)).x();
+            inset = std::max(0, panelRight - pageLeft + 6);
+        }
+        QMargins margins = mPage->layout()->contentsMargins();
+        if (margins.left() != inset) {
+            margins.setLeft(inset);
+            mPage->layout()->setContentsMargins(margins);
+        }
+    }
+
+private:
+    QPointer<QWidget> mPage;
+};
 
 // The padlock drawn on locked slots and sockets.
 class LockBadge : public QWidget {
@@ -69,6 +139,8 @@ FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size
     centre->setContentsMargins(0, 0, 0, 0);
     auto* picture = new QLabel(frame);
     picture->setObjectName("FramePicture");
+    // Content pictures are drawn at the label's size: most of the frame, clear of its border.
+    picture->setFixedSize(size * 13 / 16, size * 13 / 16);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     picture->hide();
     centre->addWidget(picture, 0, Qt::AlignCenter);
@@ -163,13 +235,17 @@ std::pair<QPushButton*, QPushButton*> NewBrowseRow(QWidget* page, QVBoxLayout* c
     return {prev, next};
 }
 
-/// One wardrobe slot: the item frame beside its kind's name and its three sockets.
-QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot, bool mirrored) {
+/// One wardrobe slot: its kind's name over the item frame and its three sockets.
+QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot) {
     auto* card = new QWidget(parent);
     card->setObjectName("SlotCard");
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(10, 8, 10, 8);
-    row->setSpacing(10);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(8, 5, 8, 6);
+    column->setSpacing(4);
+    auto* caption = NewLabel(card, "SlotCaption");
+    caption->setAlignment(Qt::AlignCenter);
+    slot->mCaption = caption;
+    column->addWidget(caption);
     FramedPicture frame = NewFramedPicture(card, "SlotFrame", kSlotFrameSize);
     QObject::connect(frame.mFrame, &QPushButton::clicked, frame.mFrame, [wardrobe, slot] {
         Korvana::Instance->OnButtonClick();
@@ -178,22 +254,13 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot, b
     slot->mSlot = frame.mFrame;
     slot->mItemImage = frame.mPicture;
     slot->mLock = frame.mLock;
+    column->addWidget(frame.mFrame, 0, Qt::AlignHCenter);
 
-    auto* side = new QVBoxLayout();
-    side->setSpacing(6);
-    auto* caption = NewLabel(card, "SlotCaption");
-    caption->setAlignment(mirrored ? Qt::AlignRight | Qt::AlignVCenter
-                                   : Qt::AlignLeft | Qt::AlignVCenter);
-    slot->mCaption = caption;
-    side->addWidget(caption);
     auto* sockets = new QHBoxLayout();
-    sockets->setSpacing(6);
-    if (mirrored) {
-        sockets->addStretch(1);
-    }
+    sockets->setSpacing(4);
+    sockets->addStretch(1);
     for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
         FramedPicture socket = NewFramedPicture(card, "SocketFrame", kSocketSize);
-        socket.mLock->hide();
         QObject::connect(socket.mFrame, &QPushButton::clicked, socket.mFrame, [wardrobe, slot, k] {
             Korvana::Instance->OnButtonClick();
             wardrobe->OnJewelSocketSelected(slot, k);
@@ -203,18 +270,8 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot, b
         jewelSlot.mJewelImage = socket.mPicture;
         sockets->addWidget(socket.mFrame);
     }
-    if (!mirrored) {
-        sockets->addStretch(1);
-    }
-    side->addLayout(sockets);
-    side->addStretch(1);
-    if (mirrored) {
-        row->addLayout(side, 1);
-        row->addWidget(frame.mFrame, 0, Qt::AlignTop);
-    } else {
-        row->addWidget(frame.mFrame, 0, Qt::AlignTop);
-        row->addLayout(side, 1);
-    }
+    sockets->addStretch(1);
+    column->addLayout(sockets);
     return card;
 }
 
@@ -254,12 +311,9 @@ GuiPageWardrobe* BuildWardrobe(Scene& scene) {
         wardrobe->mItemTypes[static_cast<std::size_t>(kind)] = slot;
         // Head to legs on the left, hands and accessory on the right, around the figure.
         const bool right = kind >= 3;
-        dressing->addWidget(BuildSlot(stage, wardrobe, slot, right), kind % 3, right ? 2 : 0);
+        dressing->addWidget(BuildSlot(stage, wardrobe, slot), kind % 3, right ? 2 : 0);
     }
-    auto* figure = new QLabel(stage);
-    figure->setObjectName("Figure");
-    figure->setAlignment(Qt::AlignCenter);
-    dressing->addWidget(figure, 0, 1, 3, 1);
+    dressing->addWidget(new Figure(stage), 0, 1, 3, 1);
     dressing->setColumnStretch(0, 1);
     dressing->setColumnStretch(2, 1);
     stageColumn->addLayout(dressing, 1);
@@ -293,6 +347,7 @@ GuiPageWardrobe* BuildWardrobe(Scene& scene) {
     wardrobe->mLevelSlider = scene.Keep(std::make_unique<GuiLevelSlider>(levelBox, levelText));
 
     LoadEquipmentContent(*wardrobe);
+    scene.Keep(std::make_unique<FilterInset>(object));
     scene.AddPageButton(WindowTexts::Equipment, wardrobe);
     return wardrobe;
 }
@@ -397,7 +452,7 @@ void BuildItemInfo(Scene& scene) {
     sockets->setSpacing(10);
     sockets->addWidget(scene.Localised(NewLabel(socketsRoot, "SocketCaption"), 33));
     for (std::size_t k = 0; k < page->mJewelSlots.size(); ++k) {
-        FramedPicture socket = NewFramedPicture(socketsRoot, "SocketFrame", 56);
+        FramedPicture socket = NewFramedPicture(socketsRoot, "SocketFrame", kDetailSocketSize);
         JewelSlot* mirror = &page->mJewelSlots[k];
         mirror->mSlot = socket.mFrame;
         mirror->mJewelImage = socket.mPicture;

@@ -1,5 +1,71 @@
 #include "planner/EquipmentContent.h"
 
 #include "planner/GuiPageWardrobe.h"
+#include "planner/ItemType.h"
+#include "planner/content/ItemContentLoader.h"
+#include "planner/content/JewelContentLoader.h"
 
-void LoadEquipmentContent(GuiPageWardrobe&) {}
+#include <QTextStream>
+
+namespace {
+template <std::size_t N>
+void CopyBonuses(const std::array<ContentBonusList, N>& from, std::array<ItemProperties, N>& to) {
+    for (std::size_t q = 0; q < N; ++q) {
+        to[q].clear();
+        for (const ContentBonus& bonus : from[q]) {
+            to[q].push_back({static_cast<int32_t>(bonus.mType), bonus.mValue});
+        }
+    }
+}
+
+std::unique_ptr<Item> MakeItem(const ItemRecord& record) {
+    auto item = std::make_unique<Item>();
+    item->mType = static_cast<int>(record.mType);
+    item->mSet = static_cast<int>(record.mSet);
+    item->mLevel = record.mLevel;
+    item->mNameId = record.mNameId;
+    item->mIsDonate = record.mIsDonate;
+    CopyBonuses(record.mParams, item->mColoredParams);
+    return item;
+}
+
+std::unique_ptr<Jewel> MakeJewel(const JewelRecord& record) {
+    auto jewel = std::make_unique<Jewel>();
+    jewel->mType = static_cast<int>(record.mType);
+    jewel->mNameId = record.mNameId;
+    jewel->mIsDonate = record.mIsDonate;
+    CopyBonuses(record.mParams, jewel->mColoredParams);
+    return jewel;
+}
+
+void Report(const QString& error) {
+    QTextStream(stderr) << error << '\n';
+}
+} // namespace
+
+void LoadEquipmentContent(GuiPageWardrobe& wardrobe) {
+    ContentResult<ItemCatalogue> items = LoadItemCatalogue(QStringLiteral(":/content/items.json"));
+    if (items.IsOk()) {
+        const ItemCatalogue& catalogue = items.Value();
+        for (std::size_t kind = 0; kind < wardrobe.mItemTypes.size(); ++kind) {
+            std::vector<std::unique_ptr<Item>> slotItems;
+            for (const ItemRecord& record : catalogue.mSlots[kind]) {
+                slotItems.push_back(MakeItem(record));
+            }
+            wardrobe.mItemTypes[kind]->SetItems(std::move(slotItems));
+        }
+    } else {
+        Report(items.Error());
+    }
+    ContentResult<std::vector<JewelRecord>> jewels =
+        LoadJewelCatalogue(QStringLiteral(":/content/jewels.json"));
+    if (jewels.IsOk()) {
+        std::vector<std::unique_ptr<Jewel>> array;
+        for (const JewelRecord& record : jewels.Value()) {
+            array.push_back(MakeJewel(record));
+        }
+        wardrobe.SetJewels(std::move(array));
+    } else {
+        Report(jewels.Error());
+    }
+}

@@ -5,8 +5,7 @@
 #include "planner/Pictures.h"
 
 void GuiItemTypeView::Clear() {
-    pictures::ShowFramed(mSlot, mItem, nullptr, 0,
-                         mTypeSprite.isEmpty() ? pictures::EmptySlotFrame() : mTypeSprite);
+    pictures::ShowItem(mSlot, mItem, nullptr, 0, mType);
 }
 
 void GuiItemTypeView::OnItemsChangedFromCode(const ItemFromCode& pattern) {
@@ -17,5 +16,5 @@ void GuiItemTypeView::OnItemsChangedFromCode(const ItemFromCode& pattern) {
         return;
     }
     const int quality = pattern.mQuality >= 0 ? pattern.mQuality : GuiPageWardrobe::sGlobalQuality;
-    pictures::ShowFramed(mSlot, mItem, &item->mPicture, quality, QString());
+    pictures::ShowItem(mSlot, mItem, item, quality, mType);
 }

@@ -17,8 +17,6 @@ public:
     void OnItemsChangedFromCode(const ItemFromCode& pattern);
 
     int mType = 0;
-    /// Frame name of the empty slot.
-    QString mTypeSprite;
     QPointer<QWidget> mSlot;
     QPointer<QLabel> mItem;
     ItemFromCode mPattern;

@@ -84,9 +84,7 @@ void GuiPageItemInfo::Refresh() {
         SetShown(mLock, mIsCanEdit);
         SetCheckedSilently(mLock, mItemType->mLocked);
     }
-    pictures::ShowFramed(mSlot, mItemSlot, item ? &item->mPicture : nullptr, mItemType->mQuality,
-                         mItemType->mTypeSprite.isEmpty() ? pictures::EmptySlotFrame()
-                                                          : mItemType->mTypeSprite);
+    pictures::ShowItem(mSlot, mItemSlot, item, mItemType->mQuality, mItemType->mType);
     detail_widgets::CheckOnly(mQuality, mItemType->mQuality);
     for (std::size_t k = 0; k < mJewelSlots.size(); ++k) {
         mJewelSlots[k].SetJewel(&mItemType->mJewelSlots[k]);

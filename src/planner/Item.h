@@ -2,7 +2,8 @@
 // One equipment item: a candidate of one slot, with a bonus list per quality (0 white .. 5
 // orange), the player level it needs, its set and its donate flag. Items are made from the content
 // at start-up and owned by their slot (ItemType); their id is their position under the slot, so it
-// names them in equipment codes. The item's picture shows only while it is its slot's item.
+// names them in equipment codes. The item's picture (its kind with its set's emblem) shows only
+// while it is its slot's item.
 #include "planner/ItemProperty.h"
 
 #include <QString>
@@ -34,8 +35,6 @@ public:
     bool mIsDonate = false;
     /// The bonus lists by quality number.
     std::array<ItemProperties, sQualityCount> mColoredParams;
-    /// Resource path of the item's picture; empty when it has none.
-    QString mPicture;
     ItemType* mItemType = nullptr;
     float mImportance = 0.0f;
 };

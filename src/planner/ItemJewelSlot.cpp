@@ -54,6 +54,5 @@ void ItemJewelSlot::Refresh() {
 }
 
 void ItemJewelSlot::ShowOn(QWidget* frame, QLabel* image) const {
-    pictures::ShowFramed(frame, image, mSelectedJewel ? &mSelectedJewel->mSprite : nullptr,
-                         mQuality, pictures::EmptySocketFrame());
+    pictures::ShowJewel(frame, image, mSelectedJewel, mQuality);
 }

@@ -179,7 +179,5 @@ void ItemType::Refresh() {
     if (mCaption) {
         LocalizeManager::FixArabic(mCaption, LocalizeManager::GetItemType(mType));
     }
-    pictures::ShowFramed(mSlot, mItemImage, mSelectedItem ? &mSelectedItem->mPicture : nullptr,
-                         mQuality,
-                         mTypeSprite.isEmpty() ? pictures::EmptySlotFrame() : mTypeSprite);
+    pictures::ShowItem(mSlot, mItemImage, mSelectedItem, mQuality, mType);
 }

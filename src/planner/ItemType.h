@@ -62,8 +62,6 @@ public:
     void Refresh();
 
     int mType;
-    /// Frame name of the slot without an item.
-    QString mTypeSprite;
     QPointer<QWidget> mSlot;
     /// Shows the equipped item's picture.
     QPointer<QLabel> mItemImage;

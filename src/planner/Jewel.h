@@ -1,5 +1,6 @@
 #pragma once
-// One jewel kind: a bonus list per quality (0 white .. 4 gold), a picture and a donate flag. The
+// One jewel kind: a bonus list per quality (0 white .. 4 gold) and a donate flag; its kind names
+// its picture. The
 // wardrobe holds every jewel in one array in ranking order; a jewel's kind is unique in it and
 // names the jewel in equipment codes. Made from the content at start-up, owned by the wardrobe.
 #include "planner/ItemProperty.h"
@@ -24,8 +25,6 @@ public:
     int mType = 0;
     int mNameId = 0;
     std::array<ItemProperties, sQualityCount> mColoredParams;
-    /// Resource path of the jewel's picture.
-    QString mSprite;
     bool mIsDonate = false;
     int mIdInArray = 0;
     float mImportance = 0.0f;

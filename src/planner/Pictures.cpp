@@ -1,12 +1,51 @@
 #include "planner/Pictures.h"
 
-#include <QPixmap>
-#include <QPixmapCache>
+#include "planner/Item.h"
+#include "planner/Jewel.h"
+#include "planner/content/ItemPictureComposer.h"
+#include "planner/content/PictureNames.h"
+#include "planner/content/SvgPictureCache.h"
+
 #include <QStyle>
 #include <algorithm>
 #include <array>
 
 namespace pictures {
+
+namespace {
+SvgPictureCache& Cache() {
+    static SvgPictureCache cache(QStringLiteral(":/pictures"));
+    return cache;
+}
+
+ItemPictureComposer& Composer() {
+    static ItemPictureComposer composer(Cache());
+    return composer;
+}
+
+QSize PictureSize(const QLabel* image) {
+    return image->size().isEmpty() ? QSize(64, 64) : image->size();
+}
+
+void ShowPixmap(QLabel* image, const QPixmap& pixmap) {
+    if (!image) {
+        return;
+    }
+    if (pixmap.isNull()) {
+        image->clear();
+        image->hide();
+        return;
+    }
+    image->setPixmap(pixmap);
+    image->show();
+}
+
+void Hide(QLabel* image) {
+    if (image) {
+        image->hide();
+    }
+}
+} // namespace
 
 QString QualityFrame(int quality) {
     static const std::array<QString, 6> kNames{QStringLiteral("white"), QStringLiteral("green"),
@@ -19,28 +58,8 @@ QString EmptySocketFrame() {
     return QStringLiteral("socket");
 }
 
-QString EmptySlotFrame() {
-    return QStringLiteral("empty");
-}
-
-void Show(QLabel* image, const QString& path) {
-    if (!image) {
-        return;
-    }
-    QPixmap pixmap;
-    if (!path.isEmpty() && !QPixmapCache::find(path, &pixmap)) {
-        if (pixmap.load(path)) {
-            QPixmapCache::insert(path, pixmap);
-        }
-    }
-    if (pixmap.isNull()) {
-        image->clear();
-        image->hide();
-        return;
-    }
-    image->setPixmap(pixmap);
-    image->setFixedSize(pixmap.size());
-    image->show();
+QString EmptySlotFrame(int kind) {
+    return QStringLiteral("empty%1").arg(kind);
 }
 
 void SetFrame(QWidget* frame, const QString& name) {
@@ -52,21 +71,36 @@ void SetFrame(QWidget* frame, const QString& name) {
     frame->style()->polish(frame);
 }
 
-void ShowFramed(QWidget* frame, QLabel* image, const QString* picture, int quality,
-                const QString& emptyFrame) {
-    if (picture) {
-        SetFrame(frame, QualityFrame(quality));
-        Show(image, *picture);
+QString FrameOf(const QWidget* frame) {
+    return frame ? frame->property("frame").toString() : QString();
+}
+
+void ShowItem(QWidget* frame, QLabel* image, const Item* item, int quality, int kind) {
+    if (!item) {
+        SetFrame(frame, EmptySlotFrame(kind));
+        Hide(image);
         return;
     }
-    SetFrame(frame, emptyFrame);
+    SetFrame(frame, QualityFrame(quality));
     if (image) {
-        image->hide();
+        ShowPixmap(image, Composer().ItemPicture(static_cast<EnumItemType>(item->mType),
+                                                 static_cast<EnumItemSet>(item->mSet),
+                                                 PictureSize(image)));
     }
 }
 
-QString FrameOf(const QWidget* frame) {
-    return frame ? frame->property("frame").toString() : QString();
+void ShowJewel(QWidget* frame, QLabel* image, const Jewel* jewel, int quality) {
+    if (!jewel) {
+        SetFrame(frame, EmptySocketFrame());
+        Hide(image);
+        return;
+    }
+    SetFrame(frame, QualityFrame(quality));
+    if (image) {
+        ShowPixmap(image,
+                   Cache().Picture(JewelPictureName(static_cast<EnumJewelType>(jewel->mType)),
+                                   PictureSize(image)));
+    }
 }
 
 } // namespace pictures

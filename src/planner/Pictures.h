@@ -1,9 +1,13 @@
 #pragma once
-// How the equipment pages put pictures on screen. Content pictures (items, jewels) are resource
-// paths shown at their natural size; frames are named, and the style sheet draws each name (a
-// frame's name is its "frame" property), so the looks of qualities stay in one place.
+// How the equipment pages put pictures on screen. Items and jewels are drawn from the content's
+// pictures at the size of the label that shows them (the layout sizes each label once). Frames are
+// named, and the style sheet draws each name with the content's frame pictures (a frame's name is
+// its "frame" property), so the looks of qualities stay in one place.
 #include <QLabel>
 #include <QString>
+
+class Item;
+class Jewel;
 
 namespace pictures {
 
@@ -11,19 +15,19 @@ namespace pictures {
 QString QualityFrame(int quality);
 /// Frame name of an empty jewel socket.
 QString EmptySocketFrame();
-/// Frame name of an equipment slot without an item.
-QString EmptySlotFrame();
+/// Frame name of an empty equipment slot of kind `kind`.
+QString EmptySlotFrame(int kind);
 
-/// Shows the picture at resource `path` in `image` at its natural size; an empty path or a picture
-/// that cannot be read hides `image`. Pictures are read once and kept.
-void Show(QLabel* image, const QString& path);
 /// Gives `frame` the frame called `name` (re-applies the style sheet to it).
 void SetFrame(QWidget* frame, const QString& name);
-/// A framed content picture: with `picture` (not null) the frame of `quality` and the picture;
-/// without, the frame `emptyFrame` and the image hidden.
-void ShowFramed(QWidget* frame, QLabel* image, const QString* picture, int quality,
-                const QString& emptyFrame);
 /// The frame name `frame` carries, empty when none.
 QString FrameOf(const QWidget* frame);
+
+/// With `item`: the frame of `quality` and the item's picture in `image`; without: the empty
+/// frame of slot kind `kind` and `image` hidden.
+void ShowItem(QWidget* frame, QLabel* image, const Item* item, int quality, int kind);
+/// With `jewel`: the frame of `quality` and the jewel's picture; without: the empty socket frame
+/// and `image` hidden.
+void ShowJewel(QWidget* frame, QLabel* image, const Jewel* jewel, int quality);
 
 } // namespace pictures

@@ -1,0 +1,32 @@
+#pragma once
+// korvana-build: the planner without a window. It boots the app's scene headless (no window, no
+// lobby), applies planner codes, a player level and a filter as the app would, and reports the
+// normalised codes and the totals in display order, as text or as one JSON object.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct BuildOptions {
+    /// The equipment code; nothing when not given.
+    std::optional<QString> mWardrobe;
+    /// The player level, 1..60.
+    int mLevel = 60;
+    /// Filter entries (property, weight in tenths 1..10), in the order given.
+    std::vector<std::pair<int, int>> mFilter;
+    bool mJson = false;
+};
+
+/// Exit codes of the tool.
+enum BuildExit { BuildOk = 0, BuildBadInput = 2 };
+
+/// Reads the command line (program name first). On bad input returns nothing and sets `error` to
+/// a message for the user; "--help" returns nothing with the usage in `error` and `isHelp` set.
+std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QString& error,
+                                              bool& isHelp);
+
+/// Runs the planner on `options` and writes the report into `output`; needs a QApplication and
+/// builds (and destroys) the scene itself. A code the planner refuses as a whole is bad input:
+/// the message goes into `error` and the result is BuildBadInput.
+int RunBuild(const BuildOptions& options, QString& output, QString& error);

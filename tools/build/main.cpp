@@ -1,0 +1,32 @@
+// korvana-build: prints the normalised planner codes and the totals for codes, a level and a
+// filter.
+#include "BuildTool.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    // No window: the scene is built and laid out offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korvana-build"));
+
+    QString error;
+    bool isHelp = false;
+    const std::optional<BuildOptions> options =
+        ParseBuildOptions(QApplication::arguments(), error, isHelp);
+    if (!options) {
+        QTextStream(isHelp ? stdout : stderr) << error << '\n';
+        return isHelp ? BuildOk : BuildBadInput;
+    }
+    QString output;
+    const int exit = RunBuild(*options, output, error);
+    if (exit != BuildOk) {
+        QTextStream(stderr) << "korvana-build: " << error << '\n';
+        return exit;
+    }
+    QTextStream(stdout) << output;
+    return BuildOk;
+}
