@@ -4,5 +4,10 @@
 
 void MarketNews::OnCheckMarket(qint32 newestStamp) {
     sNewestStamp = newestStamp;
-    sHasNews = newestStamp > Korvana::sUserInfo.mLastMarketUpdateTime;
+    // The stamp is kept as seen, so the next poll with the same stamp does not light the news again
+    // once the user has looked.
+    if (Korvana::sUserInfo.mLastMarketUpdateTime < newestStamp) {
+        Korvana::sUserInfo.mLastMarketUpdateTime = newestStamp;
+        sHasNews = true;
+    }
 }
