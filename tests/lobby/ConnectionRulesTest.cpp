@@ -199,6 +199,29 @@ INSTANTIATE_TEST_SUITE_P(Buttons, BothRefusedTest,
                                          RefusedCase{"CancelEndsTheApp", false, false, 1}),
                          CaseName());
 
+TEST_F(ConnectionRulesTest, ARefusalAndATimeoutAskForTheUpdate) {
+    BootAgainst(true, false);
+    Server(0).AnswerLogins(BadCommand(1));
+    ASSERT_TRUE(WaitUntil([this] { return DialogOpen(); }, "attempt 1 to time out"));
+    EXPECT_TRUE(DialogShows(kUpdateMessage));
+    EXPECT_TRUE(ShowsText(Dialog().mCancelText, 80));
+    EXPECT_EQ(Attempt(0), nullptr);
+    EXPECT_EQ(Attempt(1), nullptr);
+}
+
+TEST_F(ConnectionRulesTest, ARefusalOfTheWorkingConnectionAsksForTheUpdate) {
+    BootAgainst(true, false);
+    Server(0).AnswerLogins(LoginReply());
+    ASSERT_TRUE(WaitForLogin());
+    ASSERT_TRUE(Server(0).Send(BadCommand(1)));
+    ASSERT_TRUE(WaitUntil([this] { return DialogOpen(); }, "the update-required dialog"));
+    EXPECT_TRUE(DialogShows(kUpdateMessage));
+    EXPECT_TRUE(ShowsText(Dialog().mCancelText, 80));
+    EXPECT_EQ(Korvana::sLobbyConnection, nullptr);
+    EXPECT_EQ(Attempt(0), nullptr);
+    EXPECT_TRUE(WaitForDrop(0));
+}
+
 TEST_F(ConnectionRulesTest, WithNoServerAtAllOnlyLeavingIsOffered) {
     BootAgainst(false, false);
     ASSERT_TRUE(WaitUntil([this] { return DialogOpen(); }, "both attempts to time out"));
