@@ -18,11 +18,13 @@ import json
 import sys
 from pathlib import Path
 
-import design
-import names
-import pictures
-from enums import ITEM_SET, ITEM_TYPE, JEWEL_TYPE, SLOT_NAMES
-from languages import LANGUAGES
+sys.dont_write_bytecode = True  # keep the source folder free of caches
+
+import design  # noqa: E402 (after the line above)
+import names  # noqa: E402
+import pictures  # noqa: E402
+from enums import ITEM_SET, ITEM_TYPE, JEWEL_TYPE, SLOT_NAMES  # noqa: E402
+from languages import LANGUAGES  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 ASSETS = ROOT / "assets"

@@ -71,11 +71,11 @@ SILHOUETTES = [
     ],
     # Main hand: a sword, point up and to the right.
     [
-        _shape("M28.5 41 L28.5 12 L32 4 L35.5 12 L35.5 41 Z", METAL, transform=SWORD),
-        _shape("M32 12 L32 39", "none", body=False, transform=SWORD, stroke_width=1.2),
-        _shape("M20 41 L44 41 L44 45.5 L20 45.5 Z", GOLD, transform=SWORD),
-        _shape("M29.5 45.5 L34.5 45.5 L34.5 55 L29.5 55 Z", "#6b4226", transform=SWORD),
-        _shape("M28 58.5 A4 4 0 1 0 36 58.5 A4 4 0 1 0 28 58.5 Z", GOLD, transform=SWORD),
+        _shape("M27.5 40 L27.5 9 L32 1 L36.5 9 L36.5 40 Z", METAL, transform=SWORD),
+        _shape("M32 10 L32 37", "none", body=False, transform=SWORD, stroke_width=1.2),
+        _shape("M18 40 L46 40 L46 45 L18 45 Z", GOLD, transform=SWORD),
+        _shape("M29.5 45 L34.5 45 L34.5 56 L29.5 56 Z", "#6b4226", transform=SWORD),
+        _shape("M28 59.5 A4 4 0 1 0 36 59.5 A4 4 0 1 0 28 59.5 Z", GOLD, transform=SWORD),
     ],
     # Off hand: a heater shield with a chevron.
     [
@@ -217,12 +217,12 @@ STONE_COLOURS = {
     "SUN": ("#f4d000", "#fff38a", "#a38800"),
     "MOSS": ("#2fa84f", "#86e6a0", "#166229"),
     "TIDE": ("#14a3a3", "#78e3df", "#095c5d"),
-    "FROST": ("#a6e6ff", "#f0fcff", "#4d9fc4"),
+    "FROST": ("#6fd6ff", "#d4f4ff", "#2586bd"),
     "STORM": ("#2a5bd7", "#86a8ff", "#132d7d"),
     "DUSK": ("#7d3cc8", "#bf93f2", "#431879"),
     "DAWN": ("#f06aa8", "#ffbada", "#a02c63"),
-    "ASH": ("#d8dce2", "#ffffff", "#858c96"),
-    "NIGHT": ("#33333e", "#74748a", "#0b0b10"),
+    "ASH": ("#cfd1d4", "#ffffff", "#7c7f85"),
+    "NIGHT": ("#3b3b4a", "#8a8aa3", "#0b0b10"),
 }
 
 # Cuts on a 32 x 32 grid: the outline, then facets as (polygon, "light" or "dark").

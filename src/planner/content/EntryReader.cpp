@@ -73,7 +73,7 @@ int32_t EntryReader::Number(const QString& field, int32_t min, int32_t max) {
     if (number < min || number > max) {
         Fail(QStringLiteral("%1 %2 out of range %3..%4")
                  .arg(field)
-                 .arg(number, 0, 'g', 17)
+                 .arg(number, 0, 'g', 15)
                  .arg(min)
                  .arg(max));
         return min;

@@ -1,0 +1,151 @@
+// The equipment pictures: every named picture draws, the pictures that must be told apart at a
+// glance differ, and the item composer puts the set emblem on the slot silhouette.
+#include "planner/content/ItemPictureComposer.h"
+#include "planner/content/PictureNames.h"
+#include "planner/content/SvgPictureCache.h"
+
+#include <QImage>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString PicturesDir = QStringLiteral(KORVANA_ASSETS_DIR "/pictures");
+const QSize Size(48, 48);
+
+/// The share of pixels that are not fully transparent.
+double Coverage(const QImage& image) {
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            drawn += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(drawn) / (image.width() * image.height());
+}
+
+/// The share of pixels whose colour differs clearly between two pictures of the same size.
+double Difference(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int distance = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                                 std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            differing += distance > 48 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differing) / (a.width() * a.height());
+}
+
+QStringList AllPictureNames() {
+    QStringList names{EmptySocketPictureName()};
+    for (int k = 0; k < static_cast<int>(EnumItemType::COUNT); ++k) {
+        names << SlotPictureName(static_cast<EnumItemType>(k))
+              << EmptySlotPictureName(static_cast<EnumItemType>(k));
+    }
+    for (int quality = 0; quality < 6; ++quality) {
+        names << QualityFramePictureName(quality);
+    }
+    for (int set = 1; set < ItemSetCount; ++set) {
+        names << SetEmblemPictureName(static_cast<EnumItemSet>(set));
+    }
+    for (int kind = 0; kind < static_cast<int>(EnumJewelType::COUNT); ++kind) {
+        names << JewelPictureName(static_cast<EnumJewelType>(kind));
+    }
+    return names;
+}
+
+/// Every pair of `names` drawn at Size differs in at least `minimum` of its pixels.
+void ExpectPairwiseDistinct(SvgPictureCache& pictures, const QStringList& names, double minimum) {
+    std::vector<QImage> images;
+    for (const QString& name : names) {
+        images.push_back(pictures.Picture(name, Size).toImage());
+    }
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        for (std::size_t j = i + 1; j < images.size(); ++j) {
+            EXPECT_GE(Difference(images[i], images[j]), minimum)
+                << names[i].toStdString() << " looks like " << names[j].toStdString();
+        }
+    }
+}
+
+TEST(Pictures, EveryNamedPictureDraws) {
+    SvgPictureCache pictures(PicturesDir);
+    for (const QString& name : AllPictureNames()) {
+        const QPixmap pixmap = pictures.Picture(name, Size);
+        ASSERT_FALSE(pixmap.isNull()) << name.toStdString();
+        EXPECT_EQ(pixmap.size(), Size) << name.toStdString();
+        EXPECT_GT(Coverage(pixmap.toImage()), 0.1) << name.toStdString() << " is nearly empty";
+    }
+}
+
+TEST(Pictures, SetEmblemsAndJewelsDifferFromEachOther) {
+    SvgPictureCache pictures(PicturesDir);
+    QStringList emblems;
+    for (int set = 1; set < ItemSetCount; ++set) {
+        emblems << SetEmblemPictureName(static_cast<EnumItemSet>(set));
+    }
+    QStringList jewels;
+    for (int kind = 0; kind < static_cast<int>(EnumJewelType::COUNT); ++kind) {
+        jewels << JewelPictureName(static_cast<EnumJewelType>(kind));
+    }
+    ExpectPairwiseDistinct(pictures, emblems, 0.1);
+    ExpectPairwiseDistinct(pictures, jewels, 0.1);
+}
+
+TEST(Pictures, NamesOutsideTheirRangesAreEmptyAndDrawNothing) {
+    EXPECT_TRUE(SlotPictureName(EnumItemType::COUNT).isEmpty());
+    EXPECT_TRUE(EmptySlotPictureName(static_cast<EnumItemType>(-1)).isEmpty());
+    EXPECT_TRUE(QualityFramePictureName(6).isEmpty());
+    EXPECT_TRUE(SetEmblemPictureName(EnumItemSet::NONE).isEmpty());
+    EXPECT_TRUE(SetEmblemPictureName(static_cast<EnumItemSet>(29)).isEmpty());
+    EXPECT_TRUE(JewelPictureName(EnumJewelType::COUNT).isEmpty());
+
+    SvgPictureCache pictures(PicturesDir);
+    EXPECT_TRUE(pictures.Picture(QString(), Size).isNull());
+    EXPECT_TRUE(pictures.Picture("no_such_picture.svg", Size).isNull());
+    EXPECT_TRUE(pictures.Picture(SlotPictureName(EnumItemType::HELMET), QSize(0, 10)).isNull());
+}
+
+TEST(ItemPictureComposer, PutsTheSetEmblemOnTheSilhouette) {
+    SvgPictureCache pictures(PicturesDir);
+    ItemPictureComposer composer(pictures);
+    const QImage bare =
+        composer.ItemPicture(EnumItemType::OFF_HAND, EnumItemSet::NONE, Size).toImage();
+    const QImage silhouette =
+        pictures.Picture(SlotPictureName(EnumItemType::OFF_HAND), Size).toImage();
+    EXPECT_LT(Difference(bare, silhouette), 0.01) << "no set: the silhouette alone";
+
+    const QImage withEmblem =
+        composer.ItemPicture(EnumItemType::OFF_HAND, EnumItemSet::GLASSWING, Size).toImage();
+    const int side = static_cast<int>(ItemPictureComposer::EmblemShare * Size.width());
+    const QRect corner(Size.width() - side, Size.height() - side, side, side);
+    EXPECT_GT(Difference(withEmblem.copy(corner), bare.copy(corner)), 0.3);
+    const QRect farCorner(0, 0, side / 2, side / 2);
+    EXPECT_LT(Difference(withEmblem.copy(farCorner), bare.copy(farCorner)), 0.01);
+
+    const QImage otherSet =
+        composer.ItemPicture(EnumItemType::OFF_HAND, EnumItemSet::SUNFORGE, Size).toImage();
+    EXPECT_GT(Difference(otherSet.copy(corner), withEmblem.copy(corner)), 0.1);
+}
+
+TEST(ItemPictureComposer, KeepsWhatItComposedAndRefusesBadRequests) {
+    SvgPictureCache pictures(PicturesDir);
+    ItemPictureComposer composer(pictures);
+    const QPixmap first = composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::ASHWOLF, Size);
+    EXPECT_EQ(composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::ASHWOLF, Size).cacheKey(),
+              first.cacheKey());
+    EXPECT_EQ(composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::ASHWOLF, QSize(96, 96)).size(),
+              QSize(96, 96));
+
+    EXPECT_TRUE(composer.ItemPicture(EnumItemType::COUNT, EnumItemSet::ASHWOLF, Size).isNull());
+    EXPECT_TRUE(composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::ASHWOLF, QSize()).isNull());
+    const QImage unknownSet =
+        composer.ItemPicture(EnumItemType::LEGS, static_cast<EnumItemSet>(40), Size).toImage();
+    const QImage bare = composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::NONE, Size).toImage();
+    EXPECT_LT(Difference(unknownSet, bare), 0.01) << "a set without an emblem: the bare silhouette";
+}
+
+} // namespace

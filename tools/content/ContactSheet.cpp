@@ -1,0 +1,139 @@
+// Draws every equipment picture on one sheet, for reviewing the looks at a glance:
+//   korvana_content_sheet [out.png] [pictures folder]
+// Rows: slot silhouettes on frames and the empty slots; the quality frames and the empty socket;
+// the 28 set emblems; the 33 jewels (one column per stone, one row per cut); sample items of
+// every slot composed with sets on frames of rising quality.
+#include "planner/content/ItemPictureComposer.h"
+#include "planner/content/PictureNames.h"
+#include "planner/content/SvgPictureCache.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+#include <functional>
+
+namespace {
+
+constexpr int Cell = 76;
+constexpr int Picture = 64;
+constexpr int LabelWidth = 110;
+constexpr int Columns = 14;
+
+class Sheet {
+public:
+    Sheet(SvgPictureCache& pictures, ItemPictureComposer& composer, int rows)
+        : mPictures(pictures), mComposer(composer),
+          mImage(LabelWidth + Columns * Cell, rows * Cell + 8, QImage::Format_ARGB32_Premultiplied),
+          mPainter(&mImage) {
+        mImage.fill(QColor(0x26, 0x2a, 0x31));
+        mPainter.setRenderHint(QPainter::Antialiasing);
+        mPainter.setPen(QColor(0xd8, 0xdd, 0xe4));
+    }
+
+    /// Starts a new row with `label` at its left.
+    void Row(const QString& label) {
+        ++mRow;
+        mColumn = 0;
+        mPainter.drawText(QRect(6, Top(), LabelWidth - 8, Cell),
+                          Qt::AlignVCenter | Qt::TextWordWrap, label);
+    }
+
+    /// Puts the picture `name` into the next cell of the row, over the frame `frame` if given.
+    void Put(const QString& name, const QString& frame = {}, int size = Picture) {
+        const QRect cell = NextCell();
+        if (!frame.isEmpty()) {
+            mPainter.drawPixmap(cell, mPictures.Picture(frame, cell.size()));
+        }
+        const QRect inner(cell.center() - QPoint(size / 2, size / 2), QSize(size, size));
+        mPainter.drawPixmap(inner, mPictures.Picture(name, inner.size()));
+    }
+
+    /// Puts a composed item picture over the frame of `quality`.
+    void PutItem(EnumItemType type, EnumItemSet set, int quality) {
+        const QRect cell = NextCell();
+        mPainter.drawPixmap(cell, mPictures.Picture(QualityFramePictureName(quality), cell.size()));
+        const QRect inner = cell.adjusted(6, 6, -6, -6);
+        mPainter.drawPixmap(inner, mComposer.ItemPicture(type, set, inner.size()));
+    }
+
+    bool Save(const QString& path) {
+        mPainter.end();
+        return mImage.save(path);
+    }
+
+private:
+    int Top() const { return 4 + (mRow - 1) * Cell; }
+    QRect NextCell() {
+        const QRect cell(LabelWidth + mColumn * Cell + (Cell - Picture) / 2,
+                         Top() + (Cell - Picture) / 2, Picture, Picture);
+        ++mColumn;
+        return cell;
+    }
+
+    SvgPictureCache& mPictures;
+    ItemPictureComposer& mComposer;
+    QImage mImage;
+    QPainter mPainter;
+    int mRow = 0;
+    int mColumn = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                 : QStringLiteral("/tmp/korvana_content_sheet.png");
+    const QString folder =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(KORVANA_ASSETS_DIR "/pictures");
+    SvgPictureCache pictures(folder);
+    ItemPictureComposer composer(pictures);
+    Sheet sheet(pictures, composer, 11);
+
+    constexpr int SlotCount = static_cast<int>(EnumItemType::COUNT);
+    sheet.Row(QStringLiteral("Slots, empty slots"));
+    for (int k = 0; k < SlotCount; ++k) {
+        sheet.Put(SlotPictureName(static_cast<EnumItemType>(k)), QualityFramePictureName(4), 52);
+    }
+    for (int k = 0; k < SlotCount; ++k) {
+        sheet.Put(EmptySlotPictureName(static_cast<EnumItemType>(k)));
+    }
+    sheet.Row(QStringLiteral("Quality frames, empty socket, jewel on frame"));
+    for (int quality = 0; quality < 6; ++quality) {
+        sheet.Put(QualityFramePictureName(quality));
+    }
+    sheet.Put(EmptySocketPictureName(), {}, 32);
+    for (int quality = 0; quality < 5; ++quality) {
+        sheet.Put(JewelPictureName(EnumJewelType::FROST_PRISM), QualityFramePictureName(quality),
+                  40);
+    }
+    for (int first = 1; first < ItemSetCount; first += Columns) {
+        sheet.Row(QStringLiteral("Sets %1-%2").arg(first).arg(first + Columns - 1));
+        for (int set = first; set < first + Columns; ++set) {
+            sheet.Put(SetEmblemPictureName(static_cast<EnumItemSet>(set)), {}, 48);
+        }
+    }
+    const char* cuts[] = {"Shards", "Prisms", "Hearts"};
+    for (int cut = 0; cut < 3; ++cut) {
+        sheet.Row(QStringLiteral("Jewels: %1").arg(QLatin1String(cuts[cut])));
+        for (int stone = 0; stone < 11; ++stone) {
+            sheet.Put(JewelPictureName(static_cast<EnumJewelType>(stone * 3 + cut)), {}, 48);
+        }
+    }
+    for (int k = 0; k < SlotCount; k += 2) {
+        sheet.Row(QStringLiteral("Items"));
+        for (int i = 0; i < Columns; ++i) {
+            const int type = k + i / 7;
+            sheet.PutItem(static_cast<EnumItemType>(type),
+                          static_cast<EnumItemSet>((i * 4 + type * 3) % ItemSetCount), i % 6);
+        }
+    }
+    if (!sheet.Save(out)) {
+        QTextStream(stderr) << "cannot write " << out << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << out << '\n';
+    return 0;
+}
