@@ -8,6 +8,7 @@
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/GuiPageItemInfo.h"
 #include "planner/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
@@ -48,7 +49,25 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
         filter.AddFilterProperty(filter.mAllProperties[static_cast<std::size_t>(property)]);
     }
     ok = ok && Save(scene, directory, "wardrobe_filter", written);
+
+    // The character dressed by that filter, with the panel open and closed, and its detail pages.
+    GuiPageWardrobe& wardrobe = *GuiPageWardrobe::Instance;
+    wardrobe.ApplyFilter();
+    ok = ok && Save(scene, directory, "wardrobe_dressed_filter", written);
     filter.Hide(false);
+    ok = ok && Save(scene, directory, "wardrobe_dressed", written);
+    wardrobe.OnItemTypeSelected(wardrobe.mItemTypes[3]);
+    ok = ok && Save(scene, directory, "item_info", written);
+    GuiPageItemInfo& itemPage = *GuiPageItemInfo::Instance;
+    itemPage.OnJewel(&itemPage.mJewelSlots[0]);
+    ok = ok && Save(scene, directory, "jewel_info", written);
+    window.OnClose();
+    window.OnClose();
+    wardrobe.OnItemTypeSelected(wardrobe.mItemTypes[4]);
+    itemPage.OnPrev();
+    ok = ok && Save(scene, directory, "item_info_empty", written);
+    window.OnClose();
+    wardrobe.ApplyFilter();
 
     window.OnHelp();
     ok = ok && Save(scene, directory, "wardrobe_help", written);

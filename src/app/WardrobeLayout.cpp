@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -83,7 +84,7 @@ public:
         int inset = 0;
         const QWidget* panel =
             GuiFilterPanel::Instance ? GuiFilterPanel::Instance->mObject : nullptr;
-        if (panel && panel->isVisible()) {
+        if (panel && engine::IsShownInScene(panel)) {
             QWidget* window = mPage->window();
             const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
             const int pageLeft = mPage->mapTo(window, QPoint(0, 0)).x();
@@ -100,7 +101,20 @@ private:
     QPointer<QWidget> mPage;
 };
 
-// The padlock drawn on locked slots and sockets.
+// The padlock drawn on locked slots and sockets and beside the lock toggles, 22 x 24.
+void DrawPadlock(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shackle;
+    shackle.moveTo(6, 12);
+    shackle.lineTo(6, 7);
+    shackle.arcTo(QRectF(6, 2, 10, 10), 180, -180);
+    shackle.lineTo(16, 12);
+    painter.strokePath(shackle, QPen(QColor(0xf2, 0xc1, 0x4e), 3.0));
+    painter.setPen(QPen(QColor(0x14, 0x1a, 0x24), 2.0));
+    painter.setBrush(QColor(0xf2, 0xc1, 0x4e));
+    painter.drawRoundedRect(QRectF(2, 11, 18, 12), 3, 3);
+}
+
 class LockBadge : public QWidget {
 public:
     explicit LockBadge(QWidget* parent) : QWidget(parent) {
@@ -112,18 +126,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0x14, 0x1a, 0x24), 2.0));
-        painter.setBrush(QColor(0xf2, 0xc1, 0x4e));
-        QPainterPath shackle;
-        shackle.moveTo(6, 12);
-        shackle.lineTo(6, 7);
-        shackle.arcTo(QRectF(6, 2, 10, 10), 180, -180);
-        shackle.lineTo(16, 12);
-        painter.strokePath(shackle, QPen(QColor(0xf2, 0xc1, 0x4e), 3.0));
-        painter.drawRoundedRect(QRectF(2, 11, 18, 12), 3, 3);
+        DrawPadlock(painter);
     }
 };
+
+QIcon PadlockIcon() {
+    QPixmap pixmap(22, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    DrawPadlock(painter);
+    return QIcon(pixmap);
+}
 
 /// A square frame button with a centred picture and a lock badge in its top-right corner.
 struct FramedPicture {
@@ -413,6 +426,9 @@ DetailHead BuildDetailHead(Scene& scene, QWidget* page, QVBoxLayout* column, int
     head.mLock = new QCheckBox(card);
     head.mLock->setObjectName("LockToggle");
     head.mLock->setFocusPolicy(Qt::NoFocus);
+    // The padlock says what the toggle does in every language.
+    head.mLock->setIcon(PadlockIcon());
+    head.mLock->setIconSize(QSize(22, 24));
     scene.Localised(head.mLock, PlannerTexts::Lock);
     side->addWidget(head.mLock);
     side->addStretch(1);
