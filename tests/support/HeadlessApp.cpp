@@ -6,6 +6,7 @@
 #include "engine/Settings.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
+#include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
 #include "shell/Korvana.h"
 
@@ -33,6 +34,11 @@ void ResetClassWideState() {
 HeadlessApp::HeadlessApp(const HeadlessAppOptions& options)
     : mSettingsPath(mDirectory.filePath("settings.ini")) {
     ResetClassWideState();
+    // Keep tests away from a lobby a developer may be running on the build's port: unless a test
+    // chose a port, the app tries ports no lobby listens on.
+    if (BuildSettings::Current().mLobbyBasePort == BuildSettings::Defaults().mLobbyBasePort) {
+        BuildSettings::Current().mLobbyBasePort = 1;
+    }
     engine::Clock::Install(&mClock);
     engine::SetSystemLanguageOverride(options.mSystemLanguage);
     engine::SetDeviceIdOverride(QStringLiteral("test-device-0001"));
