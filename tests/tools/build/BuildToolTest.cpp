@@ -1,0 +1,158 @@
+// korvana-build: its command line, and its report checked against what the app itself shows for
+// the same codes.
+#include "BuildTool.h"
+
+#include "HeadlessApp.h"
+#include "engine/Widgets.h"
+#include "planner/GuiPageWardrobe.h"
+#include "planner/ItemPropertyValuePrefab.h"
+#include "shell/Korvana.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<BuildOptions> Parse(const QStringList& arguments, QString& error) {
+    bool isHelp = false;
+    return ParseBuildOptions(QStringList{QStringLiteral("korvana-build")} + arguments, error,
+                             isHelp);
+}
+
+TEST(BuildToolOptions, BadInputIsRefusedWithAReason) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* reason; // a part of the message
+    };
+    const Case cases[] = {
+        {"level 0", {"--level", "0"}, "--level"},
+        {"level 61", {"--level", "61"}, "--level"},
+        {"level not a number", {"--level", "high"}, "--level"},
+        {"entry without weight", {"--filter", "12"}, "PROPERTY:WEIGHT"},
+        {"property NONE", {"--filter", "97:1"}, "property 97"},
+        {"property out of range", {"--filter", "106:1"}, "property 106"},
+        {"weight between tenths", {"--filter", "12:0.05"}, "weight 0.05"},
+        {"weight above one", {"--filter", "12:1.5"}, "weight 1.5"},
+        {"weight zero", {"--filter", "12:0"}, "weight 0"},
+        {"property twice", {"--filter", "12:1,13:0.9,12:0.5"}, "twice"},
+        {"unknown option", {"--armour", "FF"}, "armour"},
+        {"stray argument", {"FF:FF:FF:FF:FF:FF"}, "unexpected"},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_FALSE(Parse(c.arguments, error)) << c.name;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason)))
+            << c.name << ": " << error.toStdString();
+    }
+}
+
+TEST(BuildToolOptions, ReadsCodesLevelAndFilterInTheirOrder) {
+    QString error;
+    const auto options = Parse({"--wardrobe", "FF:FF:FF:FF:FF:FF", "--level", "30", "--filter",
+                                "12:1, 27:0.9,9:0.3", "--json"},
+                               error);
+    ASSERT_TRUE(options) << error.toStdString();
+    EXPECT_EQ(options->mWardrobe, QStringLiteral("FF:FF:FF:FF:FF:FF"));
+    EXPECT_EQ(options->mLevel, 30);
+    EXPECT_EQ(options->mFilter, (std::vector<std::pair<int, int>>{{12, 10}, {27, 9}, {9, 3}}));
+    EXPECT_TRUE(options->mJson);
+}
+
+struct ShownTotal {
+    int mProperty;
+    QString mText;
+    bool operator==(const ShownTotal&) const = default;
+};
+
+/// The report of the tool for `options`, read back from its JSON.
+std::pair<QString, std::vector<ShownTotal>> ToolReport(BuildOptions options) {
+    options.mJson = true;
+    QString output;
+    QString error;
+    EXPECT_EQ(RunBuild(options, output, error), BuildOk) << error.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(output.toUtf8()).object();
+    std::vector<ShownTotal> totals;
+    for (const QJsonValue& row : report[QStringLiteral("totals")].toArray()) {
+        const QJsonObject total = row.toObject();
+        totals.push_back(
+            {total[QStringLiteral("property")].toInt(), total[QStringLiteral("text")].toString()});
+    }
+    return {report[QStringLiteral("codes")].toObject()[QStringLiteral("wardrobe")].toString(),
+            totals};
+}
+
+/// What the booted app shows after applying `code` on the wardrobe.
+std::pair<QString, std::vector<ShownTotal>> AppReport(const QString& code) {
+    HeadlessApp app;
+    GuiPageWardrobe::Instance->CodeApply(code);
+    std::vector<const ItemPropertyValuePrefab*> rows;
+    for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
+        if (row->Object()->isVisibleTo(row->Object()->parentWidget())) {
+            rows.push_back(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return engine::SiblingIndex(a->Object()) < engine::SiblingIndex(b->Object());
+    });
+    std::vector<ShownTotal> totals;
+    for (const ItemPropertyValuePrefab* row : rows) {
+        totals.push_back({row->mType, row->mValueText->text()});
+    }
+    return {GuiPageWardrobe::Instance->mCodeString, totals};
+}
+
+TEST(BuildToolReport, MatchesTheTotalsTheAppShowsForTheSameCodes) {
+    for (const char* code :
+         {"0A@4.3@4@0.17@2@1..0:FF:00@5....1:1B@3....0:FF:FF",
+          "0a@9:3@2:05@1..40@1@1.3@2@1.0:FF:21@5.0@4@0.1@4@0.2@4@1.1:07", "FF:FF:FF:FF:FF:FF"}) {
+        BuildOptions options;
+        options.mWardrobe = QString::fromLatin1(code);
+        const auto tool = ToolReport(options);
+        const auto shown = AppReport(QString::fromLatin1(code));
+        EXPECT_EQ(tool.first, shown.first) << code;
+        EXPECT_EQ(tool.second, shown.second) << code;
+    }
+}
+
+TEST(BuildToolReport, AFilterWithoutACodeDressesTheWardrobeAsTheAppDoes) {
+    BuildOptions options;
+    options.mLevel = 30;
+    options.mFilter = {{12, 10}, {27, 9}};
+    const auto tool = ToolReport(options);
+    EXPECT_NE(tool.first, QStringLiteral("FF:FF:FF:FF:FF:FF"));
+    ASSERT_FALSE(tool.second.empty());
+    // The filter's code applied in the app gives the same totals.
+    EXPECT_EQ(AppReport(tool.first).second, tool.second);
+}
+
+TEST(BuildToolReport, ACodeThatIsNotSixSlotsIsBadInput) {
+    BuildOptions options;
+    options.mWardrobe = QStringLiteral("0A@4....0:FF");
+    QString output;
+    QString error;
+    EXPECT_EQ(RunBuild(options, output, error), BuildBadInput);
+    EXPECT_TRUE(error.contains(QStringLiteral("--wardrobe")));
+}
+
+TEST(BuildToolProcess, ExitsWithTwoOnBadInputAndPrintsTextOtherwise) {
+    QProcess bad;
+    bad.start(QStringLiteral(KORVANA_BUILD_TOOL), {QStringLiteral("--level"), QStringLiteral("0")});
+    ASSERT_TRUE(bad.waitForFinished(30000));
+    EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_TRUE(bad.readAllStandardError().contains("--level"));
+
+    QProcess good;
+    good.start(QStringLiteral(KORVANA_BUILD_TOOL),
+               {QStringLiteral("--wardrobe"), QStringLiteral("00@5....0:FF:FF:FF:FF:FF")});
+    ASSERT_TRUE(good.waitForFinished(30000));
+    EXPECT_EQ(good.exitCode(), 0);
+    const QString text = QString::fromUtf8(good.readAllStandardOutput());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Codes\n  wardrobe: 00@5....0:FF:FF:FF:FF:FF\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Totals\n  ")));
+}
+
+} // namespace
