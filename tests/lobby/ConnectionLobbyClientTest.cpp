@@ -64,8 +64,7 @@ TEST_F(ConnectionLobbyClientTest, ADroppedAttemptDisconnectsAtOnceAndIsReleasedH
     LogInOnAttemptZero();
     EXPECT_EQ(Attempt(1), nullptr);
     EXPECT_EQ(ConnectionLobbyClient::PendingReleases(), 1u);
-    ASSERT_TRUE(WaitUntil([this] { return Server(1).Disconnections() == 1; },
-                          "the dropped attempt's disconnect"));
+    ASSERT_TRUE(WaitForDrop(1));
     EXPECT_EQ(ConnectionLobbyClient::PendingReleases(), 1u) << "real time does not release it";
 
     App().AdvanceMs(499);

@@ -1,10 +1,8 @@
 // Which of the two connection attempts the app settles on, and what it tells the user when none
 // will do, against scripted servers that answer in the order each case needs.
 #include "ScriptedLobbyTest.h"
-#include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "lobby/ConnectionLobbyClient.h"
-#include "localisation/LocalizeManager.h"
 #include "shell/Korvana.h"
 
 namespace lobbytest {
@@ -17,10 +15,6 @@ constexpr int kExiting = 11;
 constexpr int kUpdateMessage = 15;
 constexpr int kNoConnectionMessage = 27;
 constexpr std::int32_t kNewerGeneration = NetworkableConfig::NextCriticalVersion;
-
-bool ShowsText(const QWidget* widget, int textId) {
-    return engine::WidgetText(widget) == LocalizeManager::GetText(textId);
-}
 
 class ConnectionRulesTest : public ScriptedLobbyTest {
 protected:
@@ -36,11 +30,6 @@ protected:
         EXPECT_TRUE(ShowsText(Dialog().mOkText, 16));
         EXPECT_TRUE(Dialog().mCanCancel);
         EXPECT_TRUE(ShowsText(Dialog().mCancelText, 40));
-    }
-    /// Waits until the attempt on server `id` has been dropped: it disconnects at once.
-    bool WaitForDrop(int id) {
-        return WaitUntil([this, id] { return Server(id).Disconnections() == 1; },
-                         "the drop of attempt " + std::to_string(id));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "LobbyAppTest.h"
 
+#include "engine/Widgets.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -132,8 +133,7 @@ bool LobbyAppTest::OverlayShown() const {
 }
 
 bool LobbyAppTest::OverlayShows(int textId) const {
-    return OverlayShown() &&
-           Controller().mLoadingPanel->mText->text() == LocalizeManager::GetText(textId);
+    return OverlayShown() && ShowsText(Controller().mLoadingPanel->mText, textId);
 }
 
 GuiPageOkCancel& LobbyAppTest::Dialog() const {
@@ -145,7 +145,11 @@ bool LobbyAppTest::DialogOpen() const {
 }
 
 bool LobbyAppTest::DialogShows(int messageId) const {
-    return DialogOpen() && Dialog().mMessage->text() == LocalizeManager::GetText(messageId);
+    return DialogOpen() && ShowsText(Dialog().mMessage, messageId);
+}
+
+bool LobbyAppTest::ShowsText(const QWidget* widget, int textId) {
+    return engine::WidgetText(widget) == LocalizeManager::GetText(textId);
 }
 
 void LobbyAppTest::Click(QWidget* button) {

@@ -76,6 +76,8 @@ protected:
     /// The message box is the current page and shows words entry `messageId`.
     bool DialogShows(int messageId) const;
     bool DialogOpen() const;
+    /// A label or button shows words entry `textId`.
+    static bool ShowsText(const QWidget* widget, int textId);
     static void Click(QWidget* button);
 
 private:

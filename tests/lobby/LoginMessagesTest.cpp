@@ -1,11 +1,9 @@
 // What the app puts in its login requests, how it reads login replies, and how it answers server
 // errors, with a scripted server that sees and sends the bytes.
 #include "ScriptedLobbyTest.h"
-#include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/MarketNews.h"
-#include "localisation/LocalizeManager.h"
 #include "shell/Korvana.h"
 
 #include <QCryptographicHash>
@@ -124,7 +122,7 @@ TEST_P(ServerErrorTest, ShowsItsMessageAndLeavesTheConnectionAsItWas) {
 
     if (GetParam().shownText) {
         EXPECT_TRUE(DialogShows(*GetParam().shownText));
-        EXPECT_EQ(engine::WidgetText(Dialog().mOkText), LocalizeManager::GetText(41));
+        EXPECT_TRUE(ShowsText(Dialog().mOkText, 41));
         EXPECT_FALSE(Dialog().mCanCancel);
         EXPECT_TRUE(Dialog().mCancelButton->isHidden());
     } else {

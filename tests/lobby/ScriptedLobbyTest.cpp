@@ -35,4 +35,9 @@ bool ScriptedLobbyTest::WaitForLogins(int id, std::size_t count) {
                      "login request " + std::to_string(count) + " on server " + std::to_string(id));
 }
 
+bool ScriptedLobbyTest::WaitForDrop(int id) {
+    return WaitUntil([this, id] { return Server(id).Disconnections() == 1; },
+                     "the drop of attempt " + std::to_string(id));
+}
+
 } // namespace lobbytest

@@ -16,6 +16,9 @@ protected:
     ScriptedLobby& Server(int id) const { return *mServers[static_cast<std::size_t>(id)]; }
     /// Waits until server `id` has received `count` login requests.
     bool WaitForLogins(int id, std::size_t count);
+    /// Waits until the attempt on server `id` has been dropped (a dropped attempt that was
+    /// connected disconnects at once).
+    bool WaitForDrop(int id);
 
 private:
     std::array<std::unique_ptr<ScriptedLobby>, 2> mServers;
