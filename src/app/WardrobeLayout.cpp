@@ -404,7 +404,7 @@ DetailHead BuildDetailHead(Scene& scene, QWidget* page, QVBoxLayout* column, int
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(16);
     head.mFrame = NewFramedPicture(card, "DetailFrame", kDetailFrameSize);
-    head.mFrame.mFrame->setEnabled(false);
+    head.mFrame.mFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(head.mFrame.mFrame, 0, Qt::AlignTop);
 
     auto* side = new QVBoxLayout();

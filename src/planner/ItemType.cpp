@@ -35,10 +35,14 @@ void ItemType::Clear() {
     if (mLocked) {
         return;
     }
+    Unequip();
+    Refresh();
+}
+
+void ItemType::Unequip() {
     mSelectedCounter = -1;
     mQuality = GuiPageWardrobe::sGlobalQuality;
     mSelectedItem = nullptr;
-    OnQualityChanged(-1, false);
 }
 
 void ItemType::OnQualityChanged(int newQuality, bool isForce) {
@@ -101,8 +105,10 @@ void ItemType::ApplyFilter() {
     if (mLocked) {
         return;
     }
-    Clear();
+    // Shown once, after ranking: a slot that keeps its item keeps its frame without a flicker.
+    Unequip();
     if (mItems.empty()) {
+        Refresh();
         return;
     }
     for (Item* item : mItems) {

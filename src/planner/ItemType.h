@@ -76,5 +76,8 @@ public:
     std::array<ItemJewelSlot, kJewelSlotCount> mJewelSlots;
 
 private:
+    /// Nothing equipped, the global quality; the widgets are not touched.
+    void Unequip();
+
     std::vector<std::unique_ptr<Item>> mOwnedItems;
 };

@@ -6,7 +6,8 @@
 #include "planner/content/PictureNames.h"
 #include "planner/content/SvgPictureCache.h"
 
-#include <QStyle>
+#include <QAbstractButton>
+#include <QIcon>
 #include <algorithm>
 #include <array>
 
@@ -48,18 +49,15 @@ void Hide(QLabel* image) {
 } // namespace
 
 QString QualityFrame(int quality) {
-    static const std::array<QString, 6> kNames{QStringLiteral("white"), QStringLiteral("green"),
-                                               QStringLiteral("blue"),  QStringLiteral("red"),
-                                               QStringLiteral("gold"),  QStringLiteral("orange")};
-    return kNames[static_cast<std::size_t>(std::clamp(quality, 0, 5))];
+    return QualityFramePictureName(std::clamp(quality, 0, 5));
 }
 
 QString EmptySocketFrame() {
-    return QStringLiteral("socket");
+    return EmptySocketPictureName();
 }
 
 QString EmptySlotFrame(int kind) {
-    return QStringLiteral("empty%1").arg(kind);
+    return EmptySlotPictureName(static_cast<EnumItemType>(kind));
 }
 
 void SetFrame(QWidget* frame, const QString& name) {
@@ -67,8 +65,12 @@ void SetFrame(QWidget* frame, const QString& name) {
         return;
     }
     frame->setProperty("frame", name);
-    frame->style()->unpolish(frame);
-    frame->style()->polish(frame);
+    // The frame is the button's icon, drawn once per size and kept: changing it costs no style
+    // pass, which matters when the filter re-dresses every slot and socket at once.
+    if (auto* button = qobject_cast<QAbstractButton*>(frame)) {
+        button->setIconSize(button->size());
+        button->setIcon(QIcon(Cache().Picture(name, button->size())));
+    }
 }
 
 QString FrameOf(const QWidget* frame) {

@@ -1,8 +1,8 @@
 #pragma once
 // How the equipment pages put pictures on screen. Items and jewels are drawn from the content's
-// pictures at the size of the label that shows them (the layout sizes each label once). Frames are
-// named, and the style sheet draws each name with the content's frame pictures (a frame's name is
-// its "frame" property), so the looks of qualities stay in one place.
+// pictures at the size of the label that shows them (the layout sizes each label once). A frame is
+// a button showing one of the content's frame pictures as its icon; the picture's name is the
+// frame's "frame" property.
 #include <QLabel>
 #include <QString>
 
@@ -11,14 +11,14 @@ class Jewel;
 
 namespace pictures {
 
-/// Frame name of quality 0 (white) .. 5 (orange).
+/// The frame picture of quality 0 (white) .. 5 (orange).
 QString QualityFrame(int quality);
-/// Frame name of an empty jewel socket.
+/// The frame picture of an empty jewel socket.
 QString EmptySocketFrame();
-/// Frame name of an empty equipment slot of kind `kind`.
+/// The frame picture of an empty equipment slot of kind `kind`.
 QString EmptySlotFrame(int kind);
 
-/// Gives `frame` the frame called `name` (re-applies the style sheet to it).
+/// Gives `frame` (a button sized by the layout) the frame picture `name`.
 void SetFrame(QWidget* frame, const QString& name);
 /// The frame name `frame` carries, empty when none.
 QString FrameOf(const QWidget* frame);
