@@ -13,6 +13,7 @@ function(korvana_add_test name)
     else()
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    # The executable's name prefixes its cases, so `ctest -R lobby` picks one suite.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
