@@ -120,19 +120,21 @@ std::optional<QStringList> LocalizeManager::ReadTable(int lang, int section, boo
 void LocalizeManager::LoadTextAssets(int lang) {
     sLanguage = lang;
     for (int k = 0; k < kSectionCount; ++k) {
-        if (auto table = ReadTable(lang, k, SectionTurnsBarsIntoLineFeeds(k))) {
-            sAllTexts[static_cast<std::size_t>(k)] = std::move(*table);
+        auto table = ReadTable(lang, k, SectionTurnsBarsIntoLineFeeds(k));
+        if (!table) {
+            continue;
         }
-    }
-    if (lang == kArabic) {
-        for (QStringList& table : sAllTexts) {
-            for (QString& entry : table) {
+        // Only tables read now are shaped: a section kept from an earlier load is already laid out
+        // for its own language.
+        if (lang == kArabic) {
+            for (QString& entry : *table) {
                 if (!entry.isEmpty()) {
                     entry =
                         engine::WithLeftToRightOverride(engine::ShapeArabic(entry).remove('\r'));
                 }
             }
         }
+        sAllTexts[static_cast<std::size_t>(k)] = std::move(*table);
     }
     if (Korvana::Instance) {
         if (const int index = IndexOfLanguage(sLanguage); index >= 0) {

@@ -4,13 +4,6 @@
 #include "shell/TimeConverter.h"
 
 #include <QCryptographicHash>
-#include <QGuiApplication>
-
-GameManager::GameManager() {
-    // Frames keep running while the window is in the background: the frame timer is not tied to
-    // the window's visibility, and the app never pauses it on focus loss.
-    QGuiApplication::setQuitOnLastWindowClosed(true);
-}
 
 void GameManager::Start() {
     sGloabalTime = engine::Clock::Current().NowLocal();

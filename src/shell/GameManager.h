@@ -22,8 +22,9 @@ public:
     static QString GetMd5Hash(const QString& input);
 
 protected:
-    /// Creation step: the app keeps running (frames and network) in the background.
-    GameManager();
+    /// Creation step. The app keeps running, frames and network, while it is in the background:
+    /// the frame timer does not depend on the window being shown or focused, so nothing is needed.
+    GameManager() = default;
     /// First-frame step: the time base starts.
     void Start() override;
     /// Per-frame step: the time base is refreshed.
