@@ -11,6 +11,7 @@
 #include "gui/QualityHelper.h"
 #include "planner/EquipmentContent.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/GuiPageEquipmentInfo.h"
 #include "planner/GuiPageItemInfo.h"
 #include "planner/GuiPageJewelInfo.h"
 #include "planner/GuiPageWardrobe.h"
@@ -234,20 +235,6 @@ std::unique_ptr<GuiBonusList> NewBonusList(Scene& scene, QWidget* page, QVBoxLay
     return std::make_unique<GuiBonusList>(lineTemplate, total, totalRoot);
 }
 
-/// The previous and next buttons of a detail page.
-std::pair<QPushButton*, QPushButton*> NewBrowseRow(QWidget* page, QVBoxLayout* column) {
-    auto* row = new QHBoxLayout();
-    auto* prev = NewButton(page, "BrowseButton");
-    prev->setText(QStringLiteral("◀"));
-    auto* next = NewButton(page, "BrowseButton");
-    next->setText(QStringLiteral("▶"));
-    row->addWidget(prev);
-    row->addStretch(1);
-    row->addWidget(next);
-    column->addLayout(row);
-    return {prev, next};
-}
-
 /// One wardrobe slot: its kind's name over the item frame and its three sockets.
 QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot) {
     auto* card = new QWidget(parent);
@@ -385,81 +372,95 @@ void BuildWardrobeHelp(Scene& scene, GuiPageWardrobe* wardrobe) {
     wardrobe->mHelpPage = help;
 }
 
-/// The head of a detail page: the framed picture beside name, level line, qualities and lock.
-struct DetailHead {
-    FramedPicture mFrame;
-    QLabel* mName;
-    QLabel* mLine;
-    QWidget* mQualityRoot;
-    std::vector<QPointer<QAbstractButton>> mQuality;
-    QCheckBox* mLock;
-};
-
-DetailHead BuildDetailHead(Scene& scene, QWidget* page, QVBoxLayout* column, int qualityCount,
-                           std::function<void(const QualityHelper&)> onQuality) {
-    DetailHead head{};
-    auto* card = new QWidget(page);
-    card->setObjectName("DetailCard");
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(16);
-    head.mFrame = NewFramedPicture(card, "DetailFrame", kDetailFrameSize);
-    head.mFrame.mFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(head.mFrame.mFrame, 0, Qt::AlignTop);
-
-    auto* side = new QVBoxLayout();
-    side->setSpacing(6);
-    head.mName = NewLabel(card, "DetailName", true);
-    side->addWidget(head.mName);
-    head.mLine = NewLabel(card, "DetailLine", true);
-    side->addWidget(head.mLine);
-    head.mQualityRoot = new QWidget(card);
-    auto* qualityRow = new QHBoxLayout(head.mQualityRoot);
-    qualityRow->setContentsMargins(0, 4, 0, 0);
-    qualityRow->setSpacing(6);
-    qualityRow->addWidget(
-        scene.Localised(NewLabel(head.mQualityRoot, "QualityCaption"), PlannerTexts::Quality));
-    head.mQuality =
-        NewQualityRow(scene, head.mQualityRoot, qualityRow, qualityCount, -1, std::move(onQuality));
-    qualityRow->addStretch(1);
-    side->addWidget(head.mQualityRoot);
-    head.mLock = new QCheckBox(card);
-    head.mLock->setObjectName("LockToggle");
-    head.mLock->setFocusPolicy(Qt::NoFocus);
-    // The padlock says what the toggle does in every language.
-    head.mLock->setIcon(PadlockIcon());
-    head.mLock->setIconSize(QSize(22, 24));
-    scene.Localised(head.mLock, PlannerTexts::Lock);
-    side->addWidget(head.mLock);
-    side->addStretch(1);
-    row->addLayout(side, 1);
-    column->addWidget(card);
-    return head;
-}
-
-void BuildItemInfo(Scene& scene) {
-    auto* object = scene.NewPage("ItemInfoPage");
-    auto* page = scene.AddPage(std::make_unique<GuiPageItemInfo>(object, EnumPage::ItemInfo));
+/// The parts the item and jewel pages share, top to bottom: heading, the head with the framed
+/// picture beside name, `line` (when given), quality toggles and lock; then `middle` (when given),
+/// the bonus lines and the browse buttons.
+void BuildEquipmentInfo(Scene& scene, QWidget* object, GuiPageEquipmentInfo* page, int qualityCount,
+                        QLabel** line, QWidget* middle, std::function<void()> onLock) {
     auto* column = new QVBoxLayout(object);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     page->mHeading = NewLabel(object, "PageHeading");
     column->addWidget(page->mHeading);
 
-    DetailHead head =
-        BuildDetailHead(scene, object, column, Korvana::sQualityCountEquipment,
-                        [page](const QualityHelper& helper) { page->OnQuality(helper); });
-    page->mSlot = head.mFrame.mFrame;
-    page->mItemSlot = head.mFrame.mPicture;
-    page->mName = head.mName;
-    page->mLvlTypeSet = head.mLine;
-    page->mQualityRoot = head.mQualityRoot;
-    page->mQuality = head.mQuality;
-    page->mLock = head.mLock;
-    QObject::connect(head.mLock, &QCheckBox::toggled, head.mLock, [page](bool) {
+    auto* card = new QWidget(object);
+    card->setObjectName("DetailCard");
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(16);
+    FramedPicture frame = NewFramedPicture(card, "DetailFrame", kDetailFrameSize);
+    frame.mFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(frame.mFrame, 0, Qt::AlignTop);
+    page->mSlot = frame.mFrame;
+    page->mItemSlot = frame.mPicture;
+
+    auto* side = new QVBoxLayout();
+    side->setSpacing(6);
+    page->mName = NewLabel(card, "DetailName", true);
+    side->addWidget(page->mName);
+    if (line) {
+        *line = NewLabel(card, "DetailLine", true);
+        side->addWidget(*line);
+    }
+    auto* qualityRoot = new QWidget(card);
+    auto* qualityRow = new QHBoxLayout(qualityRoot);
+    qualityRow->setContentsMargins(0, 4, 0, 0);
+    qualityRow->setSpacing(6);
+    qualityRow->addWidget(
+        scene.Localised(NewLabel(qualityRoot, "QualityCaption"), PlannerTexts::Quality));
+    page->mQuality =
+        NewQualityRow(scene, qualityRoot, qualityRow, qualityCount, -1,
+                      [page](const QualityHelper& helper) { page->OnQuality(helper); });
+    qualityRow->addStretch(1);
+    side->addWidget(qualityRoot);
+    page->mQualityRoot = qualityRoot;
+
+    auto* lock = new QCheckBox(card);
+    lock->setObjectName("LockToggle");
+    lock->setFocusPolicy(Qt::NoFocus);
+    // The padlock says what the toggle does in every language.
+    lock->setIcon(PadlockIcon());
+    lock->setIconSize(QSize(22, 24));
+    scene.Localised(lock, PlannerTexts::Lock);
+    QObject::connect(lock, &QCheckBox::toggled, lock, [onLock](bool) {
         Korvana::Instance->OnButtonClick();
-        page->OnLock();
+        onLock();
     });
+    side->addWidget(lock);
+    side->addStretch(1);
+    row->addLayout(side, 1);
+    column->addWidget(card);
+    page->mLock = lock;
+
+    if (middle) {
+        column->addWidget(middle);
+    }
+    page->mBonuses = NewBonusList(scene, object, column);
+
+    auto* browse = new QHBoxLayout();
+    auto* prev = NewButton(object, "BrowseButton");
+    prev->setText(QStringLiteral("◀"));
+    auto* next = NewButton(object, "BrowseButton");
+    next->setText(QStringLiteral("▶"));
+    QObject::connect(prev, &QPushButton::clicked, prev, [page] {
+        Korvana::Instance->OnButtonClick();
+        page->OnPrev();
+    });
+    QObject::connect(next, &QPushButton::clicked, next, [page] {
+        Korvana::Instance->OnButtonClick();
+        page->OnNext();
+    });
+    browse->addWidget(prev);
+    browse->addStretch(1);
+    browse->addWidget(next);
+    column->addLayout(browse);
+    page->mButtonPrev = prev;
+    page->mButtonNext = next;
+}
+
+void BuildItemInfo(Scene& scene) {
+    auto* object = scene.NewPage("ItemInfoPage");
+    auto* page = scene.AddPage(std::make_unique<GuiPageItemInfo>(object, EnumPage::ItemInfo));
 
     auto* socketsRoot = new QWidget(object);
     socketsRoot->setObjectName("SocketRow");
@@ -480,58 +481,18 @@ void BuildItemInfo(Scene& scene) {
         sockets->addWidget(socket.mFrame);
     }
     sockets->addStretch(1);
-    column->addWidget(socketsRoot);
 
-    page->mBonuses = NewBonusList(scene, object, column);
-    auto [prev, next] = NewBrowseRow(object, column);
-    QObject::connect(prev, &QPushButton::clicked, prev, [page] {
-        Korvana::Instance->OnButtonClick();
-        page->OnPrev();
-    });
-    QObject::connect(next, &QPushButton::clicked, next, [page] {
-        Korvana::Instance->OnButtonClick();
-        page->OnNext();
-    });
-    page->mButtonPrev = prev;
-    page->mButtonNext = next;
+    QLabel* line = nullptr;
+    BuildEquipmentInfo(scene, object, page, Korvana::sQualityCountEquipment, &line, socketsRoot,
+                       [page] { page->OnLock(); });
+    page->mLvlTypeSet = line;
 }
 
 void BuildJewelInfo(Scene& scene) {
     auto* object = scene.NewPage("JewelInfoPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageJewelInfo>(object, EnumPage::JewelInfo));
-    auto* column = new QVBoxLayout(object);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    page->mHeading = NewLabel(object, "PageHeading");
-    column->addWidget(page->mHeading);
-
-    DetailHead head =
-        BuildDetailHead(scene, object, column, Korvana::sQualityCountJewel,
-                        [page](const QualityHelper& helper) { page->OnQuality(helper); });
-    head.mLine->hide();
-    page->mSlot = head.mFrame.mFrame;
-    page->mItemSlot = head.mFrame.mPicture;
-    page->mName = head.mName;
-    page->mQualityRoot = head.mQualityRoot;
-    page->mQuality = head.mQuality;
-    page->mLock = head.mLock;
-    QObject::connect(head.mLock, &QCheckBox::toggled, head.mLock, [page](bool) {
-        Korvana::Instance->OnButtonClick();
-        page->OnLocked();
-    });
-
-    page->mBonuses = NewBonusList(scene, object, column);
-    auto [prev, next] = NewBrowseRow(object, column);
-    QObject::connect(prev, &QPushButton::clicked, prev, [page] {
-        Korvana::Instance->OnButtonClick();
-        page->OnPrev();
-    });
-    QObject::connect(next, &QPushButton::clicked, next, [page] {
-        Korvana::Instance->OnButtonClick();
-        page->OnNext();
-    });
-    page->mButtonPrev = prev;
-    page->mButtonNext = next;
+    BuildEquipmentInfo(scene, object, page, Korvana::sQualityCountJewel, nullptr, nullptr,
+                       [page] { page->OnLocked(); });
 }
 } // namespace
 

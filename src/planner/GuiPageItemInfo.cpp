@@ -49,15 +49,8 @@ QString GuiPageItemInfo::GetFixInfo() {
            LocalizeManager::GetItemName(mItemType->mSelectedItem->mNameId);
 }
 
-void GuiPageItemInfo::Update() {
-    GuiPage::Update();
-    if (mItemType && mTextLanguage != LocalizeManager::sLanguage) {
-        Refresh();
-    }
-}
-
 void GuiPageItemInfo::Refresh() {
-    mTextLanguage = LocalizeManager::sLanguage;
+    MarkTextsCurrent();
     const Item* item = mItemType->mSelectedItem;
     if (mHeading) {
         mHeading->setText(GetTitleText());

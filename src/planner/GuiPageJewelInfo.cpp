@@ -36,15 +36,8 @@ QString GuiPageJewelInfo::GetTitleText() {
     return LocalizeManager::GetText(32, LocalizeManager::GetText(33));
 }
 
-void GuiPageJewelInfo::Update() {
-    GuiPage::Update();
-    if (mJewelSlot && mTextLanguage != LocalizeManager::sLanguage) {
-        Refresh();
-    }
-}
-
 void GuiPageJewelInfo::Refresh() {
-    mTextLanguage = LocalizeManager::sLanguage;
+    MarkTextsCurrent();
     const ItemJewelSlot& socket = *mJewelSlot->mPattern;
     const Jewel* jewel = socket.mSelectedJewel;
     if (mHeading) {

@@ -3,23 +3,15 @@
 // lines at the socket's quality with their filter contributions. With editing allowed the user
 // browses the wardrobe's jewels in ranking order (whatever the socket's lock), sets the socket's
 // quality and locks it. Going back returns to the item page.
-#include "gui/GuiPage.h"
-#include "planner/GuiBonusList.h"
-
-#include <QAbstractButton>
-#include <QLabel>
-#include <QPointer>
-#include <memory>
-#include <vector>
+#include "planner/GuiPageEquipmentInfo.h"
 
 class JewelSlot;
-class QualityHelper;
 
-class GuiPageJewelInfo : public GuiPage {
+class GuiPageJewelInfo : public GuiPageEquipmentInfo {
 public:
     static inline GuiPageJewelInfo* Instance = nullptr;
 
-    using GuiPage::GuiPage;
+    using GuiPageEquipmentInfo::GuiPageEquipmentInfo;
     ~GuiPageJewelInfo() override;
 
     void Init() override;
@@ -31,31 +23,17 @@ public:
 
     /// The next jewel in ranking order (the first from an empty socket); the next button hides on
     /// the last jewel.
-    void OnNext();
+    void OnNext() override;
     /// The previous jewel; from the first, the socket is emptied.
-    void OnPrev();
-    void OnQuality(const QualityHelper& _helper);
+    void OnPrev() override;
+    void OnQuality(const QualityHelper& _helper) override;
     void OnLocked();
 
     /// Shows the current socket again.
-    void Refresh();
-    /// The back key; the texts follow a language change.
-    void Update() override;
+    void Refresh() override;
 
     JewelSlot* mJewelSlot = nullptr;
-    bool mIsCanEdit = false;
-    QPointer<QLabel> mHeading;
-    QPointer<QLabel> mName;
-    std::unique_ptr<GuiBonusList> mBonuses;
-    QPointer<QWidget> mSlot;
-    QPointer<QLabel> mItemSlot;
-    QPointer<QAbstractButton> mLock;
-    /// Quality toggles, index = quality 0..4.
-    std::vector<QPointer<QAbstractButton>> mQuality;
-    QPointer<QWidget> mQualityRoot;
-    QPointer<QWidget> mButtonPrev;
-    QPointer<QWidget> mButtonNext;
 
-private:
-    int mTextLanguage = -1;
+protected:
+    bool HasSubject() const override { return mJewelSlot != nullptr; }
 };

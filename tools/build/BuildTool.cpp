@@ -69,38 +69,10 @@ void ApplyFilter(const std::vector<std::pair<int, int>>& filter, GuiPageWardrobe
     }
 }
 
-struct Total {
-    int mProperty;
-    QString mName;
-    double mValue;
-    QString mText;
-};
-
-/// The shown totals rows in their display order.
-std::vector<Total> ShownTotals() {
-    std::vector<const ItemPropertyValuePrefab*> rows;
-    for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
-        if (row->Object()->isVisibleTo(row->Object()->parentWidget())) {
-            rows.push_back(row);
-        }
-    }
-    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-        return engine::SiblingIndex(a->Object()) < engine::SiblingIndex(b->Object());
-    });
-    std::vector<Total> totals;
-    for (const ItemPropertyValuePrefab* row : rows) {
-        // The value as the row shows it (7 significant digits), not the float's binary tail.
-        totals.push_back({row->mType, LocalizeManager::GetItemProperty(row->mType),
-                          QString::number(row->mValue, 'g', 7).toDouble(),
-                          row->mValueText->text()});
-    }
-    return totals;
-}
-
-QString Report(const QString& wardrobeCode, const std::vector<Total>& totals, bool json) {
+QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& totals, bool json) {
     if (json) {
         QJsonArray rows;
-        for (const Total& total : totals) {
+        for (const BuildTotal& total : totals) {
             rows.append(QJsonObject{{QStringLiteral("property"), total.mProperty},
                                     {QStringLiteral("name"), total.mName},
                                     {QStringLiteral("value"), total.mValue},
@@ -117,12 +89,32 @@ QString Report(const QString& wardrobeCode, const std::vector<Total>& totals, bo
     if (totals.empty()) {
         out << "  (none)\n";
     }
-    for (const Total& total : totals) {
+    for (const BuildTotal& total : totals) {
         out << "  " << total.mName << ": " << total.mText << '\n';
     }
     return text;
 }
 } // namespace
+
+std::vector<BuildTotal> ShownTotals() {
+    std::vector<const ItemPropertyValuePrefab*> rows;
+    for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
+        if (row->Object()->isVisibleTo(row->Object()->parentWidget())) {
+            rows.push_back(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return engine::SiblingIndex(a->Object()) < engine::SiblingIndex(b->Object());
+    });
+    std::vector<BuildTotal> totals;
+    for (const ItemPropertyValuePrefab* row : rows) {
+        // The value as the row shows it (7 significant digits), not the float's binary tail.
+        totals.push_back({row->mType, LocalizeManager::GetItemProperty(row->mType),
+                          QString::number(row->mValue, 'g', 7).toDouble(),
+                          row->mValueText->text()});
+    }
+    return totals;
+}
 
 std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QString& error,
                                               bool& isHelp) {

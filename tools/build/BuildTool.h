@@ -18,6 +18,19 @@ struct BuildOptions {
     bool mJson = false;
 };
 
+/// One shown row of the totals panel.
+struct BuildTotal {
+    int mProperty;
+    QString mName;
+    /// The total as the row shows it (7 significant digits).
+    double mValue;
+    /// The row's value text, unit included.
+    QString mText;
+};
+
+/// The shown totals rows of the running app, in display order.
+std::vector<BuildTotal> ShownTotals();
+
 /// Exit codes of the tool.
 enum BuildExit { BuildOk = 0, BuildBadInput = 2 };
 

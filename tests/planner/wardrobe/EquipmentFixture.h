@@ -49,7 +49,9 @@ inline std::unique_ptr<Jewel> MakeJewel(int kind, std::initializer_list<ItemProp
 /// Puts entries (property, weight) into the filter list for the lifetime of the object.
 class FilterList {
 public:
-    FilterList(std::initializer_list<std::pair<int, float>> entries) {
+    FilterList(std::initializer_list<std::pair<int, float>> entries)
+        : FilterList(std::vector<std::pair<int, float>>(entries)) {}
+    explicit FilterList(const std::vector<std::pair<int, float>>& entries) {
         for (const auto& [property, weight] : entries) {
             mEntries.push_back(std::make_unique<FilterPropertyPrefab>(nullptr, nullptr, nullptr));
             mEntries.back()->mType = property;

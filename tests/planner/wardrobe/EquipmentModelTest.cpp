@@ -120,17 +120,10 @@ TEST_F(EquipmentModelTest, ArmyWideBonusesCountOncePerFilterEntryTheyServe) {
              Case{"negative bonus", {kInfantryAtk, -4}, {{kInfantryAtk, 1.0f}}, true, 0},
          }) {
         GuiFilterPanel::sArmyProperties = c.army;
-        std::vector<std::unique_ptr<FilterPropertyPrefab>> entries;
-        for (const auto& [property, weight] : c.filter) {
-            entries.push_back(std::make_unique<FilterPropertyPrefab>(nullptr, nullptr, nullptr));
-            entries.back()->mType = property;
-            entries.back()->mImportance = weight;
-            GuiFilterPanel::sFilter.push_back(entries.back().get());
-        }
+        const FilterList filter(c.filter);
         auto jewel = MakeJewel(0, {c.bonus});
         jewel->ApplyFilter();
         EXPECT_FLOAT_EQ(jewel->mImportance, c.score) << c.name;
-        GuiFilterPanel::sFilter.clear();
     }
 }
 
@@ -214,14 +207,8 @@ protected:
     }
 
     std::optional<EquipmentCode::Slots> Read(const QString& code) const {
-        return EquipmentCode::Read(code, {40, 40, 40, 40, 40, 40}, [this](int kind) -> Jewel* {
-            for (const auto& jewel : mJewels) {
-                if (jewel->mType == kind) {
-                    return jewel.get();
-                }
-            }
-            return nullptr;
-        });
+        return EquipmentCode::Read(code, {40, 40, 40, 40, 40, 40},
+                                   [this](int kind) { return JewelOf(kind); });
     }
 
     /// Applies `code` to the slots and writes them back.

@@ -125,21 +125,13 @@ TEST_F(TotalsTest, BonusLinesNameTheWeightAndTheContribution) {
     };
     for (const Case& c : cases) {
         GuiFilterPanel::sArmyProperties = c.army;
-        const FilterList filter{};
-        std::vector<std::unique_ptr<FilterPropertyPrefab>> entries;
-        for (const auto& [property, weight] : c.filter) {
-            entries.push_back(std::make_unique<FilterPropertyPrefab>(nullptr, nullptr, nullptr));
-            entries.back()->mType = property;
-            entries.back()->mImportance = weight;
-            GuiFilterPanel::sFilter.push_back(entries.back().get());
-        }
+        const FilterList filter(c.filter);
         const BonusLine line = BonusLine::Make(c.bonus);
         EXPECT_EQ(line.mName, LocalizeManager::GetItemProperty(c.bonus.mType) + ": ") << c.name;
         EXPECT_EQ(line.mValue, QString::fromUtf8(c.value)) << c.name;
         EXPECT_EQ(line.mContribution, QString::fromUtf8(c.contribution)) << c.name;
         EXPECT_EQ(line.mIsFiltered, *c.contribution != '\0') << c.name;
         EXPECT_FLOAT_EQ(line.mFilterValue, c.filterValue) << c.name;
-        GuiFilterPanel::sFilter.clear();
     }
 }
 

@@ -3,9 +3,7 @@
 #include "BuildTool.h"
 
 #include "HeadlessApp.h"
-#include "engine/Widgets.h"
 #include "planner/GuiPageWardrobe.h"
-#include "planner/ItemPropertyValuePrefab.h"
 #include "shell/Korvana.h"
 
 #include <QJsonArray>
@@ -89,18 +87,9 @@ std::pair<QString, std::vector<ShownTotal>> ToolReport(BuildOptions options) {
 std::pair<QString, std::vector<ShownTotal>> AppReport(const QString& code) {
     HeadlessApp app;
     GuiPageWardrobe::Instance->CodeApply(code);
-    std::vector<const ItemPropertyValuePrefab*> rows;
-    for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
-        if (row->Object()->isVisibleTo(row->Object()->parentWidget())) {
-            rows.push_back(row);
-        }
-    }
-    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-        return engine::SiblingIndex(a->Object()) < engine::SiblingIndex(b->Object());
-    });
     std::vector<ShownTotal> totals;
-    for (const ItemPropertyValuePrefab* row : rows) {
-        totals.push_back({row->mType, row->mValueText->text()});
+    for (const BuildTotal& total : ShownTotals()) {
+        totals.push_back({total.mProperty, total.mText});
     }
     return {GuiPageWardrobe::Instance->mCodeString, totals};
 }

@@ -1,0 +1,53 @@
+#pragma once
+// What the item and jewel pages share: the head with picture, name, quality toggles and lock, the
+// bonus lines, the browse buttons, and texts that follow a language change while the page shows.
+#include "gui/GuiPage.h"
+#include "planner/GuiBonusList.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+class QualityHelper;
+
+class GuiPageEquipmentInfo : public GuiPage {
+public:
+    using GuiPage::GuiPage;
+
+    /// Browse buttons: the next and the previous candidate in ranking order.
+    virtual void OnNext() = 0;
+    virtual void OnPrev() = 0;
+    /// A quality toggle changed.
+    virtual void OnQuality(const QualityHelper& _helper) = 0;
+    /// Shows what the page shows now again.
+    virtual void Refresh() = 0;
+
+    /// The back key; the texts follow a language change.
+    void Update() override;
+
+    bool mIsCanEdit = false;
+    /// Shows the page's title (the frame's title bar is for help pages).
+    QPointer<QLabel> mHeading;
+    QPointer<QLabel> mName;
+    std::unique_ptr<GuiBonusList> mBonuses;
+    /// The quality frame and the picture in it.
+    QPointer<QWidget> mSlot;
+    QPointer<QLabel> mItemSlot;
+    QPointer<QAbstractButton> mLock;
+    /// Quality toggles, index = quality.
+    std::vector<QPointer<QAbstractButton>> mQuality;
+    QPointer<QWidget> mQualityRoot;
+    QPointer<QWidget> mButtonPrev;
+    QPointer<QWidget> mButtonNext;
+
+protected:
+    /// Whether the page has something to show (it has been selected once).
+    virtual bool HasSubject() const = 0;
+    /// Refresh calls this: the texts are those of the loaded language.
+    void MarkTextsCurrent();
+
+private:
+    int mTextLanguage = -1;
+};
