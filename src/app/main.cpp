@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
     AppOptions options;
     QString error;
     if (!App::ParseArguments(QApplication::arguments(), options, error)) {
-        QTextStream(stderr) << error << '\n';
-        return error.startsWith(QStringLiteral("Usage")) ? 0 : 2;
+        // --help is answered like an error (the app does not start) but is not one.
+        const bool help = error.startsWith(QStringLiteral("Usage"));
+        QTextStream(help ? stdout : stderr) << error << '\n';
+        return help ? 0 : 2;
     }
     App app(options);
     return app.Run();
