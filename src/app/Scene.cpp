@@ -274,7 +274,8 @@ QWidget* Scene::BuildTotalsPanel(QWidget* parent) {
         row->setObjectName("TotalsRow");
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(6, 3, 6, 3);
-        auto* label = NewLabel(row, "TotalsName");
+        // Long names (Russian, German) take a second line rather than being cut.
+        auto* label = NewLabel(row, "TotalsName", true);
         auto* value = NewLabel(row, "TotalsValue");
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addWidget(label, 1);
