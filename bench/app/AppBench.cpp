@@ -1,5 +1,5 @@
-// The app's own costs, measured offscreen: building the scene up to the first painted page, one idle
-// frame, and loading one language's tables.
+// The app's own costs, measured offscreen: building the scene up to the first painted page, one
+// idle frame, and loading one language's tables.
 #include "app/Scene.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"

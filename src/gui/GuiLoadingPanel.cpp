@@ -61,8 +61,8 @@ bool GuiLoadingPanel::IsActive() const {
 
 void GuiLoadingPanel::Update() {
     if (mAnimating) {
-        // One turn every 1.2 s, in twelve steps: smooth enough to read as motion, and the overlay is
-        // redrawn ten times a second rather than every frame.
+        // One turn every 1.2 s, in twelve steps: smooth enough to read as motion, and the overlay
+        // is redrawn ten times a second rather than every frame.
         mSpinner->SetAngle(static_cast<int>(GameManager::sMilliseconds % 1200 / 100 * 30));
     }
 }

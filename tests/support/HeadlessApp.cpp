@@ -69,9 +69,13 @@ HeadlessApp::~HeadlessApp() {
     engine::Clock::Install(nullptr);
 }
 
-Korvana& HeadlessApp::Controller() const { return mScene->Controller(); }
+Korvana& HeadlessApp::Controller() const {
+    return mScene->Controller();
+}
 
-GuiWindow& HeadlessApp::Window() const { return *Controller().mGuiWindow; }
+GuiWindow& HeadlessApp::Window() const {
+    return *Controller().mGuiWindow;
+}
 
 void HeadlessApp::Frame(int count) {
     for (int i = 0; i < count; ++i) {

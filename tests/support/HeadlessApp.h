@@ -1,8 +1,8 @@
 #pragma once
-// The whole app booted headless for tests: a temporary settings file, a manual clock, the real scene
-// and controller, and frames stepped by hand. Platform actions (opening addresses, quitting) are
-// recorded instead of performed. Later features test their pages through the same operations the
-// widgets call.
+// The whole app booted headless for tests: a temporary settings file, a manual clock, the real
+// scene and controller, and frames stepped by hand. Platform actions (opening addresses, quitting)
+// are recorded instead of performed. Later features test their pages through the same operations
+// the widgets call.
 #include "app/Scene.h"
 #include "engine/Clock.h"
 
