@@ -16,17 +16,22 @@ if [ -x "$bin/korvana" ]; then
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
     echo "== korvana --shots (process start to all review shots written)"
+    TIMEFORMAT="%R s wall"
     for _ in 1 2 3; do
-        /usr/bin/time -f "%e s wall" "$bin/korvana" --settings "$tmp/s.ini" --shots "$tmp/shots" >/dev/null
+        time "$bin/korvana" --settings "$tmp/s.ini" --shots "$tmp/shots" >/dev/null 2>&1
     done
-    echo "== idle app CPU over 5 s (no lobby)"
-    "$bin/korvana" --settings "$tmp/s.ini" --lobby-port 1 >/dev/null 2>&1 &
+    echo "== idle app CPU over 5 s (logged in to a local lobby, nothing on screen changing)"
+    port=$((20000 + RANDOM % 20000))
+    "$bin/korvana-lobbyd" --db "$tmp/lobby.sqlite" --port "$port" >/dev/null 2>&1 &
+    server=$!
+    sleep 0.5
+    "$bin/korvana" --settings "$tmp/s.ini" --lobby-port "$port" >/dev/null 2>&1 &
     pid=$!
-    sleep 1
+    sleep 2
     read -r -a before < "/proc/$pid/stat"
     sleep 5
     read -r -a after < "/proc/$pid/stat"
-    kill "$pid"
+    kill "$pid" "$server"
     ticks=$(( (after[13] + after[14]) - (before[13] + before[14]) ))
     hz=$(getconf CLK_TCK)
     awk -v t="$ticks" -v hz="$hz" 'BEGIN { printf "%.2f %% of one core\n", 100 * t / hz / 5 }'

@@ -30,7 +30,14 @@ qint64 SystemClock::UtcMilliseconds() const {
 }
 
 int SystemClock::UtcOffsetSeconds() const {
-    return QDateTime::currentDateTime().offsetFromUtc();
+    // Reading the zone costs a look at the time-zone files; the offset changes at most a few
+    // times a year, so it is read again once a minute rather than every frame.
+    const qint64 now = UtcMilliseconds();
+    if (mOffsetReadAtMs < 0 || now - mOffsetReadAtMs >= 60000 || now < mOffsetReadAtMs) {
+        mOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+        mOffsetReadAtMs = now;
+    }
+    return mOffsetSeconds;
 }
 
 ManualClock::ManualClock(QDateTime utc, int utcOffsetSeconds)

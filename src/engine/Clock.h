@@ -30,6 +30,10 @@ class SystemClock final : public Clock {
 public:
     qint64 UtcMilliseconds() const override;
     int UtcOffsetSeconds() const override;
+
+private:
+    mutable int mOffsetSeconds = 0;
+    mutable qint64 mOffsetReadAtMs = -1;
 };
 
 /// A clock that only moves when told to; for tests and benchmarks.

@@ -39,7 +39,8 @@ void FrameLoop::Frame() {
     // Index loop: a behaviour may register others while the frame runs; they join this frame.
     for (std::size_t i = 0; i < mBehaviours.size(); ++i) {
         Behaviour* behaviour = mBehaviours[i];
-        if (!behaviour || !behaviour->IsActive()) {
+        if (!behaviour || (behaviour->mStarted && behaviour->mStartOnly) ||
+            !behaviour->IsActive()) {
             continue;
         }
         if (!behaviour->mStarted) {

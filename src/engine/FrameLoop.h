@@ -25,9 +25,15 @@ public:
     /// Whether Start/Update run this frame; widget-bound behaviours answer "is my widget shown".
     virtual bool IsActive() const { return true; }
 
+protected:
+    /// A behaviour whose work is all in Start() says so, and the loop stops visiting it once it
+    /// has started (most fixed labels are such behaviours).
+    void SetStartOnly() { mStartOnly = true; }
+
 private:
     friend class FrameLoop;
     bool mStarted = false;
+    bool mStartOnly = false;
 };
 
 class FrameLoop : public QObject {

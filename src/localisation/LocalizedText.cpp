@@ -7,6 +7,7 @@
 
 LocalizedText::LocalizedText(QWidget* widget, int textId) : mWidget(widget), mTextId(textId) {
     sAll.push_back(this);
+    SetStartOnly();
     engine::FrameLoop::Instance().Add(this);
 }
 
