@@ -1,9 +1,10 @@
 # Entry points: `make run` and `make test` do every set-up step themselves and are quick when
 # nothing changed (packages are only queried, the build is incremental).
-PRESET ?= ci
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure-% build-% run test asan bench format clean
+.PHONY: all setup run test asan bench format clean
+# configure-<preset> and build-<preset> are steps, not files: keep make from deleting them.
+.SECONDARY:
 
 all: build-dev
 
@@ -11,9 +12,6 @@ setup:
 	@scripts/setup.sh
 
 # Configure once; later builds let CMake re-run itself when a CMakeLists changes.
-build/%/build.ninja: | setup
-	cmake --preset $*
-
 configure-%: setup
 	@[ -f build/$*/build.ninja ] || cmake --preset $*
 
