@@ -1,23 +1,12 @@
 """The 14 languages of the text tables: the code used in these sources and the engine language
 id used in the asset names, in the app's language order."""
 
-LANGUAGES = [
-    ("en", 10),
-    ("ru", 30),
-    ("es", 34),
-    ("it", 21),
-    ("de", 15),
-    ("vi", 39),
-    ("pt", 28),
-    ("fr", 14),
-    ("uk", 38),
-    ("zh_Hant", 41),
-    ("zh_Hans", 40),
-    ("tr", 37),
-    ("ar", 1),
-    ("pl", 27),
-]
-LANGUAGE_CODES = [code for code, _ in LANGUAGES]
+import sys
+from pathlib import Path
+
+# One list of languages for every table: the text tables' own.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "texts"))
+from table_languages import LANGUAGE_CODES, LANGUAGES  # noqa: E402,F401
 
 
 def texts(**by_language):
