@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config clang-format
+    cmake ninja-build g++ pkg-config clang-format python3
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     libfribidi-dev libenet-dev libsqlite3-dev nettle-dev
     libgtest-dev libgmock-dev libbenchmark-dev
