@@ -1,5 +1,7 @@
 #include "server/LobbyHandlers.h"
 
+#include "protocol/messages/CheckMarket.h"
+#include "protocol/messages/GetUserInfo.h"
 #include "server/EpochTime.h"
 #include "server/Secrets.h"
 
@@ -13,14 +15,7 @@ using protocol::EnumRpc;
 /// Login tokens and session hashes: 128 bits from the OS random source.
 constexpr std::size_t SecretBytes = 16;
 
-struct LoginRequest {
-    std::int32_t version = 0;
-    std::string deviceId;
-    std::string proof;
-    std::int32_t userId = -1;
-    std::int32_t slot = -1;
-    std::string token;
-};
+using protocol::messages::GetUserInfoRequest;
 
 /// How a login settled on its user, for the log line.
 enum class Identity { Token, Device, New };
@@ -38,7 +33,7 @@ const char* Describe(Identity identity) {
 }
 
 /// The stored user the request names with id, slot and token, when all three match.
-std::optional<UserRecord> UserByToken(const LoginRequest& login, Storage& storage) {
+std::optional<UserRecord> UserByToken(const GetUserInfoRequest& login, Storage& storage) {
     if (login.userId < 0) {
         return std::nullopt;
     }
@@ -51,7 +46,7 @@ std::optional<UserRecord> UserByToken(const LoginRequest& login, Storage& storag
 
 /// The user this login is: by token, else the device's, else a new one; std::nullopt when the
 /// storage failed.
-std::optional<std::pair<UserRecord, Identity>> SettleUser(const LoginRequest& login,
+std::optional<std::pair<UserRecord, Identity>> SettleUser(const GetUserInfoRequest& login,
                                                           Storage& storage) {
     if (auto user = UserByToken(login, storage)) {
         return std::pair{*user, Identity::Token};
@@ -77,41 +72,23 @@ std::optional<std::pair<UserRecord, Identity>> SettleUser(const LoginRequest& lo
 } // namespace
 
 Outcome HandleLogin(Request& request, HandlerServices& services) {
-    protocol::Reader& in = request.payload;
-    LoginRequest login;
     // The version comes first and decides the rest: an older client's fields may differ.
-    const auto version = in.ReadInt32();
-    if (!version) {
-        return Outcome::Malformed();
-    }
-    login.version = *version;
-    if (login.version < services.config.minClientVersion) {
+    const auto version = GetUserInfoRequest::ReadVersion(request.payload);
+    if (version && *version < services.config.minClientVersion) {
         services.logger.Info("login refused peer=" + request.session.address + ": client version " +
-                             std::to_string(login.version) + " below " +
+                             std::to_string(*version) + " below " +
                              std::to_string(services.config.minClientVersion));
         return Outcome::Refuse(EnumBadCommand::BadVersion);
     }
-    auto deviceId = in.ReadString();
-    auto proof = in.ReadString();
-    const auto userId = in.ReadInt32();
-    if (!deviceId || !proof || !userId) {
+    const auto read = GetUserInfoRequest::Read(request.payload);
+    if (!read) {
         return Outcome::Malformed();
     }
-    login.deviceId = std::move(*deviceId);
-    login.proof = std::move(*proof);
-    login.userId = *userId;
-    if (login.userId >= 0) {
-        const auto slot = in.ReadInt32();
-        auto token = in.ReadString();
-        if (!slot || !token) {
-            return Outcome::Malformed();
-        }
-        login.slot = *slot;
-        login.token = std::move(*token);
-    }
+    const GetUserInfoRequest& login = *read;
 
     if (login.deviceId.empty() ||
-        !SecretsEqual(login.proof, DeviceProof(services.config.deviceProofSalt, login.deviceId))) {
+        !SecretsEqual(login.deviceProof,
+                      DeviceProof(services.config.deviceProofSalt, login.deviceId))) {
         services.logger.Info("login refused peer=" + request.session.address +
                              ": wrong device proof");
         return Outcome::Refuse(EnumBadCommand::BadData);
@@ -137,18 +114,13 @@ Outcome HandleLogin(Request& request, HandlerServices& services) {
     session.userId = user.userId;
     session.sessionHash = *sessionHash;
 
-    protocol::Writer& out = request.reply;
-    out.Start(EnumRpc::GetUserInfo);
-    out.WriteInt32(user.userId);
-    out.WriteInt32(user.slot);
-    out.WriteString(session.sessionHash);
-    out.WriteInt32(0);
-    out.WriteInt32(0);
-    out.WriteString("");
-    out.WriteInt32(*newestExchange);
-    out.WriteInt32(services.config.protocolVersion);
-    out.WriteString(user.loginToken);
-    out.Finish();
+    protocol::messages::GetUserInfoReply{.userId = user.userId,
+                                         .slot = user.slot,
+                                         .sessionHash = session.sessionHash,
+                                         .newestExchangeStamp = *newestExchange,
+                                         .serverVersion = services.config.protocolVersion,
+                                         .token = user.loginToken}
+        .Write(request.reply);
 
     services.logger.Info("login peer=" + session.address + " user=" + std::to_string(user.userId) +
                          " by=" + Describe(identity) + " version=" + std::to_string(login.version));
@@ -162,9 +134,7 @@ Outcome HandleCheckMarket(Request& request, HandlerServices& services) {
                               services.storage.LastError());
         return Outcome::Refuse(EnumBadCommand::InnerError);
     }
-    request.reply.Start(EnumRpc::CheckMarket);
-    request.reply.WriteInt32(*newest);
-    request.reply.Finish();
+    protocol::messages::CheckMarketReply{*newest}.Write(request.reply);
     return Outcome::Reply();
 }
 

@@ -1,5 +1,6 @@
 #include "server/LobbyServer.h"
 
+#include "protocol/messages/BadCommand.h"
 #include "transport/EnetPacket.h"
 
 #include <chrono>
@@ -183,9 +184,7 @@ void LobbyServer::SendReply(Session& session) {
 }
 
 void LobbyServer::SendBadCommand(Session& session, EnumBadCommand code) {
-    mWriter.Start(protocol::EnumRpc::BadCommand);
-    mWriter.WriteInt32(static_cast<std::int32_t>(code));
-    mWriter.Finish();
+    protocol::messages::BadCommand{code}.Write(mWriter);
     transport::SendReliable(session.peer, mWriter.Message());
 }
 

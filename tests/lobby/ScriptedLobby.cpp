@@ -1,9 +1,27 @@
 #include "ScriptedLobby.h"
 
 #include "protocol/FrameSplitter.h"
+#include "protocol/messages/BadCommand.h"
+#include "protocol/messages/CheckMarket.h"
+#include "protocol/messages/GetUserInfo.h"
 #include "transport/EnetPacket.h"
 
 namespace lobbytest {
+
+namespace {
+
+Bytes FrameOf(const protocol::Writer& writer) {
+    const auto frame = writer.Message();
+    return Bytes(frame.begin(), frame.end());
+}
+
+template <typename Message> Bytes Encoded(const Message& message) {
+    protocol::Writer writer;
+    message.Write(writer);
+    return FrameOf(writer);
+}
+
+} // namespace
 
 std::unique_ptr<ScriptedLobby> ScriptedLobby::Listen(std::uint16_t port) {
     std::unique_ptr<ScriptedLobby> lobby(new ScriptedLobby());
@@ -87,8 +105,7 @@ Bytes Message(protocol::EnumRpc type, const std::function<void(protocol::Writer&
         fields(writer);
     }
     writer.Finish();
-    const auto message = writer.Message();
-    return Bytes(message.begin(), message.end());
+    return FrameOf(writer);
 }
 
 Bytes Concat(std::initializer_list<Bytes> frames) {
@@ -100,19 +117,12 @@ Bytes Concat(std::initializer_list<Bytes> frames) {
 }
 
 Bytes LoginReply(const LoginReplyFields& fields) {
-    return Message(protocol::EnumRpc::GetUserInfo, [&fields](protocol::Writer& out) {
-        out.WriteInt32(fields.userId);
-        out.WriteInt32(fields.slot);
-        out.WriteString(fields.sessionHash);
-        out.WriteInt32(0);
-        out.WriteInt32(0);
-        out.WriteString("");
-        out.WriteInt32(fields.newestStamp);
-        out.WriteInt32(fields.serverVersion);
-        if (fields.token) {
-            out.WriteString(*fields.token);
-        }
-    });
+    return Encoded(protocol::messages::GetUserInfoReply{.userId = fields.userId,
+                                                        .slot = fields.slot,
+                                                        .sessionHash = fields.sessionHash,
+                                                        .newestExchangeStamp = fields.newestStamp,
+                                                        .serverVersion = fields.serverVersion,
+                                                        .token = fields.token});
 }
 
 Bytes LoginReplyOfVersion(std::int32_t serverVersion) {
@@ -122,13 +132,11 @@ Bytes LoginReplyOfVersion(std::int32_t serverVersion) {
 }
 
 Bytes BadCommand(std::int32_t code) {
-    return Message(protocol::EnumRpc::BadCommand,
-                   [code](protocol::Writer& out) { out.WriteInt32(code); });
+    return Encoded(protocol::messages::BadCommand{static_cast<protocol::EnumBadCommand>(code)});
 }
 
 Bytes CheckMarketReply(std::int32_t newestStamp) {
-    return Message(protocol::EnumRpc::CheckMarket,
-                   [newestStamp](protocol::Writer& out) { out.WriteInt32(newestStamp); });
+    return Encoded(protocol::messages::CheckMarketReply{newestStamp});
 }
 
 } // namespace lobbytest

@@ -45,7 +45,7 @@ protected:
     }
 
     std::optional<LoginReply> LogIn(TestPeer& peer, const Login& login) {
-        return LoginReply::From(peer.Ask(login.Build()));
+        return ReadLoginReply(peer.Ask(login.Build()));
     }
 
     TempDir mDir;
@@ -62,12 +62,12 @@ TEST_F(LobbyServerTest, LoginReplyHasItsNineFieldsOnBothPorts) {
         EXPECT_GE(reply->userId, 0);
         EXPECT_EQ(reply->slot, port);
         EXPECT_TRUE(IsHex32(reply->sessionHash)) << reply->sessionHash;
-        EXPECT_EQ(reply->skipped1, 0);
-        EXPECT_EQ(reply->skipped2, 0);
-        EXPECT_EQ(reply->skipped3, "");
-        EXPECT_EQ(reply->newestExchange, -1);
+        EXPECT_EQ(reply->unusedNumber1, 0);
+        EXPECT_EQ(reply->unusedNumber2, 0);
+        EXPECT_EQ(reply->unusedText, "");
+        EXPECT_EQ(reply->newestExchangeStamp, -1);
         EXPECT_EQ(reply->serverVersion, 3189);
-        EXPECT_TRUE(IsHex32(reply->token)) << reply->token;
+        EXPECT_TRUE(IsHex32(*reply->token)) << *reply->token;
         EXPECT_NE(reply->token, reply->sessionHash);
     }
 }
@@ -174,7 +174,7 @@ TEST_F(LobbyServerTest, AnswersTheRecordedExchangeTime) {
     }
     Start();
     auto peer = Peer();
-    EXPECT_EQ(LogIn(*peer, Login())->newestExchange, 536870912);
+    EXPECT_EQ(LogIn(*peer, Login())->newestExchangeStamp, 536870912);
     EXPECT_EQ(peer->Ask(Empty(EnumRpc::CheckMarket))->Reader().ReadInt32(), 536870912);
 }
 
@@ -281,7 +281,7 @@ TEST_F(LobbyServerTest, LogsEventsButNoSecrets) {
         auto peer = Peer();
         const auto reply = LogIn(*peer, Login().Device("device-private"));
         ASSERT_TRUE(reply);
-        token = reply->token;
+        token = *reply->token;
         hash = reply->sessionHash;
         peer->Ask(Login().Device("device-private").Proof("0123").Build());
     }

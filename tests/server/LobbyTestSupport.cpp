@@ -1,5 +1,6 @@
 #include "LobbyTestSupport.h"
 
+#include "protocol/messages/BadCommand.h"
 #include "server/Secrets.h"
 #include "transport/EnetPacket.h"
 
@@ -242,51 +243,36 @@ void TestPeer::Pump(std::chrono::milliseconds timeout) {
 }
 
 protocol::Writer Login::Build() const {
+    protocol::messages::GetUserInfoRequest request = mRequest;
+    request.deviceProof = mProof.value_or(
+        server::DeviceProof(server::ServerConfig().deviceProofSalt, request.deviceId));
     protocol::Writer writer;
-    writer.Start(protocol::EnumRpc::GetUserInfo);
-    writer.WriteInt32(mVersion);
-    writer.WriteString(mDeviceId);
-    writer.WriteString(
-        mProof.value_or(server::DeviceProof(server::ServerConfig().deviceProofSalt, mDeviceId)));
-    writer.WriteInt32(mUserId);
-    if (mUserId >= 0) {
-        writer.WriteInt32(mSlot);
-        writer.WriteString(mToken);
-    }
-    writer.Finish();
+    request.Write(writer);
     return writer;
 }
 
-std::optional<LoginReply> LoginReply::From(const std::optional<ReceivedFrame>& frame) {
-    if (!frame || frame->type != static_cast<std::int16_t>(protocol::EnumRpc::GetUserInfo)) {
+std::optional<LoginReply> ReadLoginReply(const std::optional<ReceivedFrame>& frame) {
+    if (!frame || frame->type != static_cast<std::int16_t>(LoginReply::Type)) {
         return std::nullopt;
     }
     protocol::Reader in = frame->Reader();
-    LoginReply reply;
-    reply.userId = in.ReadInt32().value_or(0);
-    reply.slot = in.ReadInt32().value_or(0);
-    reply.sessionHash = in.ReadString().value_or("");
-    reply.skipped1 = in.ReadInt32().value_or(0);
-    reply.skipped2 = in.ReadInt32().value_or(0);
-    reply.skipped3 = in.ReadString().value_or("");
-    reply.newestExchange = in.ReadInt32().value_or(0);
-    reply.serverVersion = in.ReadInt32().value_or(0);
-    reply.token = in.ReadString().value_or("");
-    if (in.Failed() || in.Remaining() != 0) {
+    std::optional<LoginReply> reply = LoginReply::Read(in);
+    if (!reply || !reply->token || in.Remaining() != 0) {
         return std::nullopt;
     }
     return reply;
 }
 
 std::optional<protocol::EnumBadCommand> BadCommandCode(const std::optional<ReceivedFrame>& frame) {
-    if (!frame || frame->type != static_cast<std::int16_t>(protocol::EnumRpc::BadCommand)) {
+    if (!frame || frame->type != static_cast<std::int16_t>(protocol::messages::BadCommand::Type)) {
         return std::nullopt;
     }
-    const auto code = frame->Reader().ReadInt32();
-    if (!code) {
+    protocol::Reader in = frame->Reader();
+    const auto message = protocol::messages::BadCommand::Read(in);
+    if (!message) {
         return std::nullopt;
     }
-    return static_cast<protocol::EnumBadCommand>(*code);
+    return message->code;
 }
 
 protocol::Writer Empty(protocol::EnumRpc type) {

@@ -3,6 +3,7 @@
 
 #include "protocol/FrameSplitter.h"
 #include "protocol/Writer.h"
+#include "protocol/messages/GetUserInfo.h"
 #include "server/LobbyServer.h"
 #include "server/SqliteStorage.h"
 #include "transport/EnetHost.h"
@@ -123,11 +124,11 @@ private:
 class Login {
 public:
     Login& Version(std::int32_t version) {
-        mVersion = version;
+        mRequest.version = version;
         return *this;
     }
     Login& Device(std::string deviceId) {
-        mDeviceId = std::move(deviceId);
+        mRequest.deviceId = std::move(deviceId);
         return *this;
     }
     /// Sends this proof instead of the right one.
@@ -136,39 +137,25 @@ public:
         return *this;
     }
     /// A returning user's login: id, slot and token of an earlier reply.
-    Login& As(std::int32_t userId, std::int32_t slot, std::string token) {
-        mUserId = userId;
-        mSlot = slot;
-        mToken = std::move(token);
+    Login& As(std::int32_t userId, std::int32_t slot, const std::optional<std::string>& token) {
+        mRequest.userId = userId;
+        mRequest.slot = slot;
+        mRequest.token = token.value_or("");
         return *this;
     }
 
     protocol::Writer Build() const;
 
 private:
-    std::int32_t mVersion = 3189;
-    std::string mDeviceId = "device-a";
+    protocol::messages::GetUserInfoRequest mRequest{.version = 3189, .deviceId = "device-a"};
     std::optional<std::string> mProof;
-    std::int32_t mUserId = -1;
-    std::int32_t mSlot = -1;
-    std::string mToken;
 };
 
-/// The nine fields of a login reply.
-struct LoginReply {
-    std::int32_t userId = 0;
-    std::int32_t slot = 0;
-    std::string sessionHash;
-    std::int32_t skipped1 = -99;
-    std::int32_t skipped2 = -99;
-    std::string skipped3 = "?";
-    std::int32_t newestExchange = 0;
-    std::int32_t serverVersion = 0;
-    std::string token;
+using LoginReply = protocol::messages::GetUserInfoReply;
 
-    /// Parses a frame as a login reply; std::nullopt when it is something else or short.
-    static std::optional<LoginReply> From(const std::optional<ReceivedFrame>& frame);
-};
+/// Reads a frame as a whole login reply, token included and nothing after it; std::nullopt when it
+/// is something else or short.
+std::optional<LoginReply> ReadLoginReply(const std::optional<ReceivedFrame>& frame);
 
 /// The code of a `BadCommand` frame; std::nullopt for any other frame.
 std::optional<protocol::EnumBadCommand> BadCommandCode(const std::optional<ReceivedFrame>& frame);

@@ -67,7 +67,7 @@ TEST_F(LobbydProcessTest, StopsCleanlyOnSigterm) {
     ASSERT_TRUE(lobbyd->WaitListening(3s));
     TestPeer peer;
     ASSERT_TRUE(peer.Connect(mPort));
-    ASSERT_TRUE(LoginReply::From(peer.Ask(Login().Build())));
+    ASSERT_TRUE(ReadLoginReply(peer.Ask(Login().Build())));
     lobbyd->Signal(SIGTERM);
     EXPECT_EQ(lobbyd->WaitExit(), 0);
     EXPECT_TRUE(peer.WaitForDisconnect(2s)) << "peers are told the server is going";
@@ -84,14 +84,14 @@ TEST_F(LobbydProcessTest, AcknowledgedUsersSurviveAKillDuringWrites) {
     std::vector<LoginReply> acknowledged;
     for (int i = 0; i < Devices / 2; ++i) {
         const auto reply =
-            LoginReply::From(peer.Ask(Login().Device("dev-" + std::to_string(i)).Build()));
+            ReadLoginReply(peer.Ask(Login().Device("dev-" + std::to_string(i)).Build()));
         ASSERT_TRUE(reply);
         acknowledged.push_back(*reply);
     }
     for (int i = Devices / 2; i < Devices; ++i) {
         peer.Send(Login().Device("dev-" + std::to_string(i)).Build());
     }
-    while (const auto reply = LoginReply::From(peer.Receive(5ms))) {
+    while (const auto reply = ReadLoginReply(peer.Receive(5ms))) {
         acknowledged.push_back(*reply);
     }
     lobbyd->Signal(SIGKILL);
@@ -104,15 +104,14 @@ TEST_F(LobbydProcessTest, AcknowledgedUsersSurviveAKillDuringWrites) {
     for (const LoginReply& before : acknowledged) {
         SCOPED_TRACE(before.userId);
         // A new device id with the old id, slot and token: only a stored user can answer it.
-        const auto after = LoginReply::From(again.Ask(
+        const auto after = ReadLoginReply(again.Ask(
             Login().Device("elsewhere").As(before.userId, before.slot, before.token).Build()));
         ASSERT_TRUE(after);
         EXPECT_EQ(after->userId, before.userId);
     }
     // The users created while the kill landed are whole or absent, never damaged.
     for (int i = 0; i < Devices; ++i) {
-        EXPECT_TRUE(
-            LoginReply::From(again.Ask(Login().Device("dev-" + std::to_string(i)).Build())));
+        EXPECT_TRUE(ReadLoginReply(again.Ask(Login().Device("dev-" + std::to_string(i)).Build())));
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// Writing a message struct to bytes and reading it back, for the byte-exact message tests.
+
+#include "Bytes.h"
+#include "protocol/Enums.h"
+#include "protocol/Reader.h"
+#include "protocol/Writer.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+/// The whole frame `message` writes; empty when its writer failed.
+template <typename Message> Bytes Written(const Message& message) {
+    protocol::Writer out;
+    EXPECT_TRUE(message.Write(out)) << out.Error();
+    return ToBytes(out.Message());
+}
+
+/// Reads a `Message` from the payload of `frame` (its header skipped); `in` is left as the read
+/// left it, so a test can check what it says.
+template <typename Message>
+std::optional<Message> ReadPayload(const Bytes& frame, protocol::Reader& in) {
+    in = protocol::Reader(std::span(frame).subspan(protocol::FrameHeaderSize));
+    return Message::Read(in);
+}
