@@ -40,7 +40,11 @@ int SystemClock::UtcOffsetSeconds() const {
     return mOffsetSeconds;
 }
 
+QTimeZone SystemClock::TimeZone() const {
+    return QTimeZone::systemTimeZone();
+}
+
 ManualClock::ManualClock(QDateTime utc, int utcOffsetSeconds)
-    : mUtcMs(utc.toMSecsSinceEpoch()), mOffsetSeconds(utcOffsetSeconds) {}
+    : mUtcMs(utc.toMSecsSinceEpoch()), mZone(utcOffsetSeconds) {}
 
 } // namespace engine

@@ -30,7 +30,9 @@ QDateTime TimeConverter::ConvertFromUnixTimestamp(qint32 seconds) {
 }
 
 QDateTime TimeConverter::ConvertFromUnixToLocal(qint32 seconds) {
-    return ConvertFromUnixTimestamp(seconds).addSecs(engine::Clock::Current().UtcOffsetSeconds());
+    // The offset in force at that moment, not today's: a summer date seen in winter keeps its
+    // summer time.
+    return ConvertFromUnixTimestamp(seconds).toTimeZone(engine::Clock::Current().TimeZone());
 }
 
 qint32 TimeConverter::SecondsNextDay() {

@@ -18,7 +18,7 @@ public:
     static qint32 SecondsLocal();
     /// The epoch plus `seconds` (a UTC time).
     static QDateTime ConvertFromUnixTimestamp(qint32 seconds);
-    /// The same moment as the device's local wall-clock time.
+    /// The same moment in the device's time zone, with the offset in force at that moment.
     static QDateTime ConvertFromUnixToLocal(qint32 seconds);
     /// SecondsNow() one day later (the same clock time, not midnight).
     static qint32 SecondsNextDay();

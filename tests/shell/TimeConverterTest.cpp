@@ -66,6 +66,37 @@ TEST_F(TimeConverterTest, ConvertsSecondCountsBackToCalendarTimes) {
     EXPECT_EQ(TimeConverter::ConvertFromUnixToLocal(0).time(), QTime(2, 0));
 }
 
+TEST_F(TimeConverterTest, ConvertsToLocalTimeWithTheOffsetInForceAtThatMoment) {
+    struct LocalCase {
+        const char* name;
+        const char* zone;
+        QDateTime utc;
+        const char* local;
+    };
+    // The device's clock stands in December: the zone's winter offset is the one in force now.
+    mClock.SetUtc(Utc(2025, 12, 15, 12));
+    for (const LocalCase& c :
+         {LocalCase{"SummerMomentSeenInWinter", "Europe/Berlin", Utc(2025, 7, 1, 12), "14:00:00"},
+          LocalCase{"WinterMoment", "Europe/Berlin", Utc(2025, 12, 1, 12), "13:00:00"},
+          LocalCase{"LastSecondBeforeTheSpringChange", "Europe/Berlin", Utc(2025, 3, 30, 0, 59, 59),
+                    "01:59:59"},
+          LocalCase{"FirstSecondAfterTheSpringChange", "Europe/Berlin", Utc(2025, 3, 30, 1),
+                    "03:00:00"},
+          LocalCase{"WestOfUtcInSummer", "America/New_York", Utc(2025, 7, 1, 12), "08:00:00"},
+          LocalCase{"SouthernSummerInJanuary", "Australia/Sydney", Utc(2026, 1, 10, 0),
+                    "11:00:00"}}) {
+        SCOPED_TRACE(c.name);
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid()) << c.zone << " is missing from the time-zone data";
+        mClock.SetTimeZone(zone);
+        const QDateTime local =
+            TimeConverter::ConvertFromUnixToLocal(static_cast<qint32>(SecondsSinceEpoch(c.utc)));
+        EXPECT_EQ(local.time().toString(Qt::ISODate).toStdString(), c.local);
+        EXPECT_EQ(local.toMSecsSinceEpoch(), c.utc.toMSecsSinceEpoch())
+            << "the same moment, shown in the device's zone";
+    }
+}
+
 TEST_F(TimeConverterTest, SecondsNextDayKeepsTheClockTime) {
     mClock.SetUtc(Utc(2026, 3, 7, 15, 30, 5));
     EXPECT_EQ(TimeConverter::SecondsNextDay(), SecondsSinceEpoch(Utc(2026, 3, 8, 15, 30, 5)));
