@@ -3,12 +3,12 @@
 #include "engine/Settings.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QLocale>
-#include <QSysInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrl>
-#include <QUuid>
+#include <array>
 
 namespace engine {
 
@@ -20,6 +20,13 @@ std::function<void()> gQuitHandler;
 
 constexpr int kUnknownLanguage = 42;
 constexpr auto kDeviceIdKey = "DeviceId";
+constexpr std::size_t kDeviceIdBytes = 16;
+
+/// The form DeviceId() makes: two lower-case hexadecimal digits per byte.
+bool IsDeviceId(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^[0-9a-f]{32}$"));
+    return form.match(text).hasMatch();
+}
 } // namespace
 
 int EngineLanguageOf(const QLocale& locale) {
@@ -132,29 +139,17 @@ QString DeviceId() {
     if (!gDeviceIdOverride.isEmpty()) {
         return gDeviceIdOverride;
     }
-    static QString cached;
-    if (!cached.isEmpty()) {
-        return cached;
-    }
-    const QByteArray machineId = QSysInfo::machineUniqueId();
-    if (!machineId.isEmpty()) {
-        // The machine id is a system secret of sorts; only an app-specific digest of it leaves
-        // the device.
-        cached = QString::fromLatin1(
-            QCryptographicHash::hash("korvana-device:" + machineId, QCryptographicHash::Sha256)
-                .toHex()
-                .left(32));
-        return cached;
-    }
     Settings& settings = Settings::Instance();
-    if (const auto stored = settings.GetString(kDeviceIdKey); stored && !stored->isEmpty()) {
-        cached = *stored;
-        return cached;
+    if (const auto stored = settings.GetString(kDeviceIdKey); stored && IsDeviceId(*stored)) {
+        return *stored;
     }
-    cached = QUuid::createUuid().toString(QUuid::Id128);
-    settings.SetString(kDeviceIdKey, cached);
+    std::array<quint32, kDeviceIdBytes / sizeof(quint32)> random{};
+    QRandomGenerator::system()->fillRange(random.data(), random.size());
+    const QString id = QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(random.data()), kDeviceIdBytes).toHex());
+    settings.SetString(kDeviceIdKey, id);
     settings.Save();
-    return cached;
+    return id;
 }
 
 void SetDeviceIdOverride(const QString& id) {

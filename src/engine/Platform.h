@@ -14,9 +14,11 @@ void SetSystemLanguageOverride(int language);
 /// The engine language number of a Qt language, 42 (Unknown) for one outside the numbering.
 int EngineLanguageOf(const QLocale& locale);
 
-/// A stable text that identifies this device to the lobby: derived from the machine id where the
-/// platform gives one (never the raw id), else a random id made once and kept in the settings
-/// store.
+/// The secret that identifies this app installation to the lobby: 32 lower-case hexadecimal
+/// digits, 128 bits from the system's random source, made on first use and kept in the settings
+/// store (whose file only its owner can read). Whoever knows it can log in as this user, so it is
+/// never derived from anything another user of the machine can read. A stored value of another
+/// form is replaced by a new one.
 QString DeviceId();
 /// Makes DeviceId() answer `id` (tests); empty returns to the real one.
 void SetDeviceIdOverride(const QString& id);

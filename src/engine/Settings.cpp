@@ -1,6 +1,7 @@
 #include "engine/Settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -11,6 +12,22 @@ std::unique_ptr<Settings> gInstance;
 
 // INI keys are case-insensitive on some platforms and treat '/' as groups; keys are used verbatim,
 // so they are kept in the [General] section as QSettings stores them.
+
+/// Makes the file at `path` owner-only before anything is written to it. QSettings replaces the
+/// file through a temporary one that takes over the permissions of the file it replaces, so a
+/// file created here keeps them across every later save.
+void RestrictToOwner(const QString& path) {
+    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
+    } else if (info.isFile() && (info.permissions() & others)) {
+        QFile::setPermissions(path, ownerOnly);
+    }
+}
 } // namespace
 
 Settings::Settings(const QString& path)
@@ -76,6 +93,7 @@ void Settings::DeleteKey(const QString& key) {
 }
 
 void Settings::Save() {
+    RestrictToOwner(mSettings->fileName());
     mSettings->sync();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The app's key/value settings store: strings and integers by key, kept in an INI file. Writes stay
 // in memory until Save(). A missing or unreadable file reads as an empty store; a value stored
-// under a key with the wrong type reads as missing (GetInt of a text gives nothing).
+// under a key with the wrong type reads as missing (GetInt of a text gives nothing). The store
+// holds the app's device secret, so its file is readable by its owner only.
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -27,7 +28,8 @@ public:
     void SetInt(const QString& key, int value);
     void SetString(const QString& key, const QString& value);
     void DeleteKey(const QString& key);
-    /// Writes the store out to its file.
+    /// Writes the store out to its file, which is created with owner-only access (0600); a file
+    /// that others could read is restricted first.
     void Save();
 
     QString FilePath() const { return mSettings->fileName(); }

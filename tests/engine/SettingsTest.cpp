@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -126,6 +128,34 @@ TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsAnEmptyStoreThatStillWorksInMemory
     settings.SetInt("Language", 30);
     settings.Save();
     EXPECT_EQ(settings.GetInt("Language"), 30);
+}
+
+TEST_F(SettingsTest, TheFileIsReadableByItsOwnerOnly) {
+    // The usual umask would leave a new file readable by everyone.
+    const mode_t umaskBefore = ::umask(022);
+    struct Case {
+        const char* name;
+        std::optional<QFile::Permissions> before;
+    };
+    for (const Case& c : {Case{"NewFile", std::nullopt},
+                          Case{"ReadableByOthers", QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ReadGroup | QFile::ReadOther},
+                          Case{"WritableByTheGroup", QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ReadGroup | QFile::WriteGroup}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = PathOf(QString("%1.ini").arg(c.name));
+        if (c.before) {
+            WriteFile(QString("%1.ini").arg(c.name), "[General]\nSound=1\n");
+            ASSERT_TRUE(QFile::setPermissions(path, *c.before));
+        }
+        Settings& settings = Reopen(path);
+        settings.SetString("DeviceId", "0123456789abcdef0123456789abcdef");
+        settings.Save();
+        EXPECT_EQ(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(Reopen(path).GetString("DeviceId"), "0123456789abcdef0123456789abcdef");
+    }
+    ::umask(umaskBefore);
 }
 
 TEST_F(SettingsTest, GarbageBytesReadAsAnEmptyStore) {
