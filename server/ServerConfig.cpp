@@ -1,18 +1,14 @@
 #include "server/ServerConfig.h"
 
+#include "protocol/BuildConstants.h"
+
 #include <charconv>
 #include <enet/enet.h>
 #include <limits>
 #include <optional>
 #include <vector>
 
-#ifndef KORVANA_DEVICE_PROOF_SALT
-#error "KORVANA_DEVICE_PROOF_SALT must come from the build settings"
-#endif
-
 namespace server {
-
-ServerConfig::ServerConfig() : deviceProofSalt(KORVANA_DEVICE_PROOF_SALT) {}
 
 namespace {
 
@@ -53,7 +49,7 @@ struct Option {
     std::string_view flag;
     const char* variable;
     std::string_view valueName;
-    std::string_view help;
+    std::string help;
     /// Applies a value; returns an error text, empty when the value was taken.
     std::function<std::string(ServerConfig&, std::string_view)> apply;
 };
@@ -93,13 +89,14 @@ const std::vector<Option>& Options() {
              return {};
          }},
         {"--protocol-version", "KORVANA_LOBBYD_PROTOCOL_VERSION", "N",
-         "protocol version reported at login (default 3189)",
+         "protocol version reported at login (default " + std::to_string(protocol::Version) + ")",
          [](ServerConfig& c, std::string_view v) {
              return SetNumber<std::int32_t>(c.protocolVersion, v, 0,
                                             std::numeric_limits<std::int32_t>::max());
          }},
         {"--min-client-version", "KORVANA_LOBBYD_MIN_CLIENT_VERSION", "N",
-         "lowest client version accepted; older clients are told to update (default 3189)",
+         "lowest client version accepted; older clients are told to update (default " +
+             std::to_string(protocol::Version) + ")",
          [](ServerConfig& c, std::string_view v) {
              return SetNumber<std::int32_t>(c.minClientVersion, v, 0,
                                             std::numeric_limits<std::int32_t>::max());
@@ -207,7 +204,7 @@ std::string HelpText() {
                        "after it; options win.\n\n";
     for (const Option& option : Options()) {
         text += "  " + std::string(option.flag) + " " + std::string(option.valueName) + "\n      " +
-                std::string(option.help) + "  [" + option.variable + "]\n";
+                option.help + "  [" + option.variable + "]\n";
     }
     text += "  --help\n      show this text\n";
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 // The lobby server's settings and how they are read from the command line and the environment.
 
+#include "protocol/BuildConstants.h"
 #include "server/Logger.h"
 
 #include <cstdint>
@@ -17,9 +18,9 @@ struct ServerConfig {
     std::uint16_t basePort = 5000;
     std::string databasePath = "korvana-lobby.sqlite";
     /// Secret shared with the app's build; never logged.
-    std::string deviceProofSalt;
-    std::int32_t protocolVersion = 3189;
-    std::int32_t minClientVersion = 3189;
+    std::string deviceProofSalt{protocol::DeviceProofSalt};
+    std::int32_t protocolVersion = protocol::Version;
+    std::int32_t minClientVersion = protocol::Version;
     /// Connections accepted on each of the two ports.
     std::size_t maxPeers = 4000;
     LogLevel logLevel = LogLevel::Info;
@@ -30,8 +31,6 @@ struct ServerConfig {
     double rateBurst = 200;
     /// Malformed frames after which a peer is disconnected.
     std::uint32_t maxBadFrames = 8;
-
-    ServerConfig();
 };
 
 struct ParsedCommandLine {

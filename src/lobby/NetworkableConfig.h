@@ -1,14 +1,16 @@
 #pragma once
 // The lobby protocol's fixed numbers. The server address, base port and timeout are settings of
 // the build (BuildSettings); the constants here are their defaults and the version rules.
+#include "protocol/BuildConstants.h"
+
 #include <QtGlobal>
 
 class NetworkableConfig {
 public:
     /// The app's protocol version: sent first in the login, shown on the version label.
-    static constexpr qint32 Version = 3189;
+    static constexpr qint32 Version = protocol::Version;
     /// A server reporting this version or higher is of a newer generation than the app.
-    static constexpr qint32 NextCriticalVersion = 3190;
+    static constexpr qint32 NextCriticalVersion = protocol::NextCriticalVersion;
     static constexpr qint32 LastCriticalVersion = 3000;
     static constexpr qint32 UserDbSaveTime = 300;
     static constexpr qint32 ServerPortLobby = 5000;

@@ -1,5 +1,6 @@
 #include "shell/BuildSettings.h"
 
+#include "protocol/BuildConstants.h"
 #include "shell/BuildDefaults.h"
 
 BuildSettings BuildSettings::Defaults() {
@@ -7,7 +8,8 @@ BuildSettings BuildSettings::Defaults() {
     settings.mLobbyServerHost = QStringLiteral(KORVANA_LOBBY_HOST);
     settings.mLobbyBasePort = KORVANA_LOBBY_PORT;
     settings.mLobbyTimeoutMs = KORVANA_LOBBY_TIMEOUT_MS;
-    settings.mDeviceProofSalt = QStringLiteral(KORVANA_DEVICE_PROOF_SALT);
+    settings.mDeviceProofSalt =
+        QString::fromLatin1(protocol::DeviceProofSalt.data(), protocol::DeviceProofSalt.size());
     settings.mStoreUrl = QStringLiteral(KORVANA_STORE_URL);
     return settings;
 }

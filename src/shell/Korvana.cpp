@@ -7,6 +7,7 @@
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "lobby/ConnectionLobbyClient.h"
+#include "lobby/NetworkableConfig.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/LocalizedText.h"
 #include "planner/GuiFilterPanel.h"
@@ -50,7 +51,7 @@ Korvana::~Korvana() {
 void Korvana::Awake() {
     Instance = this;
     if (mVersion) {
-        mVersion->setText(QStringLiteral("3189"));
+        mVersion->setText(QString::number(NetworkableConfig::Version));
     }
 
     engine::Settings& settings = engine::Settings::Instance();

@@ -2,6 +2,7 @@
 // A lobby server played by the test: an ENet host on 127.0.0.1 that records every frame the app
 // sends and answers login requests the way the test tells it to. It only acts when polled (the
 // test's wait loop does that), so the test decides the order in which two servers answer.
+#include "protocol/BuildConstants.h"
 #include "protocol/Enums.h"
 #include "protocol/Reader.h"
 #include "protocol/Writer.h"
@@ -73,7 +74,7 @@ struct LoginReplyFields {
     std::int32_t slot = 3;
     std::string sessionHash = "session-7";
     std::int32_t newestStamp = 1000;
-    std::int32_t serverVersion = 3189;
+    std::int32_t serverVersion = protocol::Version;
     /// The trailing login token; std::nullopt: the reply ends before it, as an older server's.
     std::optional<std::string> token = "token-7";
 };

@@ -66,14 +66,14 @@ TEST_F(LobbyServerTest, LoginReplyHasItsNineFieldsOnBothPorts) {
         EXPECT_EQ(reply->unusedNumber2, 0);
         EXPECT_EQ(reply->unusedText, "");
         EXPECT_EQ(reply->newestExchangeStamp, -1);
-        EXPECT_EQ(reply->serverVersion, 3189);
+        EXPECT_EQ(reply->serverVersion, protocol::Version);
         EXPECT_TRUE(IsHex32(*reply->token)) << *reply->token;
         EXPECT_NE(reply->token, reply->sessionHash);
     }
 }
 
 TEST_F(LobbyServerTest, RefusedLoginsLeaveThePeerLoggedOut) {
-    Start([](server::ServerConfig& c) { c.minClientVersion = 3189; });
+    Start([](server::ServerConfig& c) { c.minClientVersion = protocol::Version; });
     struct Case {
         const char* name;
         Login login;
@@ -86,7 +86,7 @@ TEST_F(LobbyServerTest, RefusedLoginsLeaveThePeerLoggedOut) {
          Login().Proof(server::DeviceProof(server::ServerConfig().deviceProofSalt, "device-b")),
          EnumBadCommand::BadData},
         {"EmptyDeviceId", Login().Device(""), EnumBadCommand::BadData},
-        {"OldVersion", Login().Version(3188), EnumBadCommand::BadVersion},
+        {"OldVersion", Login().Version(protocol::Version - 1), EnumBadCommand::BadVersion},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,9 +98,9 @@ TEST_F(LobbyServerTest, RefusedLoginsLeaveThePeerLoggedOut) {
 }
 
 TEST_F(LobbyServerTest, ReportsTheConfiguredProtocolVersion) {
-    Start([](server::ServerConfig& c) { c.protocolVersion = 3190; });
+    Start([](server::ServerConfig& c) { c.protocolVersion = protocol::NextCriticalVersion; });
     auto peer = Peer();
-    EXPECT_EQ(LogIn(*peer, Login())->serverVersion, 3190);
+    EXPECT_EQ(LogIn(*peer, Login())->serverVersion, protocol::NextCriticalVersion);
 }
 
 TEST_F(LobbyServerTest, TokenLoginIsThatUserAndAnyOtherLoginIsTheDevicesUser) {
@@ -192,7 +192,7 @@ TEST_F(LobbyServerTest, MalformedInputGetsBadDataAndTheServerGoesOn) {
          [] {
              protocol::Writer w;
              w.Start(EnumRpc::GetUserInfo);
-             w.WriteInt32(3189);
+             w.WriteInt32(protocol::Version);
              w.WriteString("device-a");
              w.WriteString(server::DeviceProof(server::ServerConfig().deviceProofSalt, "device-a"));
              w.Finish();

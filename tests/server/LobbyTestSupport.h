@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that talk to a real lobby server over ENet on loopback.
 
+#include "protocol/BuildConstants.h"
 #include "protocol/FrameSplitter.h"
 #include "protocol/Writer.h"
 #include "protocol/messages/GetUserInfo.h"
@@ -147,7 +148,8 @@ public:
     protocol::Writer Build() const;
 
 private:
-    protocol::messages::GetUserInfoRequest mRequest{.version = 3189, .deviceId = "device-a"};
+    protocol::messages::GetUserInfoRequest mRequest{.version = protocol::Version,
+                                                    .deviceId = "device-a"};
     std::optional<std::string> mProof;
 };
 

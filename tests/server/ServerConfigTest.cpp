@@ -21,9 +21,9 @@ TEST(ServerConfig, DefaultsServeTheLocalApp) {
     ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Run);
     EXPECT_EQ(parsed.config.bindAddress, "127.0.0.1");
     EXPECT_EQ(parsed.config.basePort, 5000);
-    EXPECT_EQ(parsed.config.deviceProofSalt, "korvana-dev-salt-0000000");
-    EXPECT_EQ(parsed.config.protocolVersion, 3189);
-    EXPECT_EQ(parsed.config.minClientVersion, 3189);
+    EXPECT_EQ(parsed.config.deviceProofSalt, protocol::DeviceProofSalt);
+    EXPECT_EQ(parsed.config.protocolVersion, protocol::Version);
+    EXPECT_EQ(parsed.config.minClientVersion, protocol::Version);
     EXPECT_EQ(parsed.config.timeoutMs, 10000U);
 }
 
