@@ -31,10 +31,8 @@ std::string UserLabel(const Session& session) {
 
 } // namespace
 
-LobbyServer::LobbyServer(const ServerConfig& config, Storage& storage, Logger& logger)
-    : mConfig(config), mLogger(logger), mServices{config, storage, logger} {
-    RegisterLobbyHandlers(mDispatcher, mServices);
-}
+LobbyServer::LobbyServer(const ServerConfig& config, Logger& logger)
+    : mConfig(config), mLogger(logger) {}
 
 LobbyServer::~LobbyServer() {
     DisconnectAll();

@@ -4,11 +4,9 @@
 #include "protocol/FrameSplitter.h"
 #include "protocol/Writer.h"
 #include "server/Dispatcher.h"
-#include "server/LobbyHandlers.h"
 #include "server/Logger.h"
 #include "server/ServerConfig.h"
 #include "server/Session.h"
-#include "server/Storage.h"
 #include "transport/EnetHost.h"
 #include "transport/EnetLibrary.h"
 
@@ -27,10 +25,11 @@ namespace server {
 /// `maxBadFrames` of them is disconnected. A frame over the rate budget gets `ServerIsBusy` and
 /// the rest of its packet is dropped. Unknown types and requests before login get `BadData`.
 ///
-/// The server does not own the storage or the logger; both must outlive it.
+/// Each feature registers its handlers on `Handlers()` before the server runs. The server does not
+/// own the logger, which must outlive it.
 class LobbyServer {
 public:
-    LobbyServer(const ServerConfig& config, Storage& storage, Logger& logger);
+    LobbyServer(const ServerConfig& config, Logger& logger);
     ~LobbyServer();
     LobbyServer(const LobbyServer&) = delete;
     LobbyServer& operator=(const LobbyServer&) = delete;
@@ -64,7 +63,6 @@ private:
 
     const ServerConfig& mConfig;
     Logger& mLogger;
-    HandlerServices mServices;
     Dispatcher mDispatcher;
     transport::EnetLibrary mLibrary;
     std::array<transport::EnetHost, 2> mHosts;

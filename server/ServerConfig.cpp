@@ -175,6 +175,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
             result.action = ParsedCommandLine::Action::ShowHelp;
             return result;
         }
+        if (flag == "--version") {
+            result.action = ParsedCommandLine::Action::ShowVersion;
+            return result;
+        }
         std::optional<std::string_view> value;
         if (const auto equals = flag.find('='); equals != std::string_view::npos) {
             value = flag.substr(equals + 1);
@@ -206,8 +210,13 @@ std::string HelpText() {
         text += "  " + std::string(option.flag) + " " + std::string(option.valueName) + "\n      " +
                 option.help + "  [" + option.variable + "]\n";
     }
+    text += "  --version\n      show the program's name and version\n";
     text += "  --help\n      show this text\n";
     return text;
+}
+
+std::string VersionText() {
+    return "korvana-lobbyd " + std::to_string(protocol::Version) + "\n";
 }
 
 } // namespace server

@@ -34,7 +34,7 @@ struct ServerConfig {
 };
 
 struct ParsedCommandLine {
-    enum class Action { Run, ShowHelp, Fail };
+    enum class Action { Run, ShowHelp, ShowVersion, Fail };
     Action action = Action::Run;
     ServerConfig config;
     /// What was wrong, for Action::Fail.
@@ -42,12 +42,15 @@ struct ParsedCommandLine {
 };
 
 /// Reads the settings: each flag's environment variable first, then the flags, which win. Flags
-/// take their value as the next argument or after '='. `args` excludes the program name;
+/// take their value as the next argument or after '='. "--help" (or "-h") and "--version" stop
+/// the reading and ask for their text instead of a run. `args` excludes the program name;
 /// `environment` returns a variable's value or nullptr.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
                                    const std::function<const char*(const char*)>& environment);
 
 /// The --help text: every flag, its variable, its meaning and its default.
 std::string HelpText();
+/// The --version text: the program's name and version.
+std::string VersionText();
 
 } // namespace server

@@ -1,8 +1,9 @@
 // korvana-lobbyd: reads its settings, opens the database and serves until SIGINT or SIGTERM.
 
+#include "server/Features.h"
 #include "server/LobbyServer.h"
 #include "server/ServerConfig.h"
-#include "server/SqliteStorage.h"
+#include "server/SqliteStores.h"
 
 #include <atomic>
 #include <csignal>
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
     case server::ParsedCommandLine::Action::ShowHelp:
         std::cout << server::HelpText();
         return 0;
+    case server::ParsedCommandLine::Action::ShowVersion:
+        std::cout << server::VersionText();
+        return 0;
     case server::ParsedCommandLine::Action::Fail:
         std::cerr << "korvana-lobbyd: " << parsed.error << "\nTry 'korvana-lobbyd --help'.\n";
         return 2;
@@ -47,12 +51,14 @@ int main(int argc, char** argv) {
     server::Logger logger(std::cerr, config.logLevel);
 
     std::string error;
-    const auto storage = server::SqliteStorage::Open(config.databasePath, error);
-    if (!storage) {
+    const auto stores = server::SqliteStores::Open(config.databasePath, error);
+    if (!stores) {
         logger.Error(error);
         return 1;
     }
-    server::LobbyServer lobby(config, *storage, logger);
+    server::LobbyServer lobby(config, logger);
+    server::RegisterFeatures(lobby.Handlers(),
+                             {config, logger, stores->Users(), stores->Exchange()});
     if (!lobby.Listen(error)) {
         logger.Error(error);
         return 1;

@@ -168,9 +168,9 @@ TEST_F(LobbyServerTest, OnlyTheLoginIsServedBeforeLoginAndUnknownTypesAreRefused
 TEST_F(LobbyServerTest, AnswersTheRecordedExchangeTime) {
     {
         std::string error;
-        auto storage = server::SqliteStorage::Open((mDir.path() / "lobby.sqlite").string(), error);
-        ASSERT_TRUE(storage) << error;
-        ASSERT_TRUE(storage->RecordExchangeUpdateTime(536870912));
+        auto stores = server::SqliteStores::Open((mDir.path() / "lobby.sqlite").string(), error);
+        ASSERT_TRUE(stores) << error;
+        ASSERT_TRUE(stores->Exchange().RecordUpdateStamp(536870912));
     }
     Start();
     auto peer = Peer();

@@ -1,6 +1,7 @@
 #include "LobbyTestSupport.h"
 
 #include "protocol/messages/BadCommand.h"
+#include "server/Features.h"
 #include "server/Secrets.h"
 #include "transport/EnetPacket.h"
 
@@ -32,7 +33,8 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(mPath, ignored);
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> args, const std::filesystem::path& stderrFile) {
+ChildProcess::ChildProcess(std::vector<std::string> args, const std::filesystem::path& stderrFile,
+                           const std::filesystem::path& stdoutFile) {
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
@@ -40,7 +42,8 @@ ChildProcess::ChildProcess(std::vector<std::string> args, const std::filesystem:
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0600);
     posix_spawn_file_actions_addopen(&files, 2, stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                      0600);
     pid_t pid = -1;
@@ -125,13 +128,15 @@ server::ServerConfig TestConfig(const std::filesystem::path& database) {
 InProcessServer::InProcessServer(server::ServerConfig config)
     : mConfig(std::move(config)), mLogger(mLog, server::LogLevel::Debug) {
     std::string error;
-    mStorage = server::SqliteStorage::Open(mConfig.databasePath, error);
-    if (!mStorage) {
+    mStores = server::SqliteStores::Open(mConfig.databasePath, error);
+    if (!mStores) {
         throw std::runtime_error(error);
     }
     // Another process may take the ports between the check and the bind: try a few pairs.
     for (int attempt = 0;; ++attempt) {
-        mServer = std::make_unique<server::LobbyServer>(mConfig, *mStorage, mLogger);
+        mServer = std::make_unique<server::LobbyServer>(mConfig, mLogger);
+        server::RegisterFeatures(mServer->Handlers(),
+                                 {mConfig, mLogger, mStores->Users(), mStores->Exchange()});
         if (mServer->Listen(error)) {
             break;
         }

@@ -6,7 +6,7 @@
 #include "protocol/Writer.h"
 #include "protocol/messages/GetUserInfo.h"
 #include "server/LobbyServer.h"
-#include "server/SqliteStorage.h"
+#include "server/SqliteStores.h"
 #include "transport/EnetHost.h"
 #include "transport/EnetLibrary.h"
 
@@ -40,8 +40,10 @@ private:
 /// A child process (a server under test); killed and reaped on destruction if still running.
 class ChildProcess {
 public:
-    /// Starts `args[0]` with `args`; its stderr goes to `stderrFile` (appended), stdout nowhere.
-    ChildProcess(std::vector<std::string> args, const std::filesystem::path& stderrFile);
+    /// Starts `args[0]` with `args`; its stderr goes to `stderrFile` and its stdout to
+    /// `stdoutFile` (both appended).
+    ChildProcess(std::vector<std::string> args, const std::filesystem::path& stderrFile,
+                 const std::filesystem::path& stdoutFile = "/dev/null");
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -63,25 +65,25 @@ std::uint16_t FreeBasePort();
 /// Settings for test servers: short timeouts, a temporary database.
 server::ServerConfig TestConfig(const std::filesystem::path& database);
 
-/// The server core on its own thread with its own storage; stopped and joined on destruction.
-/// The storage and the log belong to the server thread while it runs.
+/// The server core with every feature on its own thread and its own stores; stopped and joined on
+/// destruction. The stores and the log belong to the server thread while it runs.
 class InProcessServer {
 public:
     explicit InProcessServer(server::ServerConfig config);
     ~InProcessServer();
-    /// Stops the thread; afterwards `Log()` and `Storage()` are safe to read.
+    /// Stops the thread; afterwards `Log()` and `Stores()` are safe to use.
     void Stop();
 
     const server::ServerConfig& Config() const { return mConfig; }
     std::uint16_t BasePort() const { return mConfig.basePort; }
     std::string Log() const { return mLog.str(); }
-    server::Storage& Storage() { return *mStorage; }
+    server::SqliteStores& Stores() { return *mStores; }
 
 private:
     server::ServerConfig mConfig;
     std::ostringstream mLog;
     server::Logger mLogger;
-    std::unique_ptr<server::SqliteStorage> mStorage;
+    std::unique_ptr<server::SqliteStores> mStores;
     std::unique_ptr<server::LobbyServer> mServer;
     std::atomic<bool> mStop{false};
     std::thread mThread;

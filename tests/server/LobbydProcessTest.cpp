@@ -62,6 +62,16 @@ TEST_F(LobbydProcessTest, BadFlagsExitWithCodeTwo) {
     }
 }
 
+TEST_F(LobbydProcessTest, VersionPrintsNameAndVersion) {
+    const auto output = mDir.path() / "version.txt";
+    ChildProcess lobbyd({KORVANA_LOBBYD_PATH, "--version"}, mDir.path() / "version.log", output);
+    ASSERT_EQ(lobbyd.WaitExit(), 0);
+    std::ifstream printed(output);
+    std::string line;
+    std::getline(printed, line);
+    EXPECT_EQ(line, "korvana-lobbyd " + std::to_string(protocol::Version));
+}
+
 TEST_F(LobbydProcessTest, StopsCleanlyOnSigterm) {
     auto lobbyd = Launch();
     ASSERT_TRUE(lobbyd->WaitListening(3s));

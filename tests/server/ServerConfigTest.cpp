@@ -75,11 +75,13 @@ TEST(ServerConfig, FlagsWinOverTheEnvironment) {
     EXPECT_EQ(parsed.config.bindAddress, "::1");
 }
 
-TEST(ServerConfig, HelpIsAnAction) {
+TEST(ServerConfig, HelpAndVersionAreActions) {
     EXPECT_EQ(Parse({"--port", "6000", "--help"}).action, ParsedCommandLine::Action::ShowHelp);
+    EXPECT_EQ(Parse({"--version", "--nonsense"}).action, ParsedCommandLine::Action::ShowVersion);
+    EXPECT_EQ(server::VersionText(), "korvana-lobbyd " + std::to_string(protocol::Version) + "\n");
     const std::string help = server::HelpText();
     for (const char* mention : {"--bind", "--db", "current directory", "KORVANA_LOBBYD_SALT",
-                                "--min-client-version", "--timeout-ms"}) {
+                                "--min-client-version", "--timeout-ms", "--version"}) {
         EXPECT_NE(help.find(mention), std::string::npos) << mention;
     }
 }

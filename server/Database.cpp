@@ -1,0 +1,119 @@
+#include "server/Database.h"
+
+#include <iterator>
+#include <sqlite3.h>
+
+namespace server {
+
+namespace {
+
+// Forward migrations of every feature's tables: entry i takes the schema from version i to i + 1.
+// Never edit a released entry; add a new one.
+constexpr const char* Migrations[] = {
+    // 1: users and the exchange's newest update time.
+    "CREATE TABLE users ("
+    "  user_id INTEGER PRIMARY KEY,"
+    "  slot INTEGER NOT NULL UNIQUE,"
+    "  device_id TEXT NOT NULL UNIQUE,"
+    "  login_token TEXT NOT NULL,"
+    "  created_at INTEGER NOT NULL);"
+    "CREATE TABLE exchange_state ("
+    "  id INTEGER PRIMARY KEY CHECK (id = 1),"
+    "  newest_update_time INTEGER NOT NULL);",
+};
+
+} // namespace
+
+std::unique_ptr<Database> Database::Open(const std::string& path, std::string& error) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<Database> database(new Database(db));
+    if (!database->Configure(error) || !database->Migrate(error)) {
+        error = "database " + path + ": " + error;
+        return nullptr;
+    }
+    return database;
+}
+
+Database::~Database() {
+    sqlite3_close(mDb);
+}
+
+int Database::SchemaVersion() {
+    return static_cast<int>(std::size(Migrations));
+}
+
+std::unique_ptr<Statement> Database::Prepare(const char* sql, std::string& error) {
+    auto statement = std::make_unique<Statement>(mDb, sql);
+    if (!statement->Ok()) {
+        error = Describe("cannot prepare statement");
+        return nullptr;
+    }
+    return statement;
+}
+
+std::string Database::Describe(const char* what) const {
+    return std::string(what) + ": " + sqlite3_errmsg(mDb);
+}
+
+bool Database::Configure(std::string& error) {
+    sqlite3_busy_timeout(mDb, 5000);
+    // WAL with synchronous=NORMAL: a commit is complete once its frames are written to the WAL
+    // file, which survives the process being killed at any moment; only a power loss or kernel
+    // crash can roll back the last commits, and even then the file stays consistent. FULL would
+    // add an fsync per new user for a failure this service does not need to outlive.
+    Statement journal(mDb, "PRAGMA journal_mode=WAL");
+    if (!journal.Ok() || journal.Step() != SQLITE_ROW || journal.Text(0) != "wal") {
+        error = Describe("cannot switch to WAL journal");
+        return false;
+    }
+    return Exec("PRAGMA synchronous=NORMAL", error) && Exec("PRAGMA foreign_keys=ON", error);
+}
+
+bool Database::Migrate(std::string& error) {
+    Statement version(mDb, "PRAGMA user_version");
+    if (!version.Ok() || version.Step() != SQLITE_ROW) {
+        error = Describe("cannot read schema version");
+        return false;
+    }
+    const int current = version.Int(0);
+    version.Reset();
+    if (current > SchemaVersion()) {
+        error = "schema version " + std::to_string(current) + " is newer than this server knows (" +
+                std::to_string(SchemaVersion()) + ")";
+        return false;
+    }
+    for (int next = current; next < SchemaVersion(); ++next) {
+        // The version number is ours, not outside input; PRAGMA takes no bound parameters.
+        const std::string setVersion = "PRAGMA user_version=" + std::to_string(next + 1);
+        if (!Exec("BEGIN IMMEDIATE", error)) {
+            return false;
+        }
+        if (!Exec(Migrations[next], error) || !Exec(setVersion.c_str(), error) ||
+            !Exec("COMMIT", error)) {
+            const std::string why = error;
+            Exec("ROLLBACK", error);
+            error = "migration to schema " + std::to_string(next + 1) + " failed: " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Database::Exec(const char* sql, std::string& error) {
+    // Only for fixed statements of this file: nothing from outside is ever part of `sql`.
+    char* message = nullptr;
+    if (sqlite3_exec(mDb, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        error = message != nullptr ? message : sqlite3_errmsg(mDb);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace server

@@ -1,0 +1,21 @@
+#include "server/SqliteStores.h"
+
+namespace server {
+
+std::unique_ptr<SqliteStores> SqliteStores::Open(const std::string& path, std::string& error) {
+    std::unique_ptr<SqliteStores> stores(new SqliteStores());
+    stores->mDatabase = Database::Open(path, error);
+    if (!stores->mDatabase) {
+        return nullptr;
+    }
+    stores->mUsers = SqliteUserStore::Create(*stores->mDatabase, error);
+    stores->mExchange =
+        stores->mUsers ? SqliteExchangeStore::Create(*stores->mDatabase, error) : nullptr;
+    if (!stores->mExchange) {
+        error = "database " + path + ": " + error;
+        return nullptr;
+    }
+    return stores;
+}
+
+} // namespace server

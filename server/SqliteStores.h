@@ -1,0 +1,33 @@
+#pragma once
+// Every feature's store over the one database file.
+
+#include "server/Database.h"
+#include "server/exchange/SqliteExchangeStore.h"
+#include "server/login/SqliteUserStore.h"
+
+#include <memory>
+#include <string>
+
+namespace server {
+
+/// Opens the database and creates each feature's store on it; owns them all, and closes the
+/// database after its stores are gone.
+class SqliteStores {
+public:
+    /// Null, with `error` set, when the database cannot be opened or migrated or a store cannot
+    /// be created on it.
+    static std::unique_ptr<SqliteStores> Open(const std::string& path, std::string& error);
+
+    UserStore& Users() { return *mUsers; }
+    ExchangeStore& Exchange() { return *mExchange; }
+
+private:
+    SqliteStores() = default;
+
+    // Declared first, destroyed last.
+    std::unique_ptr<Database> mDatabase;
+    std::unique_ptr<SqliteUserStore> mUsers;
+    std::unique_ptr<SqliteExchangeStore> mExchange;
+};
+
+} // namespace server

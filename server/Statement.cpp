@@ -1,0 +1,46 @@
+#include "server/Statement.h"
+
+#include <sqlite3.h>
+
+namespace server {
+
+Statement::Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &mStatement, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(mStatement);
+        mStatement = nullptr;
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(mStatement);
+}
+
+void Statement::Bind(int index, std::int32_t value) {
+    sqlite3_bind_int(mStatement, index, value);
+}
+
+void Statement::Bind(int index, std::string_view text) {
+    sqlite3_bind_text(mStatement, index, text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+}
+
+int Statement::Step() {
+    return sqlite3_step(mStatement);
+}
+
+std::int32_t Statement::Int(int column) const {
+    return sqlite3_column_int(mStatement, column);
+}
+
+std::string Statement::Text(int column) const {
+    const auto* text = sqlite3_column_text(mStatement, column);
+    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
+}
+
+void Statement::Reset() {
+    sqlite3_reset(mStatement);
+    sqlite3_clear_bindings(mStatement);
+}
+
+} // namespace server

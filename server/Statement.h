@@ -1,0 +1,51 @@
+#pragma once
+// Ownership of one prepared SQLite statement.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+/// A statement prepared once on a connection and used for the connection's whole life. Finalised
+/// on destruction, which must come before the connection closes. Parameters are always bound,
+/// never spliced into the text, so outside input cannot change what a statement does.
+class Statement {
+public:
+    /// Prepares `sql` on `db`; `Ok()` tells whether that worked.
+    Statement(sqlite3* db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return mStatement != nullptr; }
+
+    void Bind(int index, std::int32_t value);
+    void Bind(int index, std::string_view text);
+    /// SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step();
+    std::int32_t Int(int column) const;
+    std::string Text(int column) const;
+    /// Ends the statement's use: resets it (releasing its read lock) and clears its bindings.
+    void Reset();
+
+    /// Resets the statement when a call leaves, whichever way it leaves.
+    class Use {
+    public:
+        explicit Use(Statement& statement) : mUsed(statement) {}
+        ~Use() { mUsed.Reset(); }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        Statement& mUsed;
+    };
+
+private:
+    sqlite3_stmt* mStatement = nullptr;
+};
+
+} // namespace server

@@ -1,0 +1,66 @@
+#include "server/login/SqliteUserStore.h"
+
+#include <sqlite3.h>
+
+namespace server {
+
+std::unique_ptr<SqliteUserStore> SqliteUserStore::Create(Database& database, std::string& error) {
+    std::unique_ptr<SqliteUserStore> store(new SqliteUserStore(database));
+    store->mFindUser =
+        database.Prepare("SELECT user_id, slot, login_token FROM users WHERE user_id = ?1", error);
+    store->mFindUserByDevice = database.Prepare(
+        "SELECT user_id, slot, login_token FROM users WHERE device_id = ?1", error);
+    store->mInsertUser =
+        database.Prepare("INSERT INTO users (slot, device_id, login_token, created_at) "
+                         "SELECT COALESCE(MAX(slot) + 1, 0), ?1, ?2, ?3 FROM users "
+                         "RETURNING user_id, slot, login_token",
+                         error);
+    if (!store->mFindUser || !store->mFindUserByDevice || !store->mInsertUser) {
+        return nullptr;
+    }
+    return store;
+}
+
+std::optional<UserRecord> SqliteUserStore::FindOneUser(Statement& query) {
+    mLastError.clear();
+    switch (query.Step()) {
+    case SQLITE_ROW:
+        return UserRecord{query.Int(0), query.Int(1), query.Text(2)};
+    case SQLITE_DONE:
+        return std::nullopt;
+    default:
+        mLastError = mDatabase.Describe("user query failed");
+        return std::nullopt;
+    }
+}
+
+std::optional<UserRecord> SqliteUserStore::FindUser(std::int32_t userId) {
+    const Statement::Use use(*mFindUser);
+    mFindUser->Bind(1, userId);
+    return FindOneUser(*mFindUser);
+}
+
+std::optional<UserRecord> SqliteUserStore::FindUserByDevice(std::string_view deviceId) {
+    const Statement::Use use(*mFindUserByDevice);
+    mFindUserByDevice->Bind(1, deviceId);
+    return FindOneUser(*mFindUserByDevice);
+}
+
+std::optional<UserRecord> SqliteUserStore::CreateUser(std::string_view deviceId,
+                                                      std::string_view loginToken,
+                                                      std::int32_t createdAt) {
+    // One statement in autocommit mode is its own transaction: the row and its slot number are
+    // committed together or not at all.
+    const Statement::Use use(*mInsertUser);
+    mInsertUser->Bind(1, deviceId);
+    mInsertUser->Bind(2, loginToken);
+    mInsertUser->Bind(3, createdAt);
+    std::optional<UserRecord> created = FindOneUser(*mInsertUser);
+    if (!created || mInsertUser->Step() != SQLITE_DONE) {
+        mLastError = mDatabase.Describe("cannot create user");
+        return std::nullopt;
+    }
+    return created;
+}
+
+} // namespace server

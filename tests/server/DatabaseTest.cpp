@@ -1,0 +1,58 @@
+#include "server/Database.h"
+
+#include "StoresFixture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+using server::Database;
+
+class DatabaseTest : public lobbytest::StoresFixture {
+protected:
+    /// Runs a fixed statement on the file with a separate connection, as a second tool would.
+    std::string QueryText(const char* sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open(mDatabase.c_str(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        std::string result;
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return result;
+    }
+};
+
+TEST_F(DatabaseTest, KeepsEveryStoreAcrossReopenInWalMode) {
+    std::int32_t id = -1;
+    {
+        auto stores = Open();
+        id = stores->Users().CreateUser("device-a", "token-a", 1)->userId;
+        stores->Exchange().RecordUpdateStamp(42);
+    }
+    auto reopened = Open();
+    EXPECT_EQ(reopened->Users().FindUserByDevice("device-a")->userId, id);
+    EXPECT_EQ(reopened->Exchange().NewestUpdateStamp(), 42);
+    EXPECT_EQ(QueryText("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(QueryText("PRAGMA user_version"), std::to_string(Database::SchemaVersion()));
+}
+
+TEST_F(DatabaseTest, RefusesADatabaseOfANewerSchema) {
+    Open().reset();
+    QueryText("PRAGMA user_version=99");
+    std::string error;
+    EXPECT_FALSE(Database::Open(mDatabase.string(), error));
+    EXPECT_NE(error.find("newer"), std::string::npos) << error;
+}
+
+TEST_F(DatabaseTest, ReportsAnUnopenableFile) {
+    std::string error;
+    EXPECT_FALSE(Database::Open((mDir.path() / "missing" / "lobby.sqlite").string(), error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+}
+
+} // namespace

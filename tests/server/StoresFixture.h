@@ -1,0 +1,24 @@
+#pragma once
+// A fixture with the lobby's stores on a fresh database file.
+
+#include "LobbyTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace lobbytest {
+
+class StoresFixture : public testing::Test {
+protected:
+    /// Opens the stores on the fixture's file (creating it the first time); null on failure.
+    std::unique_ptr<server::SqliteStores> Open() {
+        std::string error;
+        auto stores = server::SqliteStores::Open(mDatabase.string(), error);
+        EXPECT_TRUE(stores) << error;
+        return stores;
+    }
+
+    TempDir mDir;
+    std::filesystem::path mDatabase = mDir.path() / "lobby.sqlite";
+};
+
+} // namespace lobbytest

@@ -1,0 +1,51 @@
+#include "server/login/SqliteUserStore.h"
+
+#include "StoresFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SqliteUserStoreTest = lobbytest::StoresFixture;
+
+TEST_F(SqliteUserStoreTest, CreatesAndFindsUsersByIdAndDevice) {
+    auto stores = Open();
+    ASSERT_TRUE(stores);
+    server::UserStore& users = stores->Users();
+    const auto first = users.CreateUser("device-a", "token-a", 100);
+    const auto second = users.CreateUser("device-b", "token-b", 101);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->userId, second->userId);
+    EXPECT_EQ(first->slot, 0);
+    EXPECT_EQ(second->slot, 1);
+
+    const auto byId = users.FindUser(second->userId);
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->slot, 1);
+    EXPECT_EQ(byId->loginToken, "token-b");
+    EXPECT_EQ(users.FindUserByDevice("device-a")->userId, first->userId);
+    EXPECT_FALSE(users.FindUserByDevice("device-c"));
+    EXPECT_FALSE(users.FindUser(9999));
+    EXPECT_TRUE(users.LastError().empty()) << "not found is no error";
+}
+
+TEST_F(SqliteUserStoreTest, ADeviceHasOneUser) {
+    auto stores = Open();
+    server::UserStore& users = stores->Users();
+    ASSERT_TRUE(users.CreateUser("device-a", "t1", 1));
+    EXPECT_FALSE(users.CreateUser("device-a", "t2", 2));
+    EXPECT_FALSE(users.LastError().empty());
+    EXPECT_EQ(users.FindUserByDevice("device-a")->loginToken, "t1");
+    EXPECT_TRUE(users.LastError().empty()) << "the next call starts without the old error";
+}
+
+TEST_F(SqliteUserStoreTest, OutsideTextIsDataNotSql) {
+    auto stores = Open();
+    server::UserStore& users = stores->Users();
+    const std::string hostile = "x'); DROP TABLE users; --";
+    ASSERT_TRUE(users.CreateUser(hostile, hostile, 1));
+    EXPECT_EQ(users.FindUserByDevice(hostile)->loginToken, hostile);
+    EXPECT_TRUE(users.CreateUser("device-b", "t", 2));
+}
+
+} // namespace
