@@ -3,10 +3,10 @@
 #include "app/Scene.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
-#include "planner/EquipmentCode.h"
 #include "planner/GuiFilterPanel.h"
-#include "planner/GuiPageWardrobe.h"
-#include "planner/ItemType.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/model/EquipmentCode.h"
+#include "planner/wardrobe/model/ItemType.h"
 #include "shell/BuildSettings.h"
 #include "shell/Korvana.h"
 

@@ -14,8 +14,8 @@
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizedText.h"
 #include "planner/GuiFilterPanel.h"
-#include "planner/GuiPageWardrobe.h"
 #include "planner/ItemPropertyValuePrefab.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
 #include <QButtonGroup>
@@ -39,7 +39,7 @@ QString StyleSheet() {
 } // namespace
 
 void Scene::RegisterPage(std::unique_ptr<GuiPage> page) {
-    mKorvana->mPages.push_back(page.get());
+    mRegistry.AddPage(page.get());
     mPages.push_back(std::move(page));
 }
 
@@ -72,6 +72,7 @@ Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<Q
     background->hide();
     mKorvana->mBackground = background;
 
+    mKorvana->mRegistry = &mRegistry;
     mWindow = std::make_unique<GuiWindow>();
     mKorvana->mGuiWindow = mWindow.get();
     mWindow->mObject = BuildFrame(mRoot.get());
@@ -122,6 +123,8 @@ QWidget* Scene::BuildFrame(QWidget* root) {
 
     BuildPages(pageArea);
     BuildFilterPanel(frame);
+    mWindow->mHomePage = mRegistry.Home();
+    mWindow->mFilterPanel = mFilterPanel.get();
     return frame;
 }
 
@@ -373,6 +376,7 @@ void Scene::BuildLoadingPanel(QWidget* root) {
     overlay->hide();
     mLoadingPanel = std::make_unique<GuiLoadingPanel>(overlay, text, spinner);
     mKorvana->mLoadingPanel = mLoadingPanel.get();
+    mWindow->mLoadingPanel = mLoadingPanel.get();
 }
 
 QWidget* Scene::BuildFilterSwitches(QWidget* parent) {

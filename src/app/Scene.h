@@ -3,6 +3,7 @@
 // layout code here and content files under assets/, and owns them for the whole run. Creating a
 // Scene runs the controller's creation steps; the first frame (FrameLoop::Frame) runs the rest.
 #include "gui/GuiPage.h"
+#include "gui/PageRegistry.h"
 
 #include <QString>
 #include <QWidget>
@@ -33,12 +34,13 @@ public:
 
     /// A new page object in the page area (every page takes the same place; one is shown).
     QWidget* NewPage(const char* objectName);
-    /// Adds `page` to the controller's page list (the order pages are initialised in).
+    /// Adds `page` to the registry's page list (the order pages are initialised in).
     template <class Page> Page* AddPage(std::unique_ptr<Page> page) {
         Page* raw = page.get();
         RegisterPage(std::move(page));
         return raw;
     }
+    PageRegistry& Registry() { return mRegistry; }
     /// Makes `widget` show words entry `textId`, following language changes.
     QWidget* Localised(QWidget* widget, int textId);
     /// Adds a toggle for `page` to the left panel.
@@ -61,6 +63,7 @@ private:
     void BuildFilterPanel(QWidget* frame);
     QWidget* BuildFilterSwitches(QWidget* parent);
 
+    PageRegistry mRegistry;
     std::unique_ptr<Korvana> mKorvana;
     std::unique_ptr<QWidget> mRoot;
     std::unique_ptr<GuiWindow> mWindow;

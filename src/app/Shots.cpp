@@ -8,8 +8,8 @@
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
-#include "planner/GuiPageItemInfo.h"
-#include "planner/GuiPageWardrobe.h"
+#include "planner/wardrobe/GuiPageItemInfo.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
 #include <QApplication>

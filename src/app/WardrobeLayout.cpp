@@ -8,14 +8,15 @@
 #include "engine/Widgets.h"
 #include "gui/GuiLevelSlider.h"
 #include "gui/GuiPageHelp.h"
+#include "gui/GuiSound.h"
 #include "gui/QualityHelper.h"
-#include "planner/EquipmentContent.h"
 #include "planner/GuiFilterPanel.h"
-#include "planner/GuiPageEquipmentInfo.h"
-#include "planner/GuiPageItemInfo.h"
-#include "planner/GuiPageJewelInfo.h"
-#include "planner/GuiPageWardrobe.h"
-#include "planner/ItemType.h"
+#include "planner/wardrobe/GuiPageEquipmentInfo.h"
+#include "planner/wardrobe/GuiPageItemInfo.h"
+#include "planner/wardrobe/GuiPageJewelInfo.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/model/EquipmentContent.h"
+#include "planner/wardrobe/model/ItemType.h"
 #include "shell/Korvana.h"
 
 #include <QButtonGroup>
@@ -236,7 +237,8 @@ std::unique_ptr<GuiBonusList> NewBonusList(Scene& scene, QWidget* page, QVBoxLay
 }
 
 /// One wardrobe slot: its kind's name over the item frame and its three sockets.
-QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot) {
+QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot,
+                   WardrobeSlotView& view) {
     auto* card = new QWidget(parent);
     card->setObjectName("SlotCard");
     auto* column = new QVBoxLayout(card);
@@ -244,16 +246,16 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot) {
     column->setSpacing(4);
     auto* caption = NewLabel(card, "SlotCaption");
     caption->setAlignment(Qt::AlignCenter);
-    slot->mCaption = caption;
+    view.mCaption = caption;
     column->addWidget(caption);
     FramedPicture frame = NewFramedPicture(card, "SlotFrame", kSlotFrameSize);
     QObject::connect(frame.mFrame, &QPushButton::clicked, frame.mFrame, [wardrobe, slot] {
-        Korvana::Instance->OnButtonClick();
+        GuiSound::Click();
         wardrobe->OnItemTypeSelected(slot);
     });
-    slot->mSlot = frame.mFrame;
-    slot->mItemImage = frame.mPicture;
-    slot->mLock = frame.mLock;
+    view.mSlot = frame.mFrame;
+    view.mItemImage = frame.mPicture;
+    view.mLock = frame.mLock;
     column->addWidget(frame.mFrame, 0, Qt::AlignHCenter);
 
     auto* sockets = new QHBoxLayout();
@@ -262,12 +264,12 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot) {
     for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
         FramedPicture socket = NewFramedPicture(card, "SocketFrame", kSocketSize);
         QObject::connect(socket.mFrame, &QPushButton::clicked, socket.mFrame, [wardrobe, slot, k] {
-            Korvana::Instance->OnButtonClick();
+            GuiSound::Click();
             wardrobe->OnJewelSocketSelected(slot, k);
         });
-        ItemJewelSlot& jewelSlot = slot->mJewelSlots[static_cast<std::size_t>(k)];
-        jewelSlot.mSlot = socket.mFrame;
-        jewelSlot.mJewelImage = socket.mPicture;
+        WardrobeSocketView& socketView = view.mSockets[static_cast<std::size_t>(k)];
+        socketView.mSlot = socket.mFrame;
+        socketView.mJewelImage = socket.mPicture;
         sockets->addWidget(socket.mFrame);
     }
     sockets->addStretch(1);
@@ -278,6 +280,8 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot) {
 GuiPageWardrobe* BuildWardrobe(Scene& scene) {
     auto* object = scene.NewPage("WardrobePage");
     auto* wardrobe = scene.AddPage(std::make_unique<GuiPageWardrobe>(object, EnumPage::Wardrobe));
+    scene.Registry().AddPlanner(wardrobe, PlannerOrder::Wardrobe);
+    scene.Registry().SetHome(wardrobe);
     auto* column = new QVBoxLayout(object);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -307,11 +311,12 @@ GuiPageWardrobe* BuildWardrobe(Scene& scene) {
     dressing->setHorizontalSpacing(10);
     dressing->setVerticalSpacing(8);
     for (int kind = 0; kind < GuiPageWardrobe::kSlotCount; ++kind) {
-        auto* slot = scene.Keep(std::make_unique<ItemType>(kind));
-        wardrobe->mItemTypes[static_cast<std::size_t>(kind)] = slot;
+        const auto k = static_cast<std::size_t>(kind);
         // Head to legs on the left, hands and accessory on the right, around the figure.
         const bool right = kind >= 3;
-        dressing->addWidget(BuildSlot(stage, wardrobe, slot), kind % 3, right ? 2 : 0);
+        dressing->addWidget(
+            BuildSlot(stage, wardrobe, wardrobe->mItemTypes[k], wardrobe->mSlotViews[k]), kind % 3,
+            right ? 2 : 0);
     }
     dressing->addWidget(new Figure(stage), 0, 1, 3, 1);
     dressing->setColumnStretch(0, 1);
@@ -321,7 +326,7 @@ GuiPageWardrobe* BuildWardrobe(Scene& scene) {
     auto* saveMarket = NewButton(stage, "SaveMarketButton");
     scene.Localised(saveMarket, PlannerTexts::SaveToOffer);
     QObject::connect(saveMarket, &QPushButton::clicked, saveMarket, [wardrobe] {
-        Korvana::Instance->OnButtonClick();
+        GuiSound::Click();
         wardrobe->OnSaveMarket();
     });
     saveMarket->hide();
@@ -346,7 +351,7 @@ GuiPageWardrobe* BuildWardrobe(Scene& scene) {
     wardrobe->mLevelRoot = levelBox;
     wardrobe->mLevelSlider = scene.Keep(std::make_unique<GuiLevelSlider>(levelBox, levelText));
 
-    LoadEquipmentContent(*wardrobe);
+    LoadEquipmentContent(wardrobe->mModel);
     scene.Keep(std::make_unique<FilterInset>(object));
     scene.AddPageButton(WindowTexts::Equipment, wardrobe);
     return wardrobe;
@@ -423,7 +428,7 @@ void BuildEquipmentInfo(Scene& scene, QWidget* object, GuiPageEquipmentInfo* pag
     lock->setIconSize(QSize(22, 24));
     scene.Localised(lock, PlannerTexts::Lock);
     QObject::connect(lock, &QCheckBox::toggled, lock, [onLock](bool) {
-        Korvana::Instance->OnButtonClick();
+        GuiSound::Click();
         onLock();
     });
     side->addWidget(lock);
@@ -443,11 +448,11 @@ void BuildEquipmentInfo(Scene& scene, QWidget* object, GuiPageEquipmentInfo* pag
     auto* next = NewButton(object, "BrowseButton");
     next->setText(QStringLiteral("▶"));
     QObject::connect(prev, &QPushButton::clicked, prev, [page] {
-        Korvana::Instance->OnButtonClick();
+        GuiSound::Click();
         page->OnPrev();
     });
     QObject::connect(next, &QPushButton::clicked, next, [page] {
-        Korvana::Instance->OnButtonClick();
+        GuiSound::Click();
         page->OnNext();
     });
     browse->addWidget(prev);
@@ -475,7 +480,7 @@ void BuildItemInfo(Scene& scene) {
         mirror->mJewelImage = socket.mPicture;
         mirror->mLock = socket.mLock;
         QObject::connect(socket.mFrame, &QPushButton::clicked, socket.mFrame, [page, mirror] {
-            Korvana::Instance->OnButtonClick();
+            GuiSound::Click();
             page->OnJewel(mirror);
         });
         sockets->addWidget(socket.mFrame);

@@ -56,4 +56,18 @@ QString WidgetText(const QWidget* widget) {
     return widget->property("text").toString();
 }
 
+void SetShown(QWidget* widget, bool shown) {
+    if (widget) {
+        widget->setVisible(shown);
+    }
+}
+
+void SetBold(QWidget* text, bool bold) {
+    if (text) {
+        QFont font = text->font();
+        font.setBold(bold);
+        text->setFont(font);
+    }
+}
+
 } // namespace engine

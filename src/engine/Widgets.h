@@ -16,6 +16,12 @@ using Template = std::function<QWidget*(QWidget* parent)>;
 /// not hidden. (A hidden window does not count, so a headless app behaves like a shown one.)
 bool IsShownInScene(const QWidget* widget);
 
+/// Shows or hides `widget`; nothing when it is gone (scene objects may be destroyed first).
+void SetShown(QWidget* widget, bool shown);
+
+/// Sets the bold style of `text`'s font; nothing when it is gone.
+void SetBold(QWidget* text, bool bold);
+
 /// Lays out `widget`'s children now instead of at the next event-loop turn.
 void RebuildLayoutNow(QWidget* widget);
 

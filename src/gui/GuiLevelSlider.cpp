@@ -1,6 +1,6 @@
 #include "gui/GuiLevelSlider.h"
 
-#include "shell/Korvana.h"
+#include "shell/Player.h"
 
 GuiLevelSlider::GuiLevelSlider(QWidget* object, QLabel* levelText)
     : mObject(object), mLevelText(levelText) {}
@@ -13,7 +13,7 @@ void GuiLevelSlider::Init() {
                              [this](int) { OnLevelChanged(); });
         }
     }
-    SetValue(Korvana::sLevel);
+    SetValue(Player::sLevel);
 }
 
 void GuiLevelSlider::SetValue(int _level) {
@@ -26,7 +26,7 @@ void GuiLevelSlider::SetValue(int _level) {
 }
 
 int GuiLevelSlider::GetValue() const {
-    return mSlider ? mSlider->value() : Korvana::sLevel;
+    return mSlider ? mSlider->value() : Player::sLevel;
 }
 
 int GuiLevelSlider::LevelFromSliderValue(double value) {
@@ -36,11 +36,13 @@ int GuiLevelSlider::LevelFromSliderValue(double value) {
 
 void GuiLevelSlider::OnLevelChanged() {
     const int v = LevelFromSliderValue(GetValue());
-    if (v == Korvana::sLevel) {
+    if (v == Player::sLevel) {
         return;
     }
     if (mLevelText) {
         mLevelText->setText(QString::number(v));
     }
-    Korvana::Instance->OnLevelChanged(v);
+    if (sOnLevelChanged) {
+        sOnLevelChanged(v);
+    }
 }

@@ -1,11 +1,10 @@
 #include "gui/GuiPageHelp.h"
 
 #include "localisation/LocalizeManager.h"
-#include "shell/Korvana.h"
 
 QString GuiPageHelpWardrobe::GetTitleText() {
     if (mUserId) {
-        mUserId->setText(QString::number(Korvana::sUserInfo.mUserId));
+        mUserId->setText(QString::number(sUserId));
     }
     return LocalizeManager::GetText(9);
 }

@@ -13,6 +13,9 @@ public:
 /// The wardrobe's help page also shows the user's lobby id.
 class GuiPageHelpWardrobe : public GuiPageHelp {
 public:
+    /// The logged-in user's lobby id (-1 before the first login); kept by the controller.
+    static inline qint32 sUserId = -1;
+
     using GuiPageHelp::GuiPageHelp;
     QString GetTitleText() override;
 

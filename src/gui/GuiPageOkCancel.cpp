@@ -2,14 +2,8 @@
 
 #include "localisation/LocalizeManager.h"
 
-GuiPageOkCancel::~GuiPageOkCancel() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-}
-
 void GuiPageOkCancel::Init() {
-    Instance = this;
+    Register(this);
     GuiPage::Init();
 }
 

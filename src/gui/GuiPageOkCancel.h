@@ -2,19 +2,17 @@
 // The app's one message box: a page shown over the page that opened it, with a message, up to two
 // buttons with their own captions and actions, and a title. The actions run after the dialog has
 // closed, so an action may open another page or dialog.
+#include "engine/Singleton.h"
 #include "gui/GuiPage.h"
 
 #include <QLabel>
 #include <functional>
 
-class GuiPageOkCancel : public GuiPage {
+class GuiPageOkCancel : public GuiPage, public Singleton<GuiPageOkCancel> {
 public:
     using OkCancelHandler = std::function<void()>;
 
-    static inline GuiPageOkCancel* Instance = nullptr;
-
     using GuiPage::GuiPage;
-    ~GuiPageOkCancel() override;
 
     /// Opens the dialog over `_curPage` with words entry `_messageId` as the message.
     void Select(GuiPage* _curPage, int _messageId, bool _isCanOk, OkCancelHandler _onOk,

@@ -1,14 +1,17 @@
 #include "gui/GuiPageWithFilter.h"
 
-#include "planner/ItemPropertyValuePrefab.h"
-#include "shell/Korvana.h"
-
 void GuiPageWithFilter::RecalcPropertiesPrivate() {
-    for (ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
-        if (row) {
-            row->Clear();
-        }
+    Totals totals;
+    RecalcProperties(totals);
+    if (sShowTotals) {
+        sShowTotals(totals);
     }
-    RecalcProperties(Korvana::sItemProperties);
-    Korvana::Instance->SetupProperties();
+}
+
+void GuiPageWithFilter::RecalcTotals() {
+    if (sOnPlannerChanged) {
+        sOnPlannerChanged(*this);
+    } else {
+        RecalcPropertiesPrivate();
+    }
 }

@@ -1,38 +1,25 @@
 #include "gui/GuiWindow.h"
 
 #include "engine/Widgets.h"
+#include "gui/GuiFilterHost.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPage.h"
 #include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiPageWithFilter.h"
+#include "gui/GuiSound.h"
 #include "localisation/LocalizeManager.h"
-#include "planner/GuiFilterPanel.h"
-#include "planner/GuiPageWardrobe.h"
-#include "shell/Korvana.h"
 
-namespace {
-void SetShown(QWidget* widget, bool shown) {
-    if (widget) {
-        widget->setVisible(shown);
-    }
-}
-} // namespace
-
-GuiWindow::~GuiWindow() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-}
+using engine::SetShown;
 
 void GuiWindow::Init() {
-    Instance = this;
+    Register(this);
 }
 
 void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
     if (!_pageHelper->IsOn()) {
         return;
     }
-    Korvana::Instance->OnButtonClick();
+    GuiSound::Click();
     if (_pageHelper->mPage && _pageHelper->mPage != mCurPage) {
         _pageHelper->mPage->SelectFromGui(mCurPage);
     }
@@ -43,7 +30,13 @@ void GuiWindow::LeftPanelShow(bool _show) {
 }
 
 void GuiWindow::SelectPageCommon() {
-    SelectPage(GuiPageWardrobe::Instance);
+    SelectPage(mHomePage);
+}
+
+void GuiWindow::AskToLeave() {
+    if (mOnLeave) {
+        mOnLeave();
+    }
 }
 
 void GuiWindow::SelectPage(GuiPage* _nextPage) {
@@ -67,13 +60,13 @@ void GuiWindow::OnPageSelected(GuiPage* _curPage) {
     SetShown(mHelp, _curPage->HasHelp());
     SetShown(mClose, _curPage->CanClose());
     SetShown(mSaveLoadPanel, !_curPage->IsNotSaveLoad());
-    if (_curPage->HasFilter()) {
+    if (_curPage->HasFilter() && mFilterPanel) {
         auto* planner = static_cast<GuiPageWithFilter*>(_curPage);
-        GuiFilterPanel::Instance->SetEnable(planner, _curPage->IsFilterInteractive());
+        mFilterPanel->SetEnable(planner, _curPage->IsFilterInteractive());
         if (_curPage->IsFilterShowOnStart()) {
-            GuiFilterPanel::Instance->Show(false);
+            mFilterPanel->Show(false);
         } else {
-            GuiFilterPanel::Instance->Hide(false);
+            mFilterPanel->Hide(false);
         }
     } else {
         LeftPanelShow(true);
@@ -81,15 +74,19 @@ void GuiWindow::OnPageSelected(GuiPage* _curPage) {
     SetShown(mFixButton, _curPage->HasFixButton());
     SetShown(mTranslateButton, _curPage->HasFixButton());
     SyncPageButtons();
-    if (_curPage == GuiPageWardrobe::Instance && !GuiFilterPanel::sCommonParams) {
-        Korvana::Instance->RecalcProperties();
+    if (mOnPageSelected) {
+        mOnPageSelected(_curPage);
     }
-    Korvana::Instance->mLoadingPanel->Hide();
+    if (mLoadingPanel) {
+        mLoadingPanel->Hide();
+    }
 }
 
 void GuiWindow::OnPageUnSelected(GuiPage* _curPage) {
     SetShown(mObject, false);
-    GuiFilterPanel::Instance->SetDisable();
+    if (mFilterPanel) {
+        mFilterPanel->SetDisable();
+    }
     if (mCurPage == _curPage) {
         mCurPage = nullptr;
     }

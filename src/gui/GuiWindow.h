@@ -2,25 +2,29 @@
 // The window frame around the page shown now: title bar, help and close buttons, the left panel of
 // page toggles, correction and translation buttons, the save/load panel and the totals panel. It
 // knows the current page and routes close, help and back to it. Main thread only.
+#include "engine/Singleton.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+class GuiFilterHost;
+class GuiLoadingPanel;
 class GuiPage;
 class GuiPageButtonHelper;
 
-class GuiWindow {
+class GuiWindow : public Singleton<GuiWindow> {
 public:
-    static inline GuiWindow* Instance = nullptr;
-
-    ~GuiWindow();
     void Init();
     /// A left-panel toggle changed: when it is on, opens its page (with the click sound).
     void OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper);
     void LeftPanelShow(bool _show);
     /// Goes to the home page (the wardrobe).
     void SelectPageCommon();
+    /// Asks whether to leave the app (the home page's back).
+    void AskToLeave();
     void SelectPage(GuiPage* _nextPage);
     void OnPageSelected(GuiPage* _curPage);
     void OnPageUnSelected(GuiPage* _curPage);
@@ -45,6 +49,15 @@ public:
     QPointer<QWidget> mSaveLoadPanel;
     /// The left-panel toggles; the one of the shown page is kept on.
     std::vector<GuiPageButtonHelper*> mPageButtons;
+    GuiPage* mHomePage = nullptr;
+    GuiFilterHost* mFilterPanel = nullptr;
+    GuiLoadingPanel* mLoadingPanel = nullptr;
+
+    // Set by the controller.
+    /// Runs after every page selection (the frame has been set up for `page`).
+    std::function<void(GuiPage* page)> mOnPageSelected;
+    /// Asks whether to leave the app.
+    std::function<void()> mOnLeave;
 
     GuiPage* mCurPage = nullptr;
 

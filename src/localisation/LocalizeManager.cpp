@@ -3,7 +3,6 @@
 #include "engine/ArabicShaper.h"
 #include "engine/Assets.h"
 #include "engine/Widgets.h"
-#include "shell/Korvana.h"
 
 #include <QLabel>
 #include <QTextLayout>
@@ -136,9 +135,9 @@ void LocalizeManager::LoadTextAssets(int lang) {
         }
         sAllTexts[static_cast<std::size_t>(k)] = std::move(*table);
     }
-    if (Korvana::Instance) {
+    if (sOnLanguageLoaded) {
         if (const int index = IndexOfLanguage(sLanguage); index >= 0) {
-            Korvana::Instance->SetupLangDropDown(index);
+            sOnLanguageLoaded(index);
         }
     }
 }

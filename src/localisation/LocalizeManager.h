@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -41,6 +42,9 @@ public:
     static inline std::array<QStringList, kSectionCount> sAllTexts;
     /// Language id of the loaded tables; English before the first load.
     static inline int sLanguage = kEnglish;
+    /// Told the drop-down index of each language loaded; set by the controller, which keeps the
+    /// drop-down in step.
+    static inline std::function<void(int index)> sOnLanguageLoaded;
 
     /// Loads the 11 tables of language `lang`. A section without an asset keeps its previous table.
     static void LoadTextAssets(int lang);

@@ -1,8 +1,9 @@
 #pragma once
 // The text of one bonus on a detail page (items, jewels, heroes, familiars): the property's name,
-// its value with the unit, and what the bonus contributes to the current filter. Pure rules over
-// the filter panel's list and switches; GuiBonusList puts them on screen.
-#include "planner/ItemProperty.h"
+// its value with the unit, and what the bonus contributes to a filter. GuiBonusList puts them on
+// screen.
+#include "planner/model/Filter.h"
+#include "planner/model/ItemProperty.h"
 
 #include <QString>
 
@@ -21,5 +22,5 @@ struct BonusLine {
     /// The line for `bonus`: the first filter entry whose property is the bonus's, or (while the
     /// army switch is on) whose army-wide counterpart is, gives the weight. Flat properties show
     /// the contribution truncated to a whole number, percent ones with two decimals.
-    static BonusLine Make(const ItemProperty& bonus);
+    static BonusLine Make(const ItemProperty& bonus, const Filter& filter);
 };

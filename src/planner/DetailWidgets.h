@@ -1,6 +1,8 @@
 #pragma once
 // Small widget steps the equipment pages share: show or hide when present, and set toggles
 // without them reporting a change (a page showing its state must not act on it).
+#include "engine/Widgets.h"
+
 #include <QAbstractButton>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -8,11 +10,7 @@
 
 namespace detail_widgets {
 
-inline void SetShown(QWidget* widget, bool shown) {
-    if (widget) {
-        widget->setVisible(shown);
-    }
-}
+using engine::SetShown;
 
 inline void SetCheckedSilently(QAbstractButton* toggle, bool checked) {
     if (toggle) {

@@ -1,25 +1,17 @@
 #include "planner/GuiBonusList.h"
 
 #include "engine/NumberFormat.h"
+#include "engine/Widgets.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/BonusLine.h"
+#include "planner/GuiFilterPanel.h"
+#include "planner/model/Totals.h"
+
+using engine::SetBold;
+using engine::SetShown;
 
 namespace {
-constexpr int kNone = 97;
-
-void SetBold(QLabel* text, bool bold) {
-    if (text) {
-        QFont font = text->font();
-        font.setBold(bold);
-        text->setFont(font);
-    }
-}
-
-void SetShown(QWidget* widget, bool shown) {
-    if (widget) {
-        widget->setVisible(shown);
-    }
-}
+constexpr int kNone = Totals::kNone;
 } // namespace
 
 GuiBonusList::GuiBonusList(LineTemplate lineTemplate, QLabel* filterTotal, QWidget* filterRoot)
@@ -35,11 +27,12 @@ GuiBonusList::Line& GuiBonusList::LineAt(std::size_t index) {
 void GuiBonusList::Show(const ItemProperties& bonuses) {
     mFilterTotalValue = 0.0f;
     std::size_t shown = 0;
+    const Filter filter = GuiFilterPanel::CurrentFilter();
     for (const ItemProperty& bonus : bonuses) {
         if (bonus.mType == kNone) {
             continue;
         }
-        const BonusLine text = BonusLine::Make(bonus);
+        const BonusLine text = BonusLine::Make(bonus, filter);
         Line& line = LineAt(shown++);
         LocalizeManager::FixArabic(line.mParam, text.mName);
         line.mValue->setText(text.mValue);

@@ -4,7 +4,7 @@
 // the list hidden, the total shown only while it is above zero. Lines are made from the page's line
 // template when a list is longer than the lines made so far. The widgets belong to the page's scene
 // object; this class only fills, shows and hides them.
-#include "planner/ItemProperty.h"
+#include "planner/model/ItemProperty.h"
 
 #include <QLabel>
 #include <QPointer>

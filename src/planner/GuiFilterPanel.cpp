@@ -5,59 +5,25 @@
 #include "engine/Widgets.h"
 #include "gui/GuiPageWithFilter.h"
 #include "gui/GuiWindow.h"
-#include "planner/GuiPageWardrobe.h"
-#include "shell/Korvana.h"
+#include "planner/model/ExchangeSort.h"
+#include "shell/GameManager.h"
 
 #include <QLayout>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
 
-int GuiFilterPanel::GetPropertyArmy(int id) {
-    if (id >= 12 && id <= 15) {
-        return 27;
-    }
-    if (id >= 17 && id <= 20) {
-        return 28;
-    }
-    if (id >= 22 && id <= 25) {
-        return 29;
-    }
-    switch (id) {
-    case 87:
-    case 90:
-    case 93:
-        return 70;
-    case 88:
-    case 91:
-    case 94:
-        return 71;
-    case 89:
-    case 92:
-    case 95:
-        return 72;
-    default:
-        return kNone;
-    }
-}
+using engine::SetShown;
 
-bool GuiFilterPanel::IsPropertyArmy(int id, int myProp) {
-    switch (myProp) {
-    case 27:
-        return id >= 12 && id <= 16;
-    case 28:
-        return id >= 17 && id <= 21;
-    case 29:
-        return id >= 22 && id <= 26;
-    case 70:
-        return id == 87 || id == 90 || id == 93;
-    case 71:
-        return id == 88 || id == 91 || id == 94;
-    case 72:
-        return id == 89 || id == 92 || id == 95;
-    default:
-        return false;
+Filter GuiFilterPanel::CurrentFilter() {
+    Filter filter;
+    filter.mEntries.reserve(sFilter.size());
+    for (const FilterPropertyPrefab* entry : sFilter) {
+        filter.mEntries.push_back({entry->mType, entry->mImportance});
     }
+    filter.mSwitches = {sCommonParams, sSearchJewels, sHideDonateItems, sArmyProperties,
+                        sHideItemsWithoutAllProperties};
+    return filter;
 }
 
 GuiFilterPanel::GuiFilterPanel() {
@@ -66,14 +32,7 @@ GuiFilterPanel::GuiFilterPanel() {
 
 GuiFilterPanel::~GuiFilterPanel() {
     if (Instance == this) {
-        Instance = nullptr;
         sFilter.clear();
-    }
-}
-
-void GuiFilterPanel::SetShown(QWidget* widget, bool shown) {
-    if (widget) {
-        widget->setVisible(shown);
     }
 }
 
@@ -84,7 +43,7 @@ void GuiFilterPanel::PlaceAt(const QPoint& position) {
 }
 
 void GuiFilterPanel::Init() {
-    Instance = this;
+    Register(this);
     mTimeParam = 1.0f / mAnimateTime;
     mIsShow = false;
     mTime = -1;
@@ -125,11 +84,11 @@ void GuiFilterPanel::AddFilterProperty(ItemPropertyPrefab* label) {
     FilterPropertyPrefab* entry = mFilterProperties[static_cast<std::size_t>(property)];
     engine::SetSiblingIndex(entry->Object(), static_cast<int>(sFilter.size()));
     SetShown(entry->Object(), true);
-    int b = 10;
+    FilterEntry last;
     if (!sFilter.empty()) {
-        const int c = static_cast<int>(sFilter.back()->mImportance * 10.0f + 0.0001f);
-        b = c > 1 ? c - 1 : c;
+        last = {sFilter.back()->mType, sFilter.back()->mImportance};
     }
+    const int b = Filter::DefaultTenthsAfter(sFilter.empty() ? nullptr : &last);
     entry->mImportance = static_cast<float>(b) * 0.1f;
     entry->SetSliderValue(b);
     sFilter.push_back(entry);
@@ -162,14 +121,9 @@ void GuiFilterPanel::ApplyFilter() {
 }
 
 void GuiFilterPanel::SortFilterByWeight() {
-    for (std::size_t i = 0; i < sFilter.size(); ++i) {
-        for (std::size_t j = i + 1; j < sFilter.size(); ++j) {
-            if (sFilter[j]->mImportance > sFilter[i]->mImportance) {
-                std::swap(sFilter[i], sFilter[j]);
-            }
-        }
-        engine::SetSiblingIndex(sFilter[i]->Object(), static_cast<int>(i));
-    }
+    ExchangeSort(
+        sFilter, [](const FilterPropertyPrefab* entry) { return entry->mImportance; },
+        [](std::size_t i) { engine::SetSiblingIndex(sFilter[i]->Object(), static_cast<int>(i)); });
 }
 
 void GuiFilterPanel::Settle(bool shown) {
@@ -252,7 +206,9 @@ void GuiFilterPanel::OnCommonParams(QAbstractButton* toggle) {
     }
     sCommonParams = toggle->isChecked();
     if (sCommonParams) {
-        Korvana::Instance->RecalcProperties();
+        if (sOnCommonParams) {
+            sOnCommonParams();
+        }
     } else if (mCurPage) {
         mCurPage->RecalcPropertiesPrivate();
     }
@@ -263,9 +219,10 @@ void GuiFilterPanel::OnSearchJewels(QAbstractButton* toggle) {
         return;
     }
     sSearchJewels = toggle->isChecked();
-    if (GuiWindow::Instance && GuiWindow::Instance->mCurPage == GuiPageWardrobe::Instance &&
-        GuiPageWardrobe::Instance) {
-        GuiPageWardrobe::Instance->ApplyFilter();
+    // Only a planner that fills jewel sockets ranks differently, and only while it shows.
+    if (mCurPage && mCurPage->SearchesJewels() && GuiWindow::Instance &&
+        GuiWindow::Instance->mCurPage == mCurPage) {
+        mCurPage->ApplyFilter();
     }
 }
 

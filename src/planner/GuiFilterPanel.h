@@ -3,7 +3,10 @@
 // their candidates by it. Five switches refine the ranking and the totals. The panel slides in and
 // out beside the current page. One panel for the whole app; main thread only.
 #include "engine/FrameLoop.h"
+#include "engine/Singleton.h"
+#include "gui/GuiFilterHost.h"
 #include "planner/ItemPropertyPrefab.h"
+#include "planner/model/Filter.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -15,12 +18,13 @@
 
 class GuiPageWithFilter;
 
-class GuiFilterPanel : public engine::Behaviour {
+class GuiFilterPanel : public engine::Behaviour,
+                       public GuiFilterHost,
+                       public Singleton<GuiFilterPanel> {
 public:
-    static constexpr int kNone = 97;
-    static constexpr int kPropertyCount = 106;
+    static constexpr int kNone = static_cast<int>(EnumItemProperty::NONE);
+    static constexpr int kPropertyCount = static_cast<int>(EnumItemProperty::COUNT);
 
-    static inline GuiFilterPanel* Instance = nullptr;
     /// The filter list, in ranking order of weights.
     static inline std::vector<FilterPropertyPrefab*> sFilter;
     static inline bool sCommonParams = true;
@@ -29,14 +33,13 @@ public:
     static inline bool sArmyProperties = true;
     static inline bool sHideItemsWithoutAllProperties = true;
 
-    /// The army-wide counterpart of a specific troop property, NONE when it has none (traps too).
-    static int GetPropertyArmy(int id);
-    /// Whether `id` belongs to the group whose army-wide property is `myProp` (traps included).
-    static bool IsPropertyArmy(int id, int myProp);
-    /// The filter score of a candidate whose first bonus of property p is `getProperty(p)` (0 when
-    /// none): the weighted sum over the filter list, army-wide counterparts included while the army
-    /// switch is on; bonuses of 0 or less never count.
-    template <class Lookup> static float Score(Lookup&& getProperty);
+    /// The filter list and switches as the planner models take them.
+    static Filter CurrentFilter();
+    static int GetPropertyArmy(int id) { return Filter::GetPropertyArmy(id); }
+    static bool IsPropertyArmy(int id, int myProp) { return Filter::IsPropertyArmy(id, myProp); }
+    /// The all-planner recompute, run when the common-totals switch is turned on; set by the
+    /// controller.
+    static inline std::function<void()> sOnCommonParams;
 
     using LabelTemplate = std::function<std::unique_ptr<ItemPropertyPrefab>(QWidget*)>;
     using EntryTemplate = std::function<std::unique_ptr<FilterPropertyPrefab>(QWidget*)>;
@@ -51,11 +54,11 @@ public:
     void ChangeFilterPropertyImportance(FilterPropertyPrefab* entry);
     /// Re-applies the filter on the page the panel serves.
     void ApplyFilter();
-    void Show(bool animated);
-    void Hide(bool animated);
-    void SetEnable(GuiPageWithFilter* page, bool isInteractible);
+    void Show(bool animated) override;
+    void Hide(bool animated) override;
+    void SetEnable(GuiPageWithFilter* page, bool isInteractible) override;
     void SetEnableForMarket(GuiPageWithFilter* page, bool isInteractible);
-    void SetDisable();
+    void SetDisable() override;
     void OnLanguageChanged();
 
     void OnCommonParams(QAbstractButton* toggle);
@@ -100,26 +103,7 @@ private:
     /// Starts sliding in (or out) unless already there or sliding.
     void StartSlide(bool shown);
     void PlaceAt(const QPoint& position);
-    static void SetShown(QWidget* widget, bool shown);
 
     std::vector<std::unique_ptr<ItemPropertyPrefab>> mOwnedLabels;
     std::vector<std::unique_ptr<FilterPropertyPrefab>> mOwnedEntries;
 };
-
-template <class Lookup> float GuiFilterPanel::Score(Lookup&& getProperty) {
-    float score = 0.0f;
-    for (const FilterPropertyPrefab* entry : sFilter) {
-        const float own = getProperty(entry->mType);
-        if (own > 0.0f) {
-            score += own * entry->mImportance;
-        }
-        if (sArmyProperties) {
-            const int army = GetPropertyArmy(entry->mType);
-            const float wide = army == kNone ? 0.0f : getProperty(army);
-            if (wide > 0.0f) {
-                score += wide * entry->mImportance;
-            }
-        }
-    }
-    return score;
-}

@@ -1,11 +1,8 @@
 #include "planner/ItemPropertyValuePrefab.h"
 
-#include "engine/NumberFormat.h"
+#include "engine/Widgets.h"
 #include "localisation/LocalizeManager.h"
-#include "planner/GuiFilterPanel.h"
-#include "shell/Korvana.h"
-
-#include <algorithm>
+#include "planner/model/PropertyText.h"
 
 ItemPropertyValuePrefab::ItemPropertyValuePrefab(QLabel* label, QLabel* valueText)
     : mLabel(label), mValueText(valueText) {}
@@ -26,20 +23,10 @@ void ItemPropertyValuePrefab::Clear() {
     }
 }
 
-bool ItemPropertyValuePrefab::Show() {
-    if (!(mValue > 0.0f)) {
-        return false;
-    }
-    mValueText->setText(engine::FormatGeneral(mValue) +
-                        Korvana::sPropertyPercent[static_cast<std::size_t>(mType)]);
+void ItemPropertyValuePrefab::Show(float value, bool filtered) {
+    mValue = value;
+    mValueText->setText(FormatPropertyValue(mType, mValue));
     Object()->show();
-    const bool filtered =
-        std::any_of(GuiFilterPanel::sFilter.begin(), GuiFilterPanel::sFilter.end(),
-                    [this](const FilterPropertyPrefab* entry) { return entry->mType == mType; });
-    for (QLabel* text : {mLabel.data(), mValueText.data()}) {
-        QFont font = text->font();
-        font.setBold(filtered);
-        text->setFont(font);
-    }
-    return true;
+    engine::SetBold(mLabel, filtered);
+    engine::SetBold(mValueText, filtered);
 }

@@ -12,9 +12,8 @@ public:
     void OnChangeLanguage();
     /// Resets the total and hides the row.
     void Clear();
-    void AddValue(float value) { mValue += value; }
-    /// Shows the row with its total and unit when the total is above zero; false otherwise.
-    bool Show();
+    /// Shows the row with `value` and its unit, in bold when a filter entry names the property.
+    void Show(float value, bool filtered);
 
     QWidget* Object() const { return mLabel ? mLabel->parentWidget() : nullptr; }
 

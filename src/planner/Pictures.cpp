@@ -1,10 +1,10 @@
 #include "planner/Pictures.h"
 
-#include "planner/Item.h"
-#include "planner/Jewel.h"
 #include "planner/content/ItemPictureComposer.h"
 #include "planner/content/PictureNames.h"
 #include "planner/content/SvgPictureCache.h"
+#include "planner/wardrobe/model/Item.h"
+#include "planner/wardrobe/model/Jewel.h"
 
 #include <QAbstractButton>
 #include <QIcon>

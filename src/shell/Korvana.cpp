@@ -3,33 +3,28 @@
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
+#include "gui/GuiLevelSlider.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageOkCancel.h"
+#include "gui/GuiPageWithFilter.h"
+#include "gui/GuiSound.h"
 #include "gui/GuiWindow.h"
+#include "gui/PageRegistry.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/NetworkableConfig.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/LocalizedText.h"
 #include "planner/GuiFilterPanel.h"
-#include "planner/GuiPageWardrobe.h"
 #include "planner/ItemPropertyValuePrefab.h"
+#include "planner/model/PropertyText.h"
 #include "shell/BuildSettings.h"
 
 #include <QSignalBlocker>
 
-const std::array<qint32, 61> Korvana::sLevelPoints{
-    0,   0,   1,   2,   4,   6,   8,   10,  12,  14,  17,  20,  23,  26,  29,  32,
-    35,  38,  41,  44,  48,  52,  56,  60,  64,  68,  72,  76,  80,  84,  89,  94,
-    99,  104, 109, 114, 119, 124, 129, 134, 140, 146, 152, 158, 164, 170, 176, 182,
-    188, 194, 201, 208, 215, 222, 229, 237, 245, 253, 261, 269, 278};
-
 std::array<std::unique_ptr<ConnectionLobbyClient>, 2> Korvana::sLobbyConnections;
 
 namespace {
-// Properties whose values are plain counts or amounts rather than percentages.
-constexpr std::array<int, 20> kFlatProperties{35, 37, 48, 49, 54, 55, 56, 57, 65, 66,
-                                              69, 74, 77, 79, 81, 83, 84, 85, 86, 101};
-constexpr int kNoneProperty = 97;
+constexpr int kNoneProperty = Totals::kNone;
 } // namespace
 
 Korvana::Korvana() {
@@ -37,9 +32,6 @@ Korvana::Korvana() {
 }
 
 Korvana::~Korvana() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
     sItemProperties.fill(nullptr);
     sLobbyConnection = nullptr;
     for (auto& slot : sLobbyConnections) {
@@ -48,8 +40,38 @@ Korvana::~Korvana() {
     ConnectionLobbyClient::ReleaseAll();
 }
 
+void Korvana::InstallHooks() {
+    GuiSound::SetClickHandler([this] { OnButtonClick(); });
+    LocalizeManager::sOnLanguageLoaded = [this](int index) { SetupLangDropDown(index); };
+    GuiLevelSlider::sOnLevelChanged = [this](int level) { OnLevelChanged(level); };
+    GuiPageWithFilter::sOnPlannerChanged = [this](GuiPageWithFilter& planner) {
+        OnPlannerChanged(planner);
+    };
+    GuiPageWithFilter::sShowTotals = [this](const Totals& totals) {
+        mTotals = totals;
+        SetupProperties();
+    };
+    GuiFilterPanel::sOnCommonParams = [this] { RecalcProperties(); };
+    mGuiWindow->mOnLeave = [this] { OnClose(); };
+    mGuiWindow->mOnPageSelected = [this](GuiPage* page) {
+        // The home page shows the common totals again when the switch had left them.
+        if (page == mRegistry->Home() && !GuiFilterPanel::sCommonParams) {
+            RecalcProperties();
+        }
+    };
+}
+
+void Korvana::OnPlannerChanged(GuiPageWithFilter& planner) {
+    if (GuiFilterPanel::sCommonParams) {
+        RecalcProperties();
+    } else {
+        planner.RecalcPropertiesPrivate();
+    }
+}
+
 void Korvana::Awake() {
-    Instance = this;
+    Register(this);
+    InstallHooks();
     if (mVersion) {
         mVersion->setText(QString::number(NetworkableConfig::Version));
     }
@@ -80,29 +102,26 @@ void Korvana::Awake() {
 void Korvana::Start() {
     GameManager::Start();
 
-    for (int i = 0; i < 106; ++i) {
+    for (int i = 0; i < Totals::kCount; ++i) {
         std::unique_ptr<ItemPropertyValuePrefab> row = mItemPropertiesPrefab(mItemPropertiesRoot);
         row->SetType(i);
         row->Object()->hide();
         sItemProperties[static_cast<std::size_t>(i)] = row.get();
-        sPropertyPercent[static_cast<std::size_t>(i)] = QStringLiteral("%");
+        sPropertyPercent[static_cast<std::size_t>(i)] = PropertyUnit(i);
         mRows.push_back(std::move(row));
-    }
-    for (int flat : kFlatProperties) {
-        sPropertyPercent[static_cast<std::size_t>(flat)].clear();
     }
 
     GuiWindow::Instance = mGuiWindow;
     mGuiWindow->Init();
     mFilterPanel->Init();
-    for (GuiPage* page : mPages) {
+    for (GuiPage* page : mRegistry->Pages()) {
         page->Init();
     }
     if (mBackground) {
         mBackground->show();
     }
     mLoadingPanel->Show(11);
-    GuiPageWardrobe::Instance->SelectFromGui(nullptr);
+    mRegistry->Home()->SelectFromGui(nullptr);
     OnLobbyLoaded(26);
     mIsInit = true;
 }
@@ -173,8 +192,8 @@ void Korvana::OnSoundSwitch() {
 
 void Korvana::OnLevelChanged(int newLevel) {
     sLevel = newLevel;
-    if (mGuiWindow->mCurPage == GuiPageWardrobe::Instance) {
-        GuiPageWardrobe::Instance->OnLevelChanged();
+    if (GuiPageWithFilter* planner = mRegistry->PlannerOf(mGuiWindow->mCurPage)) {
+        planner->OnLevelChanged();
     }
 }
 
@@ -390,35 +409,24 @@ void Korvana::RecalcProperties() {
     if (!mIsInit) {
         return;
     }
+    mTotals.Clear();
+    for (GuiPageWithFilter* planner : mRegistry->Planners()) {
+        planner->RecalcProperties(mTotals);
+    }
+    SetupProperties();
+}
+
+void Korvana::SetupProperties() {
+    const Filter filter = GuiFilterPanel::CurrentFilter();
     for (ItemPropertyValuePrefab* row : sItemProperties) {
         if (row->mType != kNoneProperty) {
             row->Clear();
         }
     }
-    GuiPageWardrobe::Instance->RecalcProperties(sItemProperties);
-    SetupProperties();
-}
-
-void Korvana::SetupProperties() {
-    std::size_t n = 0;
-    for (ItemPropertyValuePrefab* row : sItemProperties) {
-        if (row->mType != kNoneProperty && row->Show()) {
-            mItemPropertiesTemp[n++] = row;
-        }
-    }
-    if (n == 0) {
-        return;
-    }
-    for (std::size_t j = 0; j < n; ++j) {
-        std::size_t best = j;
-        for (std::size_t k = j + 1; k < n; ++k) {
-            if (mItemPropertiesTemp[k]->mValue > mItemPropertiesTemp[best]->mValue) {
-                best = k;
-            }
-        }
-        std::swap(mItemPropertiesTemp[j], mItemPropertiesTemp[best]);
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-        engine::SetSiblingIndex(mItemPropertiesTemp[k]->Object(), static_cast<int>(k));
+    const std::vector<int> shown = mTotals.ShownOrder();
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        ItemPropertyValuePrefab* row = sItemProperties[static_cast<std::size_t>(shown[k])];
+        row->Show(mTotals.Value(row->mType), filter.Contains(row->mType));
+        engine::SetSiblingIndex(row->Object(), static_cast<int>(k));
     }
 }

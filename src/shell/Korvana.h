@@ -6,10 +6,12 @@
 // leave, exit, busy overlay, click sound, addresses). One instance, created by the scene; main
 // thread only.
 #include "engine/ClickSound.h"
+#include "engine/Singleton.h"
 #include "engine/Widgets.h"
-#include "gui/GuiPageWithFilter.h"
 #include "lobby/UserInfoClient.h"
+#include "planner/model/Totals.h"
 #include "shell/GameManager.h"
+#include "shell/Player.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -24,20 +26,25 @@ class ConnectionLobbyClient;
 class GuiFilterPanel;
 class GuiLoadingPanel;
 class GuiPage;
+class GuiPageWithFilter;
 class GuiWindow;
 class ItemPropertyValuePrefab;
+class PageRegistry;
 
-class Korvana : public GameManager {
+/// The totals rows, one per bonus property (index = property).
+using PropertyRows = std::array<ItemPropertyValuePrefab*, Totals::kCount>;
+
+class Korvana : public GameManager, public Singleton<Korvana> {
 public:
-    static inline Korvana* Instance = nullptr;
-    static inline qint32 sLevel = 60;
+    static inline qint32& sLevel = Player::sLevel;
     static inline QString sSessionHash;
     static inline UserInfoClient sUserInfo;
     static inline PropertyRows sItemProperties{};
     /// Talent points available at player level n.
-    static const std::array<qint32, 61> sLevelPoints;
+    static inline const std::array<qint32, Player::kMaxLevel + 1>& sLevelPoints =
+        Player::sLevelPoints;
     /// Unit suffix behind each property's value: "%" or empty for the 20 flat properties.
-    static inline std::array<QString, 106> sPropertyPercent;
+    static inline std::array<QString, Totals::kCount> sPropertyPercent;
     static constexpr qint32 sQualityCountEquipment = 6;
     static constexpr qint32 sQualityCountJewel = 5;
     static inline const QString sLanguage = QStringLiteral("Language");
@@ -87,13 +94,13 @@ public:
 
     /// The all-planner recompute of the totals.
     void RecalcProperties();
-    /// Shows the rows above zero, largest first.
+    /// Shows the rows of `mTotals` above zero, largest first, filtered ones in bold.
     void SetupProperties();
 
     // Scene references, set by the scene before Awake().
     GuiWindow* mGuiWindow = nullptr;
     GuiFilterPanel* mFilterPanel = nullptr;
-    std::vector<GuiPage*> mPages;
+    const PageRegistry* mRegistry = nullptr;
     GuiLoadingPanel* mLoadingPanel = nullptr;
     QPointer<QComboBox> mLanguageDropDown;
     QPointer<QWidget> mItemPropertiesRoot;
@@ -105,7 +112,8 @@ public:
 
     /// The click sound and its player; enabled only while sound is on.
     engine::ClickSound mAudioSource;
-    std::array<ItemPropertyValuePrefab*, 106> mItemPropertiesTemp{};
+    /// The totals of the last recompute.
+    Totals mTotals;
     bool mIsLoadingPanelHide = false;
     bool mIsInit = false;
     bool mIsSoundOn = true;
@@ -122,5 +130,9 @@ private:
     static void Drop(int slot);
     void OpenUpdateRequired();
     void OpenNoConnection();
+    /// Wires the lower layers' events to the controller's actions.
+    void InstallHooks();
+    /// The recompute after a change of `planner`.
+    void OnPlannerChanged(GuiPageWithFilter& planner);
     std::vector<std::unique_ptr<ItemPropertyValuePrefab>> mRows;
 };

@@ -1,7 +1,7 @@
 #include "gui/GuiLevelSlider.h"
 
 #include "HeadlessApp.h"
-#include "planner/GuiPageWardrobe.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
 #include <gtest/gtest.h>

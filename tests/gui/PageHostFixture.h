@@ -5,7 +5,7 @@
 #include "gui/GuiPage.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
-#include "planner/GuiPageWardrobe.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
 #include <gtest/gtest.h>

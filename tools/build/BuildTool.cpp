@@ -1,31 +1,27 @@
 #include "BuildTool.h"
 
-#include "app/Scene.h"
-#include "engine/FrameLoop.h"
+#include "engine/Assets.h"
 #include "engine/NumberFormat.h"
-#include "engine/Settings.h"
-#include "engine/Widgets.h"
-#include "localisation/LocalizeManager.h"
-#include "planner/GuiFilterPanel.h"
-#include "planner/GuiPageWardrobe.h"
-#include "planner/ItemPropertyValuePrefab.h"
-#include "shell/BuildSettings.h"
-#include "shell/Korvana.h"
+#include "planner/model/PropertyText.h"
+#include "planner/wardrobe/model/EquipmentContent.h"
+#include "planner/wardrobe/model/EquipmentModel.h"
+#include "shell/Player.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int kNone = 97;
-constexpr int kPropertyCount = 106;
+constexpr int kNone = Totals::kNone;
+constexpr int kPropertyCount = Totals::kCount;
+// The app's start values: English texts, gold as the global quality.
+constexpr int kEnglish = 10;
+constexpr int kGlobalQuality = 4;
 
 /// One "PROP:WEIGHT" entry: a property 0..105 other than NONE and a weight of whole tenths.
 std::optional<std::pair<int, int>> ParseFilterEntry(const QString& text, QString& error) {
@@ -53,20 +49,41 @@ std::optional<std::pair<int, int>> ParseFilterEntry(const QString& text, QString
     return std::pair{*property, static_cast<int>(rounded)};
 }
 
-/// Puts the filter into the panel the way the user does: tap each property, set its slider, let
-/// go (the panel then orders the list by weight); then the wardrobe re-ranks.
-void ApplyFilter(const std::vector<std::pair<int, int>>& filter, GuiPageWardrobe& wardrobe) {
-    GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-    for (const auto& [property, tenths] : filter) {
-        panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
-        FilterPropertyPrefab* entry = panel.mFilterProperties[static_cast<std::size_t>(property)];
-        entry->SetSliderValue(tenths);
-        panel.ChangeFilterPropertyImportance(entry);
+/// Builds the filter the way the user does in the panel, with the wardrobe re-ranking at each
+/// step as it does there (the ranking sort keeps no order of equal scores, so the steps count):
+/// each property is added at its default weight, then set to its weight; once all are in, the
+/// list is ordered by weight and the wardrobe ranks once more.
+Filter ApplyFilter(const std::vector<std::pair<int, int>>& entries, EquipmentModel& model) {
+    Filter filter;
+    for (const auto& [property, tenths] : entries) {
+        filter.Add(property);
+        model.ApplyFilter(filter, Player::sLevel, kGlobalQuality);
+        filter.mEntries.back().mImportance = static_cast<float>(tenths) * 0.1f;
     }
-    if (!filter.empty()) {
-        engine::FrameLoop::Instance().Frame();
-        wardrobe.ApplyFilter();
+    if (!entries.empty()) {
+        filter.SortByWeight();
+        model.ApplyFilter(filter, Player::sLevel, kGlobalQuality);
     }
+    return filter;
+}
+
+/// The English names of the properties, from the app's own text table.
+QStringList PropertyNames() {
+    const std::optional<QByteArray> table =
+        engine::ReadTextAsset(QStringLiteral("Text/item_props_%1").arg(kEnglish));
+    return table ? QString::fromUtf8(*table).split(u'\n') : QStringList();
+}
+
+std::vector<BuildTotal> ShownTotals(const Totals& totals) {
+    const QStringList names = PropertyNames();
+    std::vector<BuildTotal> shown;
+    for (int property : totals.ShownOrder()) {
+        const float value = totals.Value(property);
+        // The value as the row shows it (7 significant digits), not the float's binary tail.
+        shown.push_back({property, names.value(property), QString::number(value, 'g', 7).toDouble(),
+                         FormatPropertyValue(property, value)});
+    }
+    return shown;
 }
 
 QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& totals, bool json) {
@@ -95,26 +112,6 @@ QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& total
     return text;
 }
 } // namespace
-
-std::vector<BuildTotal> ShownTotals() {
-    std::vector<const ItemPropertyValuePrefab*> rows;
-    for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
-        if (row->Object()->isVisibleTo(row->Object()->parentWidget())) {
-            rows.push_back(row);
-        }
-    }
-    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
-        return engine::SiblingIndex(a->Object()) < engine::SiblingIndex(b->Object());
-    });
-    std::vector<BuildTotal> totals;
-    for (const ItemPropertyValuePrefab* row : rows) {
-        // The value as the row shows it (7 significant digits), not the float's binary tail.
-        totals.push_back({row->mType, LocalizeManager::GetItemProperty(row->mType),
-                          QString::number(row->mValue, 'g', 7).toDouble(),
-                          row->mValueText->text()});
-    }
-    return totals;
-}
 
 std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QString& error,
                                               bool& isHelp) {
@@ -185,38 +182,21 @@ std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QStr
 }
 
 int RunBuild(const BuildOptions& options, QString& output, QString& error) {
-    // Fixed English texts and number forms, whatever the machine's language and culture.
+    // Fixed number forms, whatever the machine's culture.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QTemporaryDir settingsDirectory;
-    const QString settingsPath = settingsDirectory.filePath(QStringLiteral("settings.ini"));
-    {
-        QFile settings(settingsPath);
-        if (!settings.open(QIODevice::WriteOnly)) {
-            error =
-                QStringLiteral("cannot write a settings file in %1").arg(settingsDirectory.path());
-            return BuildBadInput;
-        }
-        settings.write("[General]\nLanguage=10\nSound=0\n");
+    EquipmentModel model;
+    LoadEquipmentContent(model);
+    model.Init(kGlobalQuality);
+    Player::sLevel = options.mLevel;
+    ApplyFilter(options.mFilter, model);
+    if (options.mWardrobe && !model.CodeApply(*options.mWardrobe, kGlobalQuality)) {
+        error = QStringLiteral("--wardrobe: \"%1\" is not an equipment code (six slots "
+                               "separated by ':')")
+                    .arg(*options.mWardrobe);
+        return BuildBadInput;
     }
-    engine::Settings::Open(settingsPath);
-    // No lobby: the connection attempts have no server to reach and nothing waits for them.
-    BuildSettings::Current().mLobbyServerHost.clear();
-
-    Scene scene;
-    engine::FrameLoop::Instance().Frame();
-    GuiPageWardrobe& wardrobe = *GuiPageWardrobe::Instance;
-    Korvana::sLevel = options.mLevel;
-    ApplyFilter(options.mFilter, wardrobe);
-    if (options.mWardrobe) {
-        if (!wardrobe.GetItemsFromCode(*options.mWardrobe)) {
-            error = QStringLiteral("--wardrobe: \"%1\" is not an equipment code (six slots "
-                                   "separated by ':')")
-                        .arg(*options.mWardrobe);
-            return BuildBadInput;
-        }
-        wardrobe.CodeApply(*options.mWardrobe);
-    }
-    Korvana::Instance->RecalcProperties();
-    output = Report(wardrobe.mCodeString, ShownTotals(), options.mJson);
+    Totals totals;
+    model.AddBonuses(totals);
+    output = Report(model.WriteCode(), ShownTotals(totals), options.mJson);
     return BuildOk;
 }

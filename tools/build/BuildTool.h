@@ -1,7 +1,8 @@
 #pragma once
-// korvana-build: the planner without a window. It boots the app's scene headless (no window, no
-// lobby), applies planner codes, a player level and a filter as the app would, and reports the
-// normalised codes and the totals in display order, as text or as one JSON object.
+// korvana-build: the planner without a window. It runs the planners' models on the shipped
+// content (no scene, no widgets, no lobby), applies planner codes, a player level and a filter in
+// the order the app does, and reports the normalised codes and the totals in display order, as
+// text or as one JSON object.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,9 +29,6 @@ struct BuildTotal {
     QString mText;
 };
 
-/// The shown totals rows of the running app, in display order.
-std::vector<BuildTotal> ShownTotals();
-
 /// Exit codes of the tool.
 enum BuildExit { BuildOk = 0, BuildBadInput = 2 };
 
@@ -39,7 +37,7 @@ enum BuildExit { BuildOk = 0, BuildBadInput = 2 };
 std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QString& error,
                                               bool& isHelp);
 
-/// Runs the planner on `options` and writes the report into `output`; needs a QApplication and
-/// builds (and destroys) the scene itself. A code the planner refuses as a whole is bad input:
-/// the message goes into `error` and the result is BuildBadInput.
+/// Runs the planner on `options` and writes the report into `output`; needs a QCoreApplication.
+/// A code the planner refuses as a whole is bad input: the message goes into `error` and the
+/// result is BuildBadInput.
 int RunBuild(const BuildOptions& options, QString& output, QString& error);

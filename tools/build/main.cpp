@@ -2,21 +2,17 @@
 // filter.
 #include "BuildTool.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
-    // No window: the scene is built and laid out offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("korvana-build"));
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("korvana-build"));
 
     QString error;
     bool isHelp = false;
     const std::optional<BuildOptions> options =
-        ParseBuildOptions(QApplication::arguments(), error, isHelp);
+        ParseBuildOptions(QCoreApplication::arguments(), error, isHelp);
     if (!options) {
         QTextStream(isHelp ? stdout : stderr) << error << '\n';
         return isHelp ? BuildOk : BuildBadInput;

@@ -4,7 +4,7 @@ disagree about a number."""
 import re
 from pathlib import Path
 
-PLANNER_DIR = Path(__file__).resolve().parent.parent.parent / "src" / "planner"
+PLANNER_DIR = Path(__file__).resolve().parent.parent.parent / "src" / "planner" / "model"
 
 
 def _members(header, enum_name):

@@ -6,7 +6,7 @@
 - the pictures, assets/pictures/*.svg (naming: assets/pictures/README.md).
 
 The output depends only on the tables (names.py, design.py, pictures.py) and the enum headers
-under src/planner, so every run writes the same files. Item ids are positions in their slot and
+under src/planner/model, so every run writes the same files. Item ids are positions in their slot and
 end up in saved equipment codes: add new items at the end of a slot, never in between.
 
 Run with --check to compare with the files on disk instead of writing (status 1 on any

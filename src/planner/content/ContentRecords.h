@@ -2,10 +2,10 @@
 // The equipment content as plain records, the way the loader hands it to the planner: every item
 // of every slot and every jewel, with their bonus lists by quality. The records own their data and
 // never change after loading.
-#include "planner/EnumItemProperty.h"
-#include "planner/EnumItemSet.h"
-#include "planner/EnumItemType.h"
-#include "planner/EnumJewelType.h"
+#include "planner/model/EnumItemProperty.h"
+#include "planner/model/EnumItemSet.h"
+#include "planner/model/EnumItemType.h"
+#include "planner/model/EnumJewelType.h"
 
 #include <array>
 #include <cstddef>

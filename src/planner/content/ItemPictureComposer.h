@@ -2,8 +2,8 @@
 // An item's picture, put together when it is first asked for: the silhouette of its slot kind with
 // the emblem of its set over the lower right corner. Items have no pictures of their own, so every
 // item of a set in a slot looks alike and a new item needs no new picture.
-#include "planner/EnumItemSet.h"
-#include "planner/EnumItemType.h"
+#include "planner/model/EnumItemSet.h"
+#include "planner/model/EnumItemType.h"
 
 #include <QHash>
 #include <QPixmap>

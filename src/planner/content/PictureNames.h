@@ -2,9 +2,9 @@
 // The file names of the equipment pictures inside the pictures folder (":/pictures" in the app,
 // assets/pictures in the source tree). The scheme is described in assets/pictures/README.md; an
 // argument outside its range gives an empty name, which no picture has.
-#include "planner/EnumItemSet.h"
-#include "planner/EnumItemType.h"
-#include "planner/EnumJewelType.h"
+#include "planner/model/EnumItemSet.h"
+#include "planner/model/EnumItemType.h"
+#include "planner/model/EnumJewelType.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 #include "gui/GuiWindow.h"
 #include "gui/QualityHelper.h"
 #include "localisation/LocalizeManager.h"
-#include "planner/GuiPageItemInfo.h"
-#include "planner/GuiPageJewelInfo.h"
+#include "planner/wardrobe/GuiPageItemInfo.h"
+#include "planner/wardrobe/GuiPageJewelInfo.h"
 
 #include <QCheckBox>
 
@@ -32,7 +32,8 @@ protected:
 
 TEST_F(DetailPagesTest, BrowsingForwardFromAnEmptySlotEquipsTheFirstItemWithTheBestJewels) {
     Filter(kInfantryAtk);
-    Slot(0).OnItemsChanged(-1, true, true);
+    Slot(0).OnItemsChanged(-1, EquipFrom::Filter);
+    GuiPageWardrobe::RecalcTotals();
     OpenHelmet();
     EXPECT_EQ(mApp.Window().mCurPage, &ItemPage());
     EXPECT_EQ(ItemPage().mName->text(), LocalizeManager::GetText(31));
@@ -76,7 +77,8 @@ TEST_F(DetailPagesTest, BrowsingBackToAFirstItemThatScoresNothingLeavesTheSlotEm
 
 TEST_F(DetailPagesTest, TheNextButtonDisappearsOnTheLastItem) {
     OpenHelmet();
-    Slot(0).OnItemsChanged(kItemsPerSlot - 1, true, false);
+    Slot(0).OnItemsChanged(kItemsPerSlot - 1, EquipFrom::User);
+    GuiPageWardrobe::RecalcTotals();
     ItemPage().Refresh();
     EXPECT_TRUE(IsOnScreen(ItemPage().mButtonNext));
     ItemPage().OnNext();

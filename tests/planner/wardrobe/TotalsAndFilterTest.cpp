@@ -20,11 +20,9 @@ protected:
     }
     /// Clears every row, gives `totals` (property, total), and lays the rows out.
     static void LayOut(std::initializer_list<std::pair<int, float>> totals) {
-        for (ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
-            row->Clear();
-        }
+        Korvana::Instance->mTotals.Clear();
         for (const auto& [property, total] : totals) {
-            Row(property).AddValue(total);
+            Korvana::Instance->mTotals.Add({property, total});
         }
         Korvana::Instance->SetupProperties();
     }
@@ -74,9 +72,10 @@ TEST_F(TotalsTest, FilteredRowsAreBoldUntilTheNextRecomputeAfterTheyLeaveTheList
 TEST_F(TotalsTest, WithCommonTotalsOffTheWardrobeAloneIsCountedAndNoneIsCleared) {
     Filter(kInfantryAtk);
     GuiFilterPanel::sCommonParams = false;
-    Row(97).AddValue(5);
+    Korvana::Instance->mTotals.Add({97, 5});
     mWardrobe->RecalcPropertiesPrivate();
-    EXPECT_FLOAT_EQ(Row(97).mValue, 0) << "the single-page recompute clears NONE too";
+    EXPECT_FLOAT_EQ(Korvana::Instance->mTotals.Value(97), 0)
+        << "the single-page recompute clears NONE too";
     EXPECT_EQ(Shown(kInfantryAtk), QStringLiteral("245%"));
 }
 
@@ -124,9 +123,9 @@ TEST_F(TotalsTest, BonusLinesNameTheWeightAndTheContribution) {
          2500},
     };
     for (const Case& c : cases) {
-        GuiFilterPanel::sArmyProperties = c.army;
-        const FilterList filter(c.filter);
-        const BonusLine line = BonusLine::Make(c.bonus);
+        ::Filter filter = equipment_fixture::FilterOf(c.filter);
+        filter.mSwitches.mArmyProperties = c.army;
+        const BonusLine line = BonusLine::Make(c.bonus, filter);
         EXPECT_EQ(line.mName, LocalizeManager::GetItemProperty(c.bonus.mType) + ": ") << c.name;
         EXPECT_EQ(line.mValue, QString::fromUtf8(c.value)) << c.name;
         EXPECT_EQ(line.mContribution, QString::fromUtf8(c.contribution)) << c.name;

@@ -3,11 +3,12 @@
 // slot 30 items, item i giving infantry attack i + quality and needing level 2i (helmet 29 is of
 // donate set 1); jewels of kinds 3 (infantry attack 5), 17 (infantry attack 3), 5 (maximum energy
 // 2) and 8 (infantry attack 9, donate).
-#include "EquipmentFixture.h"
 #include "HeadlessApp.h"
-#include "planner/GuiPageWardrobe.h"
+#include "model/EquipmentFixture.h"
+#include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
-#include "planner/ItemType.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/model/ItemType.h"
 #include "shell/Korvana.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,7 @@ protected:
     static constexpr int kItemsPerSlot = 30;
 
     WardrobeAppTest() : mApp(HeadlessAppOptions{{}, 10, false}) {
-        for (GuiPage* page : mApp.Controller().mPages) {
-            if (auto* wardrobe = dynamic_cast<GuiPageWardrobe*>(page)) {
-                mWardrobe = wardrobe;
-            }
-        }
+        mWardrobe = dynamic_cast<GuiPageWardrobe*>(mApp.GetScene().Registry().Home());
         for (int kind = 0; kind < GuiPageWardrobe::kSlotCount; ++kind) {
             std::vector<std::unique_ptr<Item>> items;
             for (int i = 0; i < kItemsPerSlot; ++i) {
@@ -41,7 +38,7 @@ protected:
         jewels.push_back(equipment_fixture::MakeJewel(5, {{equipment_fixture::kMaxEnergy, 2}}));
         jewels.push_back(
             equipment_fixture::MakeJewel(8, {{equipment_fixture::kInfantryAtk, 9}}, true));
-        mWardrobe->SetJewels(std::move(jewels));
+        mWardrobe->mModel.SetJewels(std::move(jewels));
         mApp.Frame();
         Korvana::Instance->ProcessInput(true, 0);
     }

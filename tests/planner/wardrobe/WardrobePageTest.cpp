@@ -5,9 +5,9 @@
 #include "gui/GuiWindow.h"
 #include "gui/QualityHelper.h"
 #include "localisation/LocalizeManager.h"
-#include "planner/EquipmentOfferEditor.h"
-#include "planner/GuiEquipmentViewHelper.h"
 #include "planner/Pictures.h"
+#include "planner/wardrobe/EquipmentOfferEditor.h"
+#include "planner/wardrobe/GuiEquipmentViewHelper.h"
 
 #include <QCheckBox>
 
@@ -35,7 +35,7 @@ TEST_F(WardrobePageTest, TheFilterDressesEverySlotInTheBestItemsAndJewels) {
     EXPECT_EQ(Code(), kDressedByInfantryAttack);
     // 28 + 4 on the helmet, 29 + 4 on five slots, 5 + 3 from the jewels of each slot.
     EXPECT_EQ(Shown(kInfantryAtk), QStringLiteral("245%"));
-    EXPECT_EQ(pictures::FrameOf(Slot(1).mSlot), pictures::QualityFrame(4));
+    EXPECT_EQ(pictures::FrameOf(mWardrobe->mSlotViews[1].mSlot), pictures::QualityFrame(4));
 }
 
 TEST_F(WardrobePageTest, ShowingDonateContentLetsDonateItemsAndJewelsWin) {

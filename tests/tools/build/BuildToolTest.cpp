@@ -3,7 +3,9 @@
 #include "BuildTool.h"
 
 #include "HeadlessApp.h"
-#include "planner/GuiPageWardrobe.h"
+#include "engine/Widgets.h"
+#include "planner/ItemPropertyValuePrefab.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
 #include <QJsonArray>
@@ -83,13 +85,23 @@ std::pair<QString, std::vector<ShownTotal>> ToolReport(BuildOptions options) {
             totals};
 }
 
-/// What the booted app shows after applying `code` on the wardrobe.
+/// What the booted app shows after applying `code` on the wardrobe: the shown totals rows in
+/// display order.
 std::pair<QString, std::vector<ShownTotal>> AppReport(const QString& code) {
     HeadlessApp app;
     GuiPageWardrobe::Instance->CodeApply(code);
+    std::vector<const ItemPropertyValuePrefab*> rows;
+    for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
+        if (row->Object()->isVisibleTo(row->Object()->parentWidget())) {
+            rows.push_back(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return engine::SiblingIndex(a->Object()) < engine::SiblingIndex(b->Object());
+    });
     std::vector<ShownTotal> totals;
-    for (const BuildTotal& total : ShownTotals()) {
-        totals.push_back({total.mProperty, total.mText});
+    for (const ItemPropertyValuePrefab* row : rows) {
+        totals.push_back({row->mType, row->mValueText->text()});
     }
     return {GuiPageWardrobe::Instance->mCodeString, totals};
 }

@@ -1,0 +1,19 @@
+#include "planner/wardrobe/GuiEquipmentViewHelper.h"
+
+#include "planner/wardrobe/GuiPageWardrobe.h"
+
+bool GuiEquipmentViewHelper::CodeApply(const QString& code, bool isForEdit) {
+    const std::optional<EquipmentCode::Slots> parsed =
+        GuiPageWardrobe::Instance->GetItemsFromCode(code);
+    if (!parsed) {
+        return false;
+    }
+    for (std::size_t k = 0; k < mItemTypes.size(); ++k) {
+        mItemTypes[k].OnItemsChangedFromCode((*parsed)[k]);
+    }
+    mCode = code;
+    if (mDeleteButton) {
+        mDeleteButton->setVisible(isForEdit);
+    }
+    return true;
+}

@@ -1,0 +1,143 @@
+#include "planner/wardrobe/GuiPageItemInfo.h"
+
+#include "gui/GuiSound.h"
+#include "gui/QualityHelper.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/DetailWidgets.h"
+#include "planner/Pictures.h"
+#include "planner/wardrobe/GuiPageJewelInfo.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/model/ItemType.h"
+#include "planner/wardrobe/model/Jewel.h"
+
+using detail_widgets::SetCheckedSilently;
+using detail_widgets::SetShown;
+
+void GuiPageItemInfo::Init() {
+    Register(this);
+    GuiPage::Init();
+}
+
+void GuiPageItemInfo::Select(ItemType* itemType, bool isCanEdit) {
+    mIsCanEdit = isCanEdit;
+    SetShown(mQualityRoot, isCanEdit);
+    mItemType = itemType;
+    Refresh();
+    GuiPage::Select(GuiPageWardrobe::Instance);
+}
+
+QString GuiPageItemInfo::GetTitleText() {
+    return LocalizeManager::GetText(32, mItemType ? LocalizeManager::GetItemType(mItemType->mType)
+                                                  : QString());
+}
+
+QString GuiPageItemInfo::GetFixInfo() {
+    if (!mItemType) {
+        return {};
+    }
+    const QString kind = LocalizeManager::GetItemType(mItemType->mType);
+    if (!mItemType->mSelectedItem) {
+        return kind;
+    }
+    return kind + QStringLiteral(": ") +
+           LocalizeManager::GetItemName(mItemType->mSelectedItem->mNameId);
+}
+
+void GuiPageItemInfo::Refresh() {
+    MarkTextsCurrent();
+    const Item* item = mItemType->mSelectedItem;
+    if (mHeading) {
+        mHeading->setText(GetTitleText());
+    }
+    if (!item) {
+        LocalizeManager::FixArabic(mName, 31);
+        if (mLvlTypeSet) {
+            mLvlTypeSet->clear();
+        }
+        mBonuses->Hide();
+        SetShown(mButtonPrev, false);
+        SetShown(mButtonNext, mIsCanEdit);
+        SetShown(mLock, mIsCanEdit);
+        SetCheckedSilently(mLock, false);
+    } else {
+        LocalizeManager::FixArabic(mName, LocalizeManager::GetItemName(item->mNameId));
+        LocalizeManager::FixArabic(mLvlTypeSet, LocalizeManager::GetText(0) +
+                                                    QString::number(item->mLevel) + u' ' +
+                                                    LocalizeManager::GetItemType(item->mType) +
+                                                    u' ' + LocalizeManager::GetItemSet(item->mSet));
+        mBonuses->Show(item->GetParams(mItemType->mQuality));
+        SetShown(mButtonPrev, mIsCanEdit);
+        SetShown(mButtonNext, mIsCanEdit);
+        SetShown(mLock, mIsCanEdit);
+        SetCheckedSilently(mLock, mItemType->mLocked);
+    }
+    pictures::ShowItem(mSlot, mItemSlot, item, mItemType->mQuality, mItemType->mType);
+    detail_widgets::CheckOnly(mQuality, mItemType->mQuality);
+    for (std::size_t k = 0; k < mJewelSlots.size(); ++k) {
+        mJewelSlots[k].SetJewel(&mItemType->mJewelSlots[k]);
+    }
+}
+
+void GuiPageItemInfo::OnNext() {
+    if (!mIsCanEdit) {
+        return;
+    }
+    const bool equipped = mItemType->mSelectedItem != nullptr;
+    const int position = equipped ? mItemType->mSelectedCounter + 1 : 0;
+    if (position >= static_cast<int>(mItemType->mItems.size())) {
+        SetShown(mButtonNext, false);
+        return;
+    }
+    if (!equipped) {
+        const std::vector<Jewel*>& jewels = GuiPageWardrobe::Instance->mJewels;
+        for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
+            const auto p = static_cast<std::size_t>(k);
+            Jewel* best = p < jewels.size() && jewels[p]->mImportance > 0.0f ? jewels[p] : nullptr;
+            mItemType->SetJewel(best, k, Fill::Forced, GuiPageWardrobe::sGlobalQuality);
+        }
+    }
+    mItemType->OnItemsChanged(position, EquipFrom::User);
+    GuiPageWardrobe::RecalcTotals();
+    Refresh();
+}
+
+void GuiPageItemInfo::OnPrev() {
+    if (!mIsCanEdit) {
+        return;
+    }
+    if (!mItemType->mSelectedItem) {
+        SetShown(mButtonPrev, false);
+        return;
+    }
+    const int position = mItemType->mSelectedCounter - 1;
+    if (position < 0) {
+        for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
+            mItemType->SetJewel(nullptr, k, Fill::Forced, GuiPageWardrobe::sGlobalQuality);
+        }
+    }
+    mItemType->OnItemsChanged(position, EquipFrom::Filter);
+    GuiPageWardrobe::RecalcTotals();
+    Refresh();
+}
+
+void GuiPageItemInfo::OnQuality(const QualityHelper& _helper) {
+    if (!mIsCanEdit || !_helper.mToggle || !_helper.mToggle->isChecked() ||
+        _helper.mQuality == mItemType->mQuality) {
+        return;
+    }
+    GuiSound::Click();
+    mItemType->OnQualityChanged(_helper.mQuality, Fill::Forced);
+    GuiPageWardrobe::RecalcTotals();
+    Refresh();
+}
+
+void GuiPageItemInfo::OnJewel(JewelSlot* _slot) {
+    SetShown(mObject, false);
+    GuiPageJewelInfo::Instance->Select(_slot, mIsCanEdit);
+}
+
+void GuiPageItemInfo::OnLock() {
+    if (mLock) {
+        mItemType->OnLocked(mLock->isChecked());
+    }
+}

@@ -1,0 +1,106 @@
+#include "planner/wardrobe/GuiPageJewelInfo.h"
+
+#include "gui/GuiSound.h"
+#include "gui/QualityHelper.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/DetailWidgets.h"
+#include "planner/Pictures.h"
+#include "planner/wardrobe/GuiPageItemInfo.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/JewelSlot.h"
+#include "planner/wardrobe/model/ItemJewelSlot.h"
+#include "planner/wardrobe/model/Jewel.h"
+
+using detail_widgets::SetCheckedSilently;
+using detail_widgets::SetShown;
+
+void GuiPageJewelInfo::Init() {
+    Register(this);
+    GuiPage::Init();
+}
+
+void GuiPageJewelInfo::Select(JewelSlot* jewelSlot, bool isCanEdit) {
+    mIsCanEdit = isCanEdit;
+    SetShown(mQualityRoot, isCanEdit);
+    mJewelSlot = jewelSlot;
+    Refresh();
+    GuiPage::Select(GuiPageItemInfo::Instance);
+}
+
+QString GuiPageJewelInfo::GetTitleText() {
+    return LocalizeManager::GetText(32, LocalizeManager::GetText(33));
+}
+
+void GuiPageJewelInfo::Refresh() {
+    MarkTextsCurrent();
+    const ItemJewelSlot& socket = *mJewelSlot->mPattern;
+    const Jewel* jewel = socket.mSelectedJewel;
+    if (mHeading) {
+        mHeading->setText(GetTitleText());
+    }
+    if (jewel) {
+        LocalizeManager::FixArabic(mName, LocalizeManager::GetJewelName(jewel->mNameId));
+        mBonuses->Show(jewel->GetParams(socket.mQuality));
+        const bool hasNext =
+            jewel->mIdInArray + 1 < static_cast<int>(GuiPageWardrobe::Instance->mJewels.size());
+        SetShown(mButtonPrev, mIsCanEdit);
+        SetShown(mButtonNext, mIsCanEdit && hasNext);
+        SetCheckedSilently(mLock, socket.mIsLocked);
+    } else {
+        LocalizeManager::FixArabic(mName, 31);
+        mBonuses->Hide();
+        SetShown(mButtonPrev, false);
+        SetShown(mButtonNext, mIsCanEdit);
+        SetCheckedSilently(mLock, false);
+    }
+    SetShown(mLock, mIsCanEdit);
+    pictures::ShowJewel(mSlot, mItemSlot, socket.mSelectedJewel, socket.mQuality);
+    detail_widgets::CheckOnly(mQuality, socket.mQuality);
+}
+
+void GuiPageJewelInfo::OnNext() {
+    if (!mIsCanEdit) {
+        return;
+    }
+    const std::vector<Jewel*>& jewels = GuiPageWardrobe::Instance->mJewels;
+    const Jewel* jewel = mJewelSlot->mPattern->mSelectedJewel;
+    const int position = jewel ? jewel->mIdInArray + 1 : 0;
+    if (position >= static_cast<int>(jewels.size())) {
+        SetShown(mButtonNext, false);
+        return;
+    }
+    mJewelSlot->SelectJewel(jewels[static_cast<std::size_t>(position)]);
+    Refresh();
+}
+
+void GuiPageJewelInfo::OnPrev() {
+    if (!mIsCanEdit) {
+        return;
+    }
+    const Jewel* jewel = mJewelSlot->mPattern->mSelectedJewel;
+    if (!jewel) {
+        SetShown(mButtonPrev, false);
+        return;
+    }
+    const int position = jewel->mIdInArray - 1;
+    mJewelSlot->SelectJewel(
+        position < 0 ? nullptr
+                     : GuiPageWardrobe::Instance->mJewels[static_cast<std::size_t>(position)]);
+    Refresh();
+}
+
+void GuiPageJewelInfo::OnQuality(const QualityHelper& _helper) {
+    if (!mIsCanEdit || !_helper.mToggle || !_helper.mToggle->isChecked() ||
+        _helper.mQuality == mJewelSlot->mPattern->mQuality) {
+        return;
+    }
+    GuiSound::Click();
+    mJewelSlot->SelectQuality(_helper.mQuality);
+    Refresh();
+}
+
+void GuiPageJewelInfo::OnLocked() {
+    if (mLock) {
+        mJewelSlot->OnLocked(mLock->isChecked());
+    }
+}

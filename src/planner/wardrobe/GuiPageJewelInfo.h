@@ -1,0 +1,37 @@
+#pragma once
+// The jewel page of one socket, opened from the item page: the socketed jewel's name and bonus
+// lines at the socket's quality with their filter contributions. With editing allowed the user
+// browses the wardrobe's jewels in ranking order (whatever the socket's lock), sets the socket's
+// quality and locks it. Going back returns to the item page.
+#include "engine/Singleton.h"
+#include "planner/wardrobe/GuiPageEquipmentInfo.h"
+
+class JewelSlot;
+
+class GuiPageJewelInfo : public GuiPageEquipmentInfo, public Singleton<GuiPageJewelInfo> {
+public:
+    using GuiPageEquipmentInfo::GuiPageEquipmentInfo;
+
+    void Init() override;
+    /// Shows the socket of `jewelSlot` over the item page.
+    void Select(JewelSlot* jewelSlot, bool isCanEdit);
+    using GuiPage::Select;
+    /// "Details: Jewel".
+    QString GetTitleText() override;
+
+    /// The next jewel in ranking order (the first from an empty socket); the next button hides on
+    /// the last jewel.
+    void OnNext() override;
+    /// The previous jewel; from the first, the socket is emptied.
+    void OnPrev() override;
+    void OnQuality(const QualityHelper& _helper) override;
+    void OnLocked();
+
+    /// Shows the current socket again.
+    void Refresh() override;
+
+    JewelSlot* mJewelSlot = nullptr;
+
+protected:
+    bool HasSubject() const override { return mJewelSlot != nullptr; }
+};

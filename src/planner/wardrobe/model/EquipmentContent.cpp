@@ -1,0 +1,71 @@
+#include "planner/wardrobe/model/EquipmentContent.h"
+
+#include "planner/content/ItemContentLoader.h"
+#include "planner/content/JewelContentLoader.h"
+#include "planner/wardrobe/model/EquipmentModel.h"
+
+#include <QTextStream>
+
+namespace {
+template <std::size_t N>
+void CopyBonuses(const std::array<ContentBonusList, N>& from, std::array<ItemProperties, N>& to) {
+    for (std::size_t q = 0; q < N; ++q) {
+        to[q].clear();
+        for (const ContentBonus& bonus : from[q]) {
+            to[q].push_back({static_cast<int32_t>(bonus.mType), bonus.mValue});
+        }
+    }
+}
+
+std::unique_ptr<Item> MakeItem(const ItemRecord& record) {
+    auto item = std::make_unique<Item>();
+    item->mType = static_cast<int>(record.mType);
+    item->mSet = static_cast<int>(record.mSet);
+    item->mLevel = record.mLevel;
+    item->mNameId = record.mNameId;
+    item->mIsDonate = record.mIsDonate;
+    CopyBonuses(record.mParams, item->mColoredParams);
+    return item;
+}
+
+std::unique_ptr<Jewel> MakeJewel(const JewelRecord& record) {
+    auto jewel = std::make_unique<Jewel>();
+    jewel->mType = static_cast<int>(record.mType);
+    jewel->mNameId = record.mNameId;
+    jewel->mIsDonate = record.mIsDonate;
+    CopyBonuses(record.mParams, jewel->mColoredParams);
+    return jewel;
+}
+
+void Report(const QString& error) {
+    QTextStream(stderr) << error << '\n';
+}
+} // namespace
+
+void LoadEquipmentContent(EquipmentModel& model, const QString& directory) {
+    ContentResult<ItemCatalogue> items =
+        LoadItemCatalogue(directory + QStringLiteral("/items.json"));
+    if (items.IsOk()) {
+        const ItemCatalogue& catalogue = items.Value();
+        for (std::size_t kind = 0; kind < model.mItemTypes.size(); ++kind) {
+            std::vector<std::unique_ptr<Item>> slotItems;
+            for (const ItemRecord& record : catalogue.mSlots[kind]) {
+                slotItems.push_back(MakeItem(record));
+            }
+            model.mItemTypes[kind]->SetItems(std::move(slotItems));
+        }
+    } else {
+        Report(items.Error());
+    }
+    ContentResult<std::vector<JewelRecord>> jewels =
+        LoadJewelCatalogue(directory + QStringLiteral("/jewels.json"));
+    if (jewels.IsOk()) {
+        std::vector<std::unique_ptr<Jewel>> array;
+        for (const JewelRecord& record : jewels.Value()) {
+            array.push_back(MakeJewel(record));
+        }
+        model.SetJewels(std::move(array));
+    } else {
+        Report(jewels.Error());
+    }
+}
