@@ -85,9 +85,9 @@ void ShowItem(QWidget* frame, QLabel* image, const Item* item, int quality, int 
     }
     SetFrame(frame, QualityFrame(quality));
     if (image) {
-        ShowPixmap(image, Composer().ItemPicture(static_cast<EnumItemType>(item->mType),
-                                                 static_cast<EnumItemSet>(item->mSet),
-                                                 PictureSize(image)));
+        ShowPixmap(image, Composer().ItemPicture(
+                              static_cast<EnumItemType>(item->mType), item->mPicture,
+                              static_cast<EnumItemSet>(item->mSet), PictureSize(image)));
     }
 }
 

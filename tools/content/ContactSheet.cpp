@@ -1,8 +1,8 @@
 // Draws every equipment picture on one sheet, for reviewing the looks at a glance:
 //   korvana_content_sheet [out.png] [pictures folder]
-// Rows: slot silhouettes on frames and the empty slots; the quality frames and the empty socket;
-// the 28 set emblems; the 33 jewels (one column per stone, one row per cut); sample items of
-// every slot composed with sets on frames of rising quality.
+// Rows: the empty slots; the quality frames and the empty socket; the 28 set emblems; the 33 jewels
+// (one column per stone, one row per cut); then per slot kind every item picture bare on a gold
+// frame, and the same pictures composed with set emblems on frames of rising quality.
 #include "planner/content/ItemPictureComposer.h"
 #include "planner/content/PictureNames.h"
 #include "planner/content/SvgPictureCache.h"
@@ -50,11 +50,11 @@ public:
     }
 
     /// Puts a composed item picture over the frame of `quality`.
-    void PutItem(EnumItemType type, EnumItemSet set, int quality) {
+    void PutItem(EnumItemType type, int picture, EnumItemSet set, int quality) {
         const QRect cell = NextCell();
         mPainter.drawPixmap(cell, mPictures.Picture(QualityFramePictureName(quality), cell.size()));
         const QRect inner = cell.adjusted(6, 6, -6, -6);
-        mPainter.drawPixmap(inner, mComposer.ItemPicture(type, set, inner.size()));
+        mPainter.drawPixmap(inner, mComposer.ItemPicture(type, picture, set, inner.size()));
     }
 
     bool Save(const QString& path) {
@@ -90,13 +90,10 @@ int main(int argc, char** argv) {
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(KORVANA_ASSETS_DIR "/pictures");
     SvgPictureCache pictures(folder);
     ItemPictureComposer composer(pictures);
-    Sheet sheet(pictures, composer, 11);
-
     constexpr int SlotCount = static_cast<int>(EnumItemType::COUNT);
-    sheet.Row(QStringLiteral("Slots, empty slots"));
-    for (int k = 0; k < SlotCount; ++k) {
-        sheet.Put(SlotPictureName(static_cast<EnumItemType>(k)), QualityFramePictureName(4), 52);
-    }
+    Sheet sheet(pictures, composer, 7 + SlotCount);
+
+    sheet.Row(QStringLiteral("Empty slots"));
     for (int k = 0; k < SlotCount; ++k) {
         sheet.Put(EmptySlotPictureName(static_cast<EnumItemType>(k)));
     }
@@ -122,12 +119,17 @@ int main(int argc, char** argv) {
             sheet.Put(JewelPictureName(static_cast<EnumJewelType>(stone * 3 + cut)), {}, 48);
         }
     }
-    for (int k = 0; k < SlotCount; k += 2) {
-        sheet.Row(QStringLiteral("Items"));
-        for (int i = 0; i < Columns; ++i) {
-            const int type = k + i / 7;
-            sheet.PutItem(static_cast<EnumItemType>(type),
-                          static_cast<EnumItemSet>((i * 4 + type * 3) % ItemSetCount), i % 6);
+    const char* slotNames[] = {"Helmets", "Armour", "Legs", "Main hand", "Off hand", "Accessories"};
+    for (int k = 0; k < SlotCount; ++k) {
+        const auto type = static_cast<EnumItemType>(k);
+        sheet.Row(QStringLiteral("%1: bare, with sets").arg(QLatin1String(slotNames[k])));
+        for (int picture = 0; picture < ItemPictureCount(type); ++picture) {
+            sheet.PutItem(type, picture, EnumItemSet::NONE, 4);
+        }
+        for (int picture = 0; picture < ItemPictureCount(type); ++picture) {
+            sheet.PutItem(type, picture,
+                          static_cast<EnumItemSet>(1 + (picture * 5 + k * 3) % (ItemSetCount - 1)),
+                          picture % 6);
         }
     }
     if (!sheet.Save(out)) {

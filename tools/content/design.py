@@ -10,7 +10,8 @@ white to orange.
 
 from enums import FLAT_PROPERTIES, ITEM_SET, JEWEL_TYPE, NONE_PROPERTY, PROPERTY, SLOT_NAMES
 
-# Sets: theme, level needed, and the noun each slot's item of the set is called by.
+# Sets: theme, level needed, and the noun each slot's item of the set is called by; the noun
+# also picks the item's picture (pictures.ITEM_PICTURES).
 SET_DESIGN = {
     "SUNFORGE": ("army", 35, ["CROWN", "PLATE", "GREAVES", "SWORD", "SHIELD", "SEAL"]),
     "STARCROWN": ("economy", 55, ["CIRCLET", "ROBE", "BOOTS", "STAFF", "BANNER", "AMULET"]),
@@ -20,7 +21,7 @@ SET_DESIGN = {
     "IRONROOT": ("builder", 12, ["CIRCLET", "ROBE", "BOOTS", "HAMMER", "TOME", "SEAL"]),
     "DUSKBLADE": ("debuff", 14, ["HOOD", "MAIL", "LEGGINGS", "SWORD", "BUCKLER", "TALISMAN"]),
     "THORNWALL": ("defender", 16, ["HELM", "PLATE", "GREAVES", "MACE", "SHIELD", "RING"]),
-    "TIDEKEEPER": ("travel", 18, ["HOOD", "ROBE", "BOOTS", "SPEAR", "LANTERN", "AMULET"]),
+    "TIDEKEEPER": ("travel", 18, ["HOOD", "ROBE", "SANDALS", "SPEAR", "LANTERN", "AMULET"]),
     "ASHWOLF": ("cavalry", 20, ["HELM", "MAIL", "LEGGINGS", "AXE", "BUCKLER", "TALISMAN"]),
     "GOLDMANE": ("economy", 22, ["CROWN", "ROBE", "BOOTS", "STAFF", "BANNER", "RING"]),
     "RAVENMARK": ("ranged", 24, ["HOOD", "MAIL", "LEGGINGS", "BOW", "BUCKLER", "SEAL"]),
@@ -29,7 +30,7 @@ SET_DESIGN = {
     "BLOODOATH": ("army", 30, ["HELM", "CUIRASS", "GREAVES", "AXE", "BANNER", "SEAL"]),
     "WINDSTEP": ("travel", 32, ["HOOD", "MAIL", "BOOTS", "SPEAR", "LANTERN", "RING"]),
     "WILDWOOD": ("gatherer", 34, ["HOOD", "ROBE", "BOOTS", "AXE", "BUCKLER", "AMULET"]),
-    "DUNEWALKER": ("hunt", 36, ["HOOD", "MAIL", "BOOTS", "SPEAR", "LANTERN", "TALISMAN"]),
+    "DUNEWALKER": ("hunt", 36, ["HOOD", "MAIL", "SANDALS", "SPEAR", "LANTERN", "TALISMAN"]),
     "SKYWATCH": ("ranged", 38, ["HELM", "MAIL", "LEGGINGS", "BOW", "BANNER", "RING"]),
     "BLACKANVIL": ("siege", 40, ["HELM", "PLATE", "GREAVES", "HAMMER", "SHIELD", "SEAL"]),
     "SERPENTFANG": ("debuff", 42, ["HOOD", "MAIL", "LEGGINGS", "SWORD", "BUCKLER", "AMULET"]),

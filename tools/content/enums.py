@@ -27,3 +27,8 @@ FLAT_PROPERTIES = {
 NONE_PROPERTY = PROPERTY["NONE"]
 SLOT_NAMES = [name for name, value in sorted(ITEM_TYPE.items(), key=lambda kv: kv[1])
               if name != "COUNT"]
+
+# How many pictures each slot kind has, as the app counts them (PictureNames.cpp).
+ITEM_PICTURE_COUNTS = [int(n) for n in re.search(
+    r"ItemPictureCounts = \{([^}]*)\}",
+    (PLANNER_DIR.parent / "content" / "PictureNames.cpp").read_text(encoding="utf-8")).group(1).split(",")]

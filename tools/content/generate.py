@@ -3,7 +3,8 @@
 
 - assets/content/items.json and assets/content/jewels.json (format: assets/content/README.md),
 - the text tables of sections 7 to 10, assets/Text/{item_types,item_sets,items,jewels}_<id>.txt,
-- the pictures, assets/pictures/*.svg (naming: assets/pictures/README.md).
+- the pictures, assets/pictures/*.svg (naming: assets/pictures/README.md); a picture file that
+  the tables no longer make is deleted (reported with --check).
 
 The output depends only on the tables (names.py, design.py, pictures.py) and the enum headers
 under src/planner/model, so every run writes the same files. Item ids are positions in their slot and
@@ -23,7 +24,7 @@ sys.dont_write_bytecode = True  # keep the source folder free of caches
 import design  # noqa: E402 (after the line above)
 import names  # noqa: E402
 import pictures  # noqa: E402
-from enums import ITEM_SET, ITEM_TYPE, JEWEL_TYPE, SLOT_NAMES  # noqa: E402
+from enums import ITEM_PICTURE_COUNTS, ITEM_SET, ITEM_TYPE, JEWEL_TYPE, SLOT_NAMES  # noqa: E402
 from languages import LANGUAGES  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent.parent
@@ -54,6 +55,7 @@ def items_json(items_by_slot, english_names):
                 "        {"
                 f'"id": {item["id"]}, "name": {item["name"]}, "set": {item["set"]}, '
                 f'"level": {item["level"]}, "donate": {_number(item["donate"])}, '
+                f'"picture": {item["picture"]}, '
                 f'"note": {json.dumps(english_names[item["name"]], ensure_ascii=False)},\n'
                 f'         "bonuses": {_bonus_block(item["bonuses"], 9)}}}')
         slots.append(f'    {{"type": {ITEM_TYPE[slot]}, "items": [\n' + ",\n".join(entries) +
@@ -125,10 +127,15 @@ def check_tables(tables):
 
 
 def picture_files():
+    counts = [len(drawn) for drawn in pictures.ITEM_PICTURES]
+    if counts != ITEM_PICTURE_COUNTS:
+        raise SystemExit(f"pictures.py draws {counts} item pictures per slot kind, the app counts "
+                         f"{ITEM_PICTURE_COUNTS} (src/planner/content/PictureNames.cpp)")
     files = {}
     for slot in SLOT_NAMES:
         k = ITEM_TYPE[slot]
-        files[f"slot_{k}.svg"] = pictures.slot_picture(k)
+        for number in range(len(pictures.ITEM_PICTURES[k])):
+            files[f"item_{k}_{number}.svg"] = pictures.item_picture(k, number)
         files[f"slot_empty_{k}.svg"] = pictures.empty_slot_picture(k)
     for quality in range(len(pictures.QUALITY_COLOURS)):
         files[f"frame_{quality}.svg"] = pictures.frame_picture(quality)
@@ -150,6 +157,7 @@ def outputs():
     for slot in SLOT_NAMES:
         for position, item in enumerate(items_by_slot[slot]):
             item["id"] = position
+            item["picture"] = pictures.item_picture_number(ITEM_TYPE[slot], item["noun"])
     tables = text_tables(items_by_slot, jewels)
     problems = check_tables(tables)
     if problems:
@@ -171,7 +179,8 @@ def main():
                         help="compare with the files on disk instead of writing them")
     args = parser.parse_args()
     differing = []
-    for path, text in outputs().items():
+    files = outputs()
+    for path, text in files.items():
         data = text.encode("utf-8")
         if args.check:
             if not path.exists() or path.read_bytes() != data:
@@ -179,10 +188,17 @@ def main():
         else:
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(data)
+    # Every picture is made here, so a picture the tables no longer make is a leftover.
+    leftovers = sorted(set((ASSETS / "pictures").glob("*.svg")) - set(files))
+    for path in leftovers:
+        if not args.check:
+            path.unlink()
+    if args.check and leftovers:
+        print("no longer made: " + ", ".join(str(path.relative_to(ROOT)) for path in leftovers),
+              file=sys.stderr)
     if differing:
         print("out of date: " + ", ".join(str(path) for path in differing), file=sys.stderr)
-        return 1
-    return 0
+    return 1 if args.check and (differing or leftovers) else 0
 
 
 if __name__ == "__main__":

@@ -35,6 +35,9 @@ struct ItemRecord {
     int32_t mNameId = 0;
     /// The item's own donate mark; IsDonate() also counts the donate sets.
     bool mIsDonate = false;
+    /// Which of its slot kind's pictures shows it (ItemPictureName); 0, the slot's plain one,
+    /// when the content names none.
+    int32_t mPicture = 0;
     /// Bonus lists by quality number, white (0) to orange (5).
     std::array<ContentBonusList, ItemQualityCount> mParams;
 

@@ -6,6 +6,14 @@
 #include <QJsonParseError>
 #include <cmath>
 
+namespace {
+
+bool IsWholeNumber(const QJsonValue& value) {
+    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
+}
+
+} // namespace
+
 ContentResult<QJsonArray> ParseContentList(const QByteArray& json, const QString& fileName,
                                            const QString& key) {
     QJsonParseError parseError;
@@ -65,7 +73,7 @@ int32_t EntryReader::Number(const QString& field, int32_t min, int32_t max) {
         return min;
     }
     const double number = value.toDouble();
-    if (!value.isDouble() || std::trunc(number) != number) {
+    if (!IsWholeNumber(value)) {
         Fail(QStringLiteral("field \"%1\" must be a whole number").arg(field));
         return min;
     }
@@ -77,6 +85,16 @@ int32_t EntryReader::Number(const QString& field, int32_t min, int32_t max) {
                  .arg(min)
                  .arg(max));
         return min;
+    }
+    return static_cast<int32_t>(number);
+}
+
+int32_t EntryReader::OptionalNumber(const QString& field, int32_t min, int32_t max,
+                                    int32_t fallback) const {
+    const QJsonValue value = mEntry.value(field);
+    const double number = value.toDouble();
+    if (!IsWholeNumber(value) || number < min || number > max) {
+        return fallback;
     }
     return static_cast<int32_t>(number);
 }

@@ -43,6 +43,9 @@ public:
 
     /// A whole number within min..max.
     int32_t Number(const QString& field, int32_t min, int32_t max);
+    /// A whole number within min..max where the content may leave it out: `fallback` when the
+    /// field is missing, not a whole number or out of range, and no problem is recorded.
+    int32_t OptionalNumber(const QString& field, int32_t min, int32_t max, int32_t fallback) const;
     bool Flag(const QString& field);
     QJsonArray List(const QString& field);
     /// Exactly N bonus lists (one per quality), each a list of {"property": 0..105 but not 97,

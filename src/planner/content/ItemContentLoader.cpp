@@ -1,6 +1,7 @@
 #include "planner/content/ItemContentLoader.h"
 
 #include "planner/content/EntryReader.h"
+#include "planner/content/PictureNames.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,6 +42,10 @@ ContentResult<ItemRecord> ParseItem(const QJsonValue& value, EnumItemType type, 
     item.mSet = static_cast<EnumItemSet>(entry.Number(QStringLiteral("set"), 0, ItemSetCount - 1));
     item.mLevel = entry.Number(QStringLiteral("level"), MinLevel, MaxLevel);
     item.mIsDonate = entry.Flag(QStringLiteral("donate"));
+    // Read leniently: content from before item pictures, or naming a picture this build lacks,
+    // still loads and shows the slot's plain picture.
+    item.mPicture =
+        entry.OptionalNumber(QStringLiteral("picture"), 0, ItemPictureCount(type) - 1, 0);
     item.mParams = entry.BonusLists<ItemQualityCount>(QStringLiteral("bonuses"));
     if (entry.Failed()) {
         return ContentResult<ItemRecord>::Failure(entry.Error());

@@ -9,24 +9,29 @@
 
 namespace {
 
-quint64 CompositionKey(EnumItemType type, EnumItemSet set, QSize size) {
-    // Slot kind and set fit in a byte each, the sides in 24 bits each.
+quint64 CompositionKey(EnumItemType type, int picture, EnumItemSet set, QSize size) {
+    // Slot kind, picture and set fit in a byte each, the sides in 20 bits each.
     return (static_cast<quint64>(static_cast<quint8>(type)) << 56) |
-           (static_cast<quint64>(static_cast<quint8>(set)) << 48) |
-           (static_cast<quint64>(size.width() & 0xFFFFFF) << 24) |
-           static_cast<quint64>(size.height() & 0xFFFFFF);
+           (static_cast<quint64>(static_cast<quint8>(picture)) << 48) |
+           (static_cast<quint64>(static_cast<quint8>(set)) << 40) |
+           (static_cast<quint64>(size.width() & 0xFFFFF) << 20) |
+           static_cast<quint64>(size.height() & 0xFFFFF);
 }
 
 } // namespace
 
 ItemPictureComposer::ItemPictureComposer(SvgPictureCache& pictures) : mPictures(pictures) {}
 
-QPixmap ItemPictureComposer::ItemPicture(EnumItemType type, EnumItemSet set, QSize size) {
-    const QString silhouette = SlotPictureName(type);
+QPixmap ItemPictureComposer::ItemPicture(EnumItemType type, int picture, EnumItemSet set,
+                                         QSize size) {
+    if (picture < 0 || picture >= ItemPictureCount(type)) {
+        picture = 0;
+    }
+    const QString silhouette = ItemPictureName(type, picture);
     if (size.isEmpty() || silhouette.isEmpty()) {
         return {};
     }
-    const quint64 key = CompositionKey(type, set, size);
+    const quint64 key = CompositionKey(type, picture, set, size);
     auto found = mComposed.constFind(key);
     if (found != mComposed.constEnd()) {
         return *found;

@@ -1,7 +1,7 @@
 #pragma once
-// An item's picture, put together when it is first asked for: the silhouette of its slot kind with
-// the emblem of its set over the lower right corner. Items have no pictures of their own, so every
-// item of a set in a slot looks alike and a new item needs no new picture.
+// An item's picture, put together when it is first asked for: the picture of its kind of item (one
+// of its slot kind's pictures: a bow, a staff, a hood...) with the emblem of its set over the lower
+// right corner. Items have no pictures of their own, so a new item needs no new picture.
 #include "planner/model/EnumItemSet.h"
 #include "planner/model/EnumItemType.h"
 
@@ -19,10 +19,12 @@ public:
     /// Draws with the pictures of `pictures`, which must outlive the composer.
     explicit ItemPictureComposer(SvgPictureCache& pictures);
 
-    /// The picture of an item of slot kind `type` and set `set`, `size` large, kept for the next
-    /// call. Set NONE gives the bare silhouette; a slot kind outside 0..5 or an empty size gives a
-    /// null pixmap, and a set without an emblem picture the bare silhouette.
-    QPixmap ItemPicture(EnumItemType type, EnumItemSet set, QSize size);
+    /// The picture of an item of slot kind `type` drawn by the slot's picture `picture`
+    /// (ItemPictureName) with the emblem of set `set`, `size` large, kept for the next call. A
+    /// picture number the slot lacks gives its plain picture (0); set NONE, or a set without an
+    /// emblem picture, the bare item picture; a slot kind outside 0..5 or an empty size a null
+    /// pixmap.
+    QPixmap ItemPicture(EnumItemType type, int picture, EnumItemSet set, QSize size);
 
 private:
     SvgPictureCache& mPictures;

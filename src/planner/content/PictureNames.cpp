@@ -2,6 +2,8 @@
 
 #include "planner/content/ContentRecords.h"
 
+#include <array>
+
 namespace {
 
 QString Numbered(const char* prefix, int number, int count) {
@@ -13,10 +15,21 @@ QString Numbered(const char* prefix, int number, int count) {
 
 constexpr int SlotCount = static_cast<int>(EnumItemType::COUNT);
 
+// Pictures per slot kind; tools/content/pictures.py draws them in the same order.
+constexpr std::array<int, SlotCount> ItemPictureCounts = {4, 4, 4, 7, 5, 4};
+
 } // namespace
 
-QString SlotPictureName(EnumItemType type) {
-    return Numbered("slot_", static_cast<int>(type), SlotCount);
+int ItemPictureCount(EnumItemType type) {
+    const int slot = static_cast<int>(type);
+    return slot >= 0 && slot < SlotCount ? ItemPictureCounts[static_cast<std::size_t>(slot)] : 0;
+}
+
+QString ItemPictureName(EnumItemType type, int number) {
+    if (number < 0 || number >= ItemPictureCount(type)) {
+        return {};
+    }
+    return QStringLiteral("item_%1_%2.svg").arg(static_cast<int>(type)).arg(number);
 }
 
 QString EmptySlotPictureName(EnumItemType type) {

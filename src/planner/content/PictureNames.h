@@ -8,8 +8,12 @@
 
 #include <QString>
 
-/// The silhouette of slot kind `type`, e.g. "slot_3.svg".
-QString SlotPictureName(EnumItemType type);
+/// How many item pictures slot kind `type` has, 0 outside 0..5. Each draws a kind of item (a
+/// sword, a bow, a staff...); picture 0 is the slot's plain one, whose outline the empty slot
+/// shows.
+int ItemPictureCount(EnumItemType type);
+/// Item picture `number` of slot kind `type`, e.g. "item_3_6.svg" (a bow).
+QString ItemPictureName(EnumItemType type, int number);
 /// The frame of an empty slot of kind `type` (a faint silhouette in a dashed frame).
 QString EmptySlotPictureName(EnumItemType type);
 /// The frame behind an item or jewel of quality 0 (white) .. 5 (orange).

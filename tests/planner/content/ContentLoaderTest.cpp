@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "planner/content/ItemContentLoader.h"
 #include "planner/content/JewelContentLoader.h"
+#include "planner/content/PictureNames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,8 +29,9 @@ QJsonArray QualityLists(int count) {
 }
 
 QJsonObject ValidItem(int id) {
-    return QJsonObject{{"id", id},    {"name", 40 + id}, {"set", 5},
-                       {"level", 20}, {"donate", false}, {"bonuses", QualityLists(6)}};
+    return QJsonObject{
+        {"id", id},     {"name", 40 + id},           {"set", 5}, {"level", 20}, {"donate", false},
+        {"picture", 1}, {"bonuses", QualityLists(6)}};
 }
 
 /// A valid items document: every slot with two items.
@@ -112,10 +114,6 @@ struct BadCase {
     QByteArray json;
     QString expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const BadCase& badCase) {
-    return out << badCase.name;
-}
 
 const QString MainHandItem = QStringLiteral("items.json: item 1 (slot MAIN_HAND): ");
 
@@ -277,6 +275,7 @@ TEST(ItemLoader, ReadsEveryFieldOfAnItem) {
         item["set"] = 2;
         item["level"] = 60;
         item["name"] = 77;
+        item["picture"] = 6;
         item["bonuses"] = QJsonArray{QJsonArray{Bonus(0, 1.5), Bonus(105, 2)},
                                      QJsonArray{},
                                      QJsonArray{},
@@ -294,6 +293,7 @@ TEST(ItemLoader, ReadsEveryFieldOfAnItem) {
     EXPECT_EQ(item.mNameId, 77);
     EXPECT_FALSE(item.mIsDonate);
     EXPECT_TRUE(item.IsDonate()) << "set 2 is a donate set";
+    EXPECT_EQ(item.mPicture, 6);
     ASSERT_EQ(item.mParams[0].size(), 2U);
     EXPECT_EQ(item.mParams[0][0].mType, EnumItemProperty::CONSTRUCTION_SPEED);
     EXPECT_FLOAT_EQ(item.mParams[0][0].mValue, 1.5f);
@@ -303,6 +303,42 @@ TEST(ItemLoader, ReadsEveryFieldOfAnItem) {
     EXPECT_EQ(item.mParams[5][0].mType, EnumItemProperty::MAX_ENERGY);
     EXPECT_FLOAT_EQ(item.mParams[5][0].mValue, 40.0f);
 }
+
+struct PictureCase {
+    const char* name;
+    /// The item's "picture" field; undefined leaves the field out.
+    QJsonValue picture;
+    int expected;
+};
+
+class ItemPictureField : public testing::TestWithParam<PictureCase> {};
+
+// The picture only changes how an item looks, so content that lacks it or names one this build
+// does not draw still loads, with the slot's plain picture.
+TEST_P(ItemPictureField, IsReadLeniently) {
+    const PictureCase& c = GetParam();
+    const QByteArray json = ItemsWithMainHandItem([&](QJsonObject& item) {
+        if (c.picture.isUndefined()) {
+            item.remove("picture");
+        } else {
+            item["picture"] = c.picture;
+        }
+    });
+    const ContentResult<ItemCatalogue> result = ParseItemCatalogue(json, "items.json");
+    ASSERT_TRUE(result.IsOk()) << result.Error().toStdString();
+    EXPECT_EQ(result.Value().Slot(EnumItemType::MAIN_HAND).at(1).mPicture, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, ItemPictureField,
+    testing::Values(PictureCase{"Missing", QJsonValue::Undefined, 0}, PictureCase{"First", 0, 0},
+                    PictureCase{"LastOfTheSlot", ItemPictureCount(EnumItemType::MAIN_HAND) - 1,
+                                ItemPictureCount(EnumItemType::MAIN_HAND) - 1},
+                    PictureCase{"BeyondTheSlot", ItemPictureCount(EnumItemType::MAIN_HAND), 0},
+                    PictureCase{"Negative", -1, 0}, PictureCase{"NotWhole", 2.5, 0},
+                    PictureCase{"AsText", "2", 0}, PictureCase{"Null", QJsonValue::Null, 0},
+                    PictureCase{"Huge", 1e300, 0}),
+    CaseName());
 
 TEST(ItemLoader, AcceptsTheEdgesOfEveryRange) {
     const QByteArray json = ItemsWith([](QJsonObject& document) {

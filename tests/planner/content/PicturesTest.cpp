@@ -1,10 +1,12 @@
 // The equipment pictures: every named picture draws, the pictures that must be told apart at a
-// glance differ, and the item composer puts the set emblem on the slot silhouette.
+// glance differ, and the item composer puts the set emblem on the item's picture.
 #include "planner/content/ItemPictureComposer.h"
 #include "planner/content/PictureNames.h"
 #include "planner/content/SvgPictureCache.h"
 
+#include <QDir>
 #include <QImage>
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -42,8 +44,11 @@ double Difference(const QImage& a, const QImage& b) {
 QStringList AllPictureNames() {
     QStringList names{EmptySocketPictureName()};
     for (int k = 0; k < static_cast<int>(EnumItemType::COUNT); ++k) {
-        names << SlotPictureName(static_cast<EnumItemType>(k))
-              << EmptySlotPictureName(static_cast<EnumItemType>(k));
+        const auto type = static_cast<EnumItemType>(k);
+        for (int picture = 0; picture < ItemPictureCount(type); ++picture) {
+            names << ItemPictureName(type, picture);
+        }
+        names << EmptySlotPictureName(type);
     }
     for (int quality = 0; quality < 6; ++quality) {
         names << QualityFramePictureName(quality);
@@ -81,6 +86,13 @@ TEST(Pictures, EveryNamedPictureDraws) {
     }
 }
 
+TEST(Pictures, TheFolderHoldsOnlyNamedPictures) {
+    const QStringList files = QDir(PicturesDir).entryList({QStringLiteral("*.svg")}, QDir::Files);
+    const QStringList named = AllPictureNames();
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()), QSet<QString>(named.begin(), named.end()))
+        << "a picture file that no name gives is never shown";
+}
+
 TEST(Pictures, SetEmblemsAndJewelsDifferFromEachOther) {
     SvgPictureCache pictures(PicturesDir);
     QStringList emblems;
@@ -95,8 +107,55 @@ TEST(Pictures, SetEmblemsAndJewelsDifferFromEachOther) {
     ExpectPairwiseDistinct(pictures, jewels, 0.1);
 }
 
+// A bow must read as a bow and a staff as a staff on a slot tile, set emblem and all.
+TEST(ItemPictureComposer, TellsTheItemPicturesOfASlotApart) {
+    SvgPictureCache pictures(PicturesDir);
+    ItemPictureComposer composer(pictures);
+    for (int k = 0; k < static_cast<int>(EnumItemType::COUNT); ++k) {
+        const auto type = static_cast<EnumItemType>(k);
+        EXPECT_GE(ItemPictureCount(type), 4) << ItemTypeName(type);
+        std::vector<QImage> composed;
+        for (int picture = 0; picture < ItemPictureCount(type); ++picture) {
+            composed.push_back(
+                composer.ItemPicture(type, picture, EnumItemSet::SKYWATCH, Size).toImage());
+        }
+        for (std::size_t i = 0; i < composed.size(); ++i) {
+            for (std::size_t j = i + 1; j < composed.size(); ++j) {
+                EXPECT_GE(Difference(composed[i], composed[j]), 0.1)
+                    << ItemTypeName(type) << " picture " << i << " looks like picture " << j;
+            }
+        }
+    }
+}
+
+TEST(ItemPictureComposer, DrawsTheItemsPictureAndThePlainOneForANumberTheSlotLacks) {
+    SvgPictureCache pictures(PicturesDir);
+    ItemPictureComposer composer(pictures);
+    const QImage bow =
+        pictures.Picture(ItemPictureName(EnumItemType::MAIN_HAND, 6), Size).toImage();
+    EXPECT_LT(
+        Difference(
+            composer.ItemPicture(EnumItemType::MAIN_HAND, 6, EnumItemSet::NONE, Size).toImage(),
+            bow),
+        0.01);
+    const QImage plain =
+        composer.ItemPicture(EnumItemType::HELMET, 0, EnumItemSet::NONE, Size).toImage();
+    for (int lacking : {-1, ItemPictureCount(EnumItemType::HELMET), 255}) {
+        EXPECT_LT(
+            Difference(composer.ItemPicture(EnumItemType::HELMET, lacking, EnumItemSet::NONE, Size)
+                           .toImage(),
+                       plain),
+            0.01)
+            << "picture " << lacking;
+    }
+}
+
 TEST(Pictures, NamesOutsideTheirRangesAreEmptyAndDrawNothing) {
-    EXPECT_TRUE(SlotPictureName(EnumItemType::COUNT).isEmpty());
+    EXPECT_TRUE(ItemPictureName(EnumItemType::COUNT, 0).isEmpty());
+    EXPECT_TRUE(ItemPictureName(EnumItemType::HELMET, -1).isEmpty());
+    EXPECT_TRUE(
+        ItemPictureName(EnumItemType::HELMET, ItemPictureCount(EnumItemType::HELMET)).isEmpty());
+    EXPECT_EQ(ItemPictureCount(EnumItemType::COUNT), 0);
     EXPECT_TRUE(EmptySlotPictureName(static_cast<EnumItemType>(-1)).isEmpty());
     EXPECT_TRUE(QualityFramePictureName(6).isEmpty());
     EXPECT_TRUE(SetEmblemPictureName(EnumItemSet::NONE).isEmpty());
@@ -106,20 +165,20 @@ TEST(Pictures, NamesOutsideTheirRangesAreEmptyAndDrawNothing) {
     SvgPictureCache pictures(PicturesDir);
     EXPECT_TRUE(pictures.Picture(QString(), Size).isNull());
     EXPECT_TRUE(pictures.Picture("no_such_picture.svg", Size).isNull());
-    EXPECT_TRUE(pictures.Picture(SlotPictureName(EnumItemType::HELMET), QSize(0, 10)).isNull());
+    EXPECT_TRUE(pictures.Picture(ItemPictureName(EnumItemType::HELMET, 0), QSize(0, 10)).isNull());
 }
 
 TEST(ItemPictureComposer, PutsTheSetEmblemOnTheSilhouette) {
     SvgPictureCache pictures(PicturesDir);
     ItemPictureComposer composer(pictures);
     const QImage bare =
-        composer.ItemPicture(EnumItemType::OFF_HAND, EnumItemSet::NONE, Size).toImage();
+        composer.ItemPicture(EnumItemType::OFF_HAND, 0, EnumItemSet::NONE, Size).toImage();
     const QImage silhouette =
-        pictures.Picture(SlotPictureName(EnumItemType::OFF_HAND), Size).toImage();
+        pictures.Picture(ItemPictureName(EnumItemType::OFF_HAND, 0), Size).toImage();
     EXPECT_LT(Difference(bare, silhouette), 0.01) << "no set: the silhouette alone";
 
     const QImage withEmblem =
-        composer.ItemPicture(EnumItemType::OFF_HAND, EnumItemSet::GLASSWING, Size).toImage();
+        composer.ItemPicture(EnumItemType::OFF_HAND, 0, EnumItemSet::GLASSWING, Size).toImage();
     const int side = static_cast<int>(ItemPictureComposer::EmblemShare * Size.width());
     const QRect corner(Size.width() - side, Size.height() - side, side, side);
     EXPECT_GT(Difference(withEmblem.copy(corner), bare.copy(corner)), 0.3);
@@ -127,24 +186,27 @@ TEST(ItemPictureComposer, PutsTheSetEmblemOnTheSilhouette) {
     EXPECT_LT(Difference(withEmblem.copy(farCorner), bare.copy(farCorner)), 0.01);
 
     const QImage otherSet =
-        composer.ItemPicture(EnumItemType::OFF_HAND, EnumItemSet::SUNFORGE, Size).toImage();
+        composer.ItemPicture(EnumItemType::OFF_HAND, 0, EnumItemSet::SUNFORGE, Size).toImage();
     EXPECT_GT(Difference(otherSet.copy(corner), withEmblem.copy(corner)), 0.1);
 }
 
 TEST(ItemPictureComposer, KeepsWhatItComposedAndRefusesBadRequests) {
     SvgPictureCache pictures(PicturesDir);
     ItemPictureComposer composer(pictures);
-    const QPixmap first = composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::ASHWOLF, Size);
-    EXPECT_EQ(composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::ASHWOLF, Size).cacheKey(),
+    const QPixmap first = composer.ItemPicture(EnumItemType::LEGS, 0, EnumItemSet::ASHWOLF, Size);
+    EXPECT_EQ(composer.ItemPicture(EnumItemType::LEGS, 0, EnumItemSet::ASHWOLF, Size).cacheKey(),
               first.cacheKey());
-    EXPECT_EQ(composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::ASHWOLF, QSize(96, 96)).size(),
-              QSize(96, 96));
+    EXPECT_EQ(
+        composer.ItemPicture(EnumItemType::LEGS, 0, EnumItemSet::ASHWOLF, QSize(96, 96)).size(),
+        QSize(96, 96));
 
-    EXPECT_TRUE(composer.ItemPicture(EnumItemType::COUNT, EnumItemSet::ASHWOLF, Size).isNull());
-    EXPECT_TRUE(composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::ASHWOLF, QSize()).isNull());
+    EXPECT_TRUE(composer.ItemPicture(EnumItemType::COUNT, 0, EnumItemSet::ASHWOLF, Size).isNull());
+    EXPECT_TRUE(
+        composer.ItemPicture(EnumItemType::LEGS, 0, EnumItemSet::ASHWOLF, QSize()).isNull());
     const QImage unknownSet =
-        composer.ItemPicture(EnumItemType::LEGS, static_cast<EnumItemSet>(40), Size).toImage();
-    const QImage bare = composer.ItemPicture(EnumItemType::LEGS, EnumItemSet::NONE, Size).toImage();
+        composer.ItemPicture(EnumItemType::LEGS, 0, static_cast<EnumItemSet>(40), Size).toImage();
+    const QImage bare =
+        composer.ItemPicture(EnumItemType::LEGS, 0, EnumItemSet::NONE, Size).toImage();
     EXPECT_LT(Difference(unknownSet, bare), 0.01) << "a set without an emblem: the bare silhouette";
 }
 

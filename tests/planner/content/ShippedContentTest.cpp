@@ -3,10 +3,12 @@
 #include "CaseName.h"
 #include "planner/content/ItemContentLoader.h"
 #include "planner/content/JewelContentLoader.h"
+#include "planner/content/PictureNames.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -253,6 +255,39 @@ TEST(ShippedTextTables, NameEveryItemAndJewelOnceAndTheSlotKinds) {
     }
     EXPECT_EQ(ReadTable("item_types_", EnglishId).lines,
               QStringList({"Helmet", "Armour", "Legs", "Main hand", "Off hand", "Accessory"}));
+}
+
+// The picture follows what the item is called: a bow is drawn as a bow, whatever its set.
+TEST(ShippedItems, AreDrawnAsWhatTheyAreCalledAndUseEveryPicture) {
+    // The English item nouns of each slot kind, in the order of the slot's pictures.
+    const std::map<EnumItemType, QStringList> nounsByPicture = {
+        {EnumItemType::HELMET, {"Helm", "Hood", "Circlet", "Crown"}},
+        {EnumItemType::ARNOR, {"Plate", "Robe", "Cuirass", "Mail"}},
+        {EnumItemType::LEGS, {"Greaves", "Boots", "Leggings", "Sandals"}},
+        {EnumItemType::MAIN_HAND, {"Sword", "Staff", "Mace", "Spear", "Hammer", "Axe", "Bow"}},
+        {EnumItemType::OFF_HAND, {"Shield", "Buckler", "Banner", "Tome", "Lantern"}},
+        {EnumItemType::ACCESSORY, {"Ring", "Amulet", "Seal", "Talisman"}},
+    };
+    const QStringList english = ReadTable("items_", EnglishId).lines;
+    std::set<std::pair<EnumItemType, int>> used;
+    for (const ItemRecord* item : AllItems()) {
+        const QStringList& nouns = nounsByPicture.at(item->mType);
+        ASSERT_EQ(nouns.size(), ItemPictureCount(item->mType)) << ItemTypeName(item->mType);
+        ASSERT_LT(item->mNameId, english.size());
+        const QString name = english.at(item->mNameId);
+        const auto noun = std::find_if(nouns.begin(), nouns.end(), [&](const QString& candidate) {
+            return name.endsWith(QLatin1Char(' ') + candidate);
+        });
+        ASSERT_NE(noun, nouns.end()) << name.toStdString() << " has no picture of its own";
+        EXPECT_EQ(item->mPicture, noun - nouns.begin()) << name.toStdString();
+        used.emplace(item->mType, item->mPicture);
+    }
+    for (const auto& [type, nouns] : nounsByPicture) {
+        for (int picture = 0; picture < nouns.size(); ++picture) {
+            EXPECT_TRUE(used.count({type, picture}))
+                << "no " << nouns.at(picture).toStdString() << " among the items";
+        }
+    }
 }
 
 } // namespace

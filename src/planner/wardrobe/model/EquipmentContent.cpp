@@ -24,6 +24,7 @@ std::unique_ptr<Item> MakeItem(const ItemRecord& record) {
     item->mLevel = record.mLevel;
     item->mNameId = record.mNameId;
     item->mIsDonate = record.mIsDonate;
+    item->mPicture = record.mPicture;
     CopyBonuses(record.mParams, item->mColoredParams);
     return item;
 }

@@ -34,6 +34,8 @@ public:
     int mLevel = 1;
     int mNameId = 0;
     bool mIsDonate = false;
+    /// Which of its slot kind's pictures draws it (a bow, a staff...).
+    int mPicture = 0;
     /// The bonus lists by quality number.
     std::array<ItemProperties, sQualityCount> mColoredParams;
     ItemType* mItemType = nullptr;
