@@ -30,13 +30,10 @@ void RestrictToOwner(const QString& path) {
 }
 } // namespace
 
+// QSettings reads around the bad lines of a malformed file; what it read is kept, so one bad line
+// costs neither the saved builds nor the device id, and nothing is written back until Save().
 Settings::Settings(const QString& path)
-    : mSettings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {
-    if (mSettings->status() != QSettings::NoError) {
-        // An unreadable or malformed file starts the app as on first run; it is rewritten on Save.
-        mSettings->clear();
-    }
-}
+    : mSettings(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
 
 Settings& Settings::Instance() {
     if (!gInstance) {

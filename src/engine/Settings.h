@@ -1,8 +1,9 @@
 #pragma once
 // The app's key/value settings store: strings and integers by key, kept in an INI file. Writes stay
-// in memory until Save(). A missing or unreadable file reads as an empty store; a value stored
-// under a key with the wrong type reads as missing (GetInt of a text gives nothing). The store
-// holds the app's device secret, so its file is readable by its owner only.
+// in memory until Save(). A missing or unreadable file reads as an empty store, a malformed one as
+// the lines that can be read; a value stored under a key with the wrong type reads as missing
+// (GetInt of a text gives nothing). The store holds the app's device secret, so its file is
+// readable by its owner only.
 #include <QSettings>
 #include <QString>
 #include <memory>

@@ -158,6 +158,20 @@ TEST_F(SettingsTest, TheFileIsReadableByItsOwnerOnly) {
     ::umask(umaskBefore);
 }
 
+TEST_F(SettingsTest, AMalformedLineCostsNoOtherKeyAndTheFileStaysUntilSaved) {
+    const QByteArray text = "[General]\nDeviceId=0123456789abcdef0123456789abcdef\nSW_0=build\n"
+                            "[Broken\nLanguage=30\n";
+    WriteFile("store.ini", text);
+    Settings& settings = Reopen(PathOf("store.ini"));
+    EXPECT_EQ(settings.GetString("DeviceId"), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(settings.GetString("SW_0"), "build");
+    // Another reader of the same file must not find it rewritten behind the app's back.
+    { const QSettings other(PathOf("store.ini"), QSettings::IniFormat); }
+    QFile file(PathOf("store.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text);
+}
+
 TEST_F(SettingsTest, GarbageBytesReadAsAnEmptyStore) {
     QByteArray garbage;
     for (int i = 0; i < 512; ++i) {
