@@ -2,7 +2,7 @@
 # nothing changed (packages are only queried, the build is incremental).
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup run test asan bench format clean
+.PHONY: all setup run test asan bench fuzz format clean
 # configure-<preset> and build-<preset> are steps, not files: keep make from deleting them.
 .SECONDARY:
 
@@ -30,6 +30,12 @@ asan: build-asan
 bench: configure-bench
 	cmake --build --preset bench -j $(JOBS)
 	scripts/run-benchmarks.sh build/bench
+
+# libFuzzer targets under clang with address and undefined-behaviour sanitizers, each run for
+# FUZZ_SECONDS (60 unless set: `make fuzz FUZZ_SECONDS=600`).
+FUZZ_SECONDS ?= 60
+fuzz: build-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzzers.sh build/fuzz
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -11,3 +11,9 @@ if(KORVANA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(KORVANA_FUZZ)
+    # Coverage feedback for libFuzzer from every library a target links; the targets themselves
+    # link libFuzzer's main (fuzz/CMakeLists.txt).
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     libfribidi-dev libenet-dev libsqlite3-dev nettle-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # `make fuzz`: clang with libFuzzer and the sanitizer runtimes.
+    clang libclang-rt-14-dev
     # Time-zone rules: local times of past and future moments follow the zone, not today's offset.
     tzdata
     # Fonts that cover every shipped language: Latin, Cyrillic, Vietnamese, Arabic and both Chinese scripts.
