@@ -8,6 +8,8 @@ function(korvana_add_test name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     korvana_warnings(${name})
+    # Shared test helpers (CaseName.h, the headless app) are included by their file name.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     if(ARG_QT)
         target_link_libraries(${name} PRIVATE korvana_test_support_qt ${ARG_LIBS} GTest::gtest GTest::gmock)
     else()

@@ -302,7 +302,11 @@ void Scene::AddPageButton(int textId, GuiPage* page) {
     Localised(toggle, textId);
     mPageButtonGroup->addButton(toggle);
     mPageButtonBox->layout()->addWidget(toggle);
-    mPageButtons.push_back(std::make_unique<GuiPageButtonHelper>(toggle, page));
+    GuiWindow* window = mWindow.get();
+    mPageButtons.push_back(
+        std::make_unique<GuiPageButtonHelper>(toggle, page, [window](GuiPageButtonHelper* helper) {
+            window->OnSelectPageFromGui(helper);
+        }));
     mWindow->mPageButtons.push_back(mPageButtons.back().get());
 }
 

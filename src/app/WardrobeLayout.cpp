@@ -463,7 +463,7 @@ void BuildEquipmentInfo(Scene& scene, QWidget* object, GuiPageEquipmentInfo* pag
     page->mButtonNext = next;
 }
 
-void BuildItemInfo(Scene& scene) {
+GuiPageItemInfo* BuildItemInfo(Scene& scene) {
     auto* object = scene.NewPage("ItemInfoPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageItemInfo>(object, EnumPage::ItemInfo));
 
@@ -491,11 +491,13 @@ void BuildItemInfo(Scene& scene) {
     BuildEquipmentInfo(scene, object, page, Korvana::sQualityCountEquipment, &line, socketsRoot,
                        [page] { page->OnLock(); });
     page->mLvlTypeSet = line;
+    return page;
 }
 
-void BuildJewelInfo(Scene& scene) {
+void BuildJewelInfo(Scene& scene, GuiPage* itemPage) {
     auto* object = scene.NewPage("JewelInfoPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageJewelInfo>(object, EnumPage::JewelInfo));
+    page->mItemPage = itemPage;
     BuildEquipmentInfo(scene, object, page, Korvana::sQualityCountJewel, nullptr, nullptr,
                        [page] { page->OnLocked(); });
 }
@@ -504,6 +506,5 @@ void BuildJewelInfo(Scene& scene) {
 void BuildWardrobePages(Scene& scene) {
     GuiPageWardrobe* wardrobe = BuildWardrobe(scene);
     BuildWardrobeHelp(scene, wardrobe);
-    BuildItemInfo(scene);
-    BuildJewelInfo(scene);
+    BuildJewelInfo(scene, BuildItemInfo(scene));
 }

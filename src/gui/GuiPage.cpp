@@ -2,7 +2,6 @@
 
 #include "engine/Input.h"
 #include "engine/Widgets.h"
-#include "gui/GuiWindow.h"
 
 GuiPage::GuiPage(QWidget* object, EnumPage type) : mObject(object), mType(type) {
     engine::FrameLoop::Instance().Add(this);
@@ -57,7 +56,7 @@ void GuiPage::Unselect(bool _isRealUnselect) {
     if (_isRealUnselect && mObject) {
         mObject->hide();
     }
-    GuiWindow::Instance->OnPageUnSelected(this);
+    sHost->OnPageUnSelected(this);
 }
 
 void GuiPage::Select(GuiPage* _prevPage) {
@@ -69,7 +68,7 @@ void GuiPage::Select(GuiPage* _prevPage) {
     if (mObject) {
         mObject->show();
     }
-    GuiWindow::Instance->OnPageSelected(this);
+    sHost->OnPageSelected(this);
 }
 
 void GuiPage::SelectFromGui(GuiPage* _prevPage) {
@@ -79,7 +78,7 @@ void GuiPage::SelectFromGui(GuiPage* _prevPage) {
 void GuiPage::SelectPrevPage() {
     Unselect(true);
     if (!mPrevPage) {
-        GuiWindow::Instance->SelectPageCommon();
+        sHost->SelectPageCommon();
     } else {
         mPrevPage->Select(nullptr);
     }

@@ -5,6 +5,7 @@
 // Instance. Main thread only.
 #include "engine/FrameLoop.h"
 #include "gui/EnumPage.h"
+#include "gui/GuiPageHost.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,9 @@
 
 class GuiPage : public engine::Behaviour {
 public:
+    /// The page host every page reports to; set by the host's Init.
+    static inline GuiPageHost* sHost = nullptr;
+
     /// `object` is the page's scene object (owned by the scene); the page is registered with the
     /// frame loop and its per-frame step runs while `object` is shown.
     GuiPage(QWidget* object, EnumPage type);

@@ -1,16 +1,12 @@
 #include "gui/GuiPageButtonHelper.h"
 
-#include "gui/GuiWindow.h"
-
 #include <QSignalBlocker>
 
-GuiPageButtonHelper::GuiPageButtonHelper(QAbstractButton* toggle, GuiPage* page)
+GuiPageButtonHelper::GuiPageButtonHelper(QAbstractButton* toggle, GuiPage* page,
+                                         std::function<void(GuiPageButtonHelper*)> onToggled)
     : mToggle(toggle), mPage(page) {
-    QObject::connect(toggle, &QAbstractButton::toggled, toggle, [this](bool) {
-        if (GuiWindow::Instance) {
-            GuiWindow::Instance->OnSelectPageFromGui(this);
-        }
-    });
+    QObject::connect(toggle, &QAbstractButton::toggled, toggle,
+                     [this, onToggled](bool) { onToggled(this); });
 }
 
 void GuiPageButtonHelper::SetOnSilently(bool on) {

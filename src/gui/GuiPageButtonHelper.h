@@ -2,13 +2,16 @@
 // A toggle of the left panel and the page it opens.
 #include <QAbstractButton>
 #include <QPointer>
+#include <functional>
 
 class GuiPage;
 
 class GuiPageButtonHelper {
 public:
-    /// `toggle` is a checkable button of the scene; its changes go to the page host.
-    GuiPageButtonHelper(QAbstractButton* toggle, GuiPage* page);
+    /// `toggle` is a checkable button of the scene; its changes go to `onToggled` (the page host's
+    /// OnSelectPageFromGui).
+    GuiPageButtonHelper(QAbstractButton* toggle, GuiPage* page,
+                        std::function<void(GuiPageButtonHelper*)> onToggled);
 
     bool IsOn() const { return mToggle && mToggle->isChecked(); }
     /// Sets the toggle without it reporting a change (the host keeps it in step with the page).

@@ -13,6 +13,7 @@ using engine::SetShown;
 
 void GuiWindow::Init() {
     Register(this);
+    GuiPage::sHost = this;
 }
 
 void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {

@@ -3,6 +3,7 @@
 // page toggles, correction and translation buttons, the save/load panel and the totals panel. It
 // knows the current page and routes close, help and back to it. Main thread only.
 #include "engine/Singleton.h"
+#include "gui/GuiPageHost.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -15,19 +16,19 @@ class GuiLoadingPanel;
 class GuiPage;
 class GuiPageButtonHelper;
 
-class GuiWindow : public Singleton<GuiWindow> {
+class GuiWindow : public GuiPageHost, public Singleton<GuiWindow> {
 public:
     void Init();
     /// A left-panel toggle changed: when it is on, opens its page (with the click sound).
     void OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper);
     void LeftPanelShow(bool _show);
     /// Goes to the home page (the wardrobe).
-    void SelectPageCommon();
+    void SelectPageCommon() override;
     /// Asks whether to leave the app (the home page's back).
     void AskToLeave();
     void SelectPage(GuiPage* _nextPage);
-    void OnPageSelected(GuiPage* _curPage);
-    void OnPageUnSelected(GuiPage* _curPage);
+    void OnPageSelected(GuiPage* _curPage) override;
+    void OnPageUnSelected(GuiPage* _curPage) override;
     void OnLanguageChanged();
     void OnTitleChanged();
     void UnselectCurPage();

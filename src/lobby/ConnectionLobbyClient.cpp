@@ -1,12 +1,11 @@
 #include "lobby/ConnectionLobbyClient.h"
 
 #include "engine/Platform.h"
-#include "gui/GuiPageOkCancel.h"
-#include "gui/GuiWindow.h"
-#include "lobby/MarketNews.h"
+#include "protocol/messages/BadCommand.h"
+#include "protocol/messages/CheckMarket.h"
+#include "protocol/messages/GetUserInfo.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
-#include "shell/Korvana.h"
 
 using protocol::EnumBadCommand;
 using protocol::EnumRpc;
@@ -32,9 +31,7 @@ int ServerErrorMessage(qint32 code) {
         return 82;
     }
 }
-} // namespace
 
-namespace {
 transport::TransportSettings ConnectionConfig() {
     transport::TransportSettings settings;
     settings.timeoutMs = static_cast<std::uint32_t>(BuildSettings::Current().mLobbyTimeoutMs);
@@ -42,9 +39,9 @@ transport::TransportSettings ConnectionConfig() {
 }
 } // namespace
 
-ConnectionLobbyClient::ConnectionLobbyClient(qint32 id)
-    : mId(id), mTransport(std::make_unique<engine::NetworkClient>(
-                   ConnectionConfig(), NetworkableConfig::MaxConnections)) {
+ConnectionLobbyClient::ConnectionLobbyClient(qint32 id, LobbyAttemptEvents* events)
+    : mId(id), mEvents(events), mTransport(std::make_unique<engine::NetworkClient>(
+                                    ConnectionConfig(), NetworkableConfig::MaxConnections)) {
     RegisterHandlers();
 }
 
@@ -84,79 +81,68 @@ bool ConnectionLobbyClient::SendWriter(const protocol::Writer& writer) {
     return mTransport->Send(writer);
 }
 
-void ConnectionLobbyClient::SendGetUserInfo() {
+void ConnectionLobbyClient::SendGetUserInfo(const UserInfoClient& stored, const QString& token) {
     const QString device = engine::DeviceId();
-    const QString proof =
-        GameManager::GetMd5Hash(BuildSettings::Current().mDeviceProofSalt + device);
-    mWriter.Start(EnumRpc::GetUserInfo);
-    mWriter.WriteInt32(NetworkableConfig::Version);
-    mWriter.WriteString(Utf8(device));
-    mWriter.WriteString(Utf8(proof));
-    mWriter.WriteInt32(Korvana::sUserInfo.mUserId);
-    if (Korvana::sUserInfo.mUserId >= 0) {
-        mWriter.WriteInt32(Korvana::sUserInfo.mIdInArray);
-        mWriter.WriteString(Utf8(Korvana::sSessionHash));
-    }
-    if (mWriter.Finish()) {
+    protocol::messages::GetUserInfoRequest request;
+    request.version = NetworkableConfig::Version;
+    request.deviceId = Utf8(device);
+    request.deviceProof =
+        Utf8(GameManager::GetMd5Hash(BuildSettings::Current().mDeviceProofSalt + device));
+    request.userId = stored.mUserId;
+    request.slot = stored.mIdInArray;
+    request.token = Utf8(token);
+    if (request.Write(mWriter)) {
         SendWriter(mWriter);
     }
 }
 
 void ConnectionLobbyClient::SendCheckMarket() {
-    mWriter.Start(EnumRpc::CheckMarket);
-    if (mWriter.Finish()) {
+    if (protocol::messages::CheckMarketRequest{}.Write(mWriter)) {
         SendWriter(mWriter);
     }
 }
 
 void ConnectionLobbyClient::OnConnectLobby() {
-    Korvana::Instance->ConnectionConnect(this);
+    mEvents->ConnectionConnect(this);
 }
 
 void ConnectionLobbyClient::OnDisconnectLobby() {
     UnregisterHandlers();
-    Korvana::Instance->ConnectionDisconnect(this);
+    mEvents->ConnectionDisconnect(this);
 }
 
 void ConnectionLobbyClient::GetUserInfo(protocol::Reader& reader) {
-    UserInfoClient info;
-    const auto userId = reader.ReadInt32();
-    const auto slot = reader.ReadInt32();
-    const auto session = reader.ReadString();
-    const bool skipped = reader.ReadInt32() && reader.ReadInt32() && reader.ReadString();
-    const auto marketTime = reader.ReadInt32();
-    const auto version = reader.ReadInt32();
-    if (!userId || !slot || !session || !skipped || !marketTime || !version) {
+    const auto reply = protocol::messages::GetUserInfoReply::Read(reader);
+    if (!reply) {
         return;
     }
-    info.mUserId = *userId;
-    info.mIdInArray = *slot;
-    info.mSessionHash = FromUtf8(*session);
-    info.mLastMarketUpdateTime = *marketTime;
-    info.mServerVersion = *version;
+    UserInfoClient info;
+    info.mUserId = reply->userId;
+    info.mIdInArray = reply->slot;
+    info.mSessionHash = FromUtf8(reply->sessionHash);
+    info.mLastMarketUpdateTime = reply->newestExchangeStamp;
+    info.mServerVersion = reply->serverVersion;
     mUserInfo = info;
     // The login token is optional: an older server ends the reply before it.
-    const QString token = FromUtf8(reader.ReadString().value_or(std::string()));
-    Korvana::Instance->ConnectionUserInfo(this, token);
+    mEvents->ConnectionUserInfo(this, FromUtf8(reply->token.value_or(std::string())));
 }
 
 void ConnectionLobbyClient::BadCommand(protocol::Reader& reader) {
-    const qint32 code =
-        reader.ReadInt32().value_or(static_cast<qint32>(EnumBadCommand::InnerError));
-    if (code == static_cast<qint32>(EnumBadCommand::BadVersion)) {
-        Korvana::Instance->ConnectionBadVersion(this);
+    const auto code = protocol::messages::BadCommand::Read(reader);
+    const EnumBadCommand value = code ? code->code : EnumBadCommand::InnerError;
+    if (value == EnumBadCommand::BadVersion) {
+        mEvents->ConnectionBadVersion(this);
         return;
     }
-    if (code == static_cast<qint32>(EnumBadCommand::BadVersionNonCritical)) {
+    if (value == EnumBadCommand::BadVersionNonCritical) {
         return;
     }
-    GuiPageOkCancel::Instance->Select(GuiWindow::Instance->mCurPage, ServerErrorMessage(code), true,
-                                      nullptr, 41, false, false, nullptr, 0, 9);
+    mEvents->OnServerError(ServerErrorMessage(static_cast<qint32>(value)));
 }
 
 void ConnectionLobbyClient::CheckMarket(protocol::Reader& reader) {
-    if (const auto stamp = reader.ReadInt32()) {
-        MarketNews::OnCheckMarket(*stamp);
+    if (const auto reply = protocol::messages::CheckMarketReply::Read(reader)) {
+        mEvents->OnCheckMarket(reply->newestStamp);
     }
 }
 

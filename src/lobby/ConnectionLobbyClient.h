@@ -1,10 +1,10 @@
 #pragma once
 // One attempt to reach the lobby server: its transport, its state, and the handlers of the replies
-// it receives. The controller starts two attempts (ids 0 and 1, on the base port and the next) and
-// keeps the first that logs in to a server of the app's generation (see Korvana's Connection*
-// operations). Everything runs on the main thread; replies arrive from the frame loop's network
-// step or as soon as the socket is readable.
+// it receives, which it reports to its LobbyAttemptEvents (the connection rules, LobbyConnections,
+// which start two attempts and keep one). Everything runs on the main thread; replies arrive from
+// the frame loop's network step or as soon as the socket is readable.
 #include "engine/net/NetworkClient.h"
+#include "lobby/LobbyAttemptEvents.h"
 #include "lobby/NetworkableConfig.h"
 #include "lobby/UserInfoClient.h"
 #include "protocol/Reader.h"
@@ -15,7 +15,8 @@
 
 class ConnectionLobbyClient {
 public:
-    explicit ConnectionLobbyClient(qint32 id);
+    /// Attempt `id` (0 or 1) reports to `events`, which outlives it.
+    ConnectionLobbyClient(qint32 id, LobbyAttemptEvents* events);
     ~ConnectionLobbyClient();
 
     /// Starts connecting to the lobby host on base port + mId.
@@ -23,9 +24,9 @@ public:
     /// Hands a finished message to channel 0; false (and nothing sent) while not connected or when
     /// the message failed to build.
     bool SendWriter(const protocol::Writer& writer);
-    /// The login request: version, device id, device proof, and the stored user's id, slot and
-    /// token.
-    void SendGetUserInfo();
+    /// The login request: version, device id, device proof, and the id and slot of `stored`
+    /// with `token` when it names a user.
+    void SendGetUserInfo(const UserInfoClient& stored, const QString& token);
     /// The exchange poll: asks for the newest exchange update time.
     void SendCheckMarket();
     void UnregisterHandlers();
@@ -62,5 +63,6 @@ private:
     };
     static inline std::vector<PendingRelease> sDisconnected;
 
+    LobbyAttemptEvents* mEvents;
     std::unique_ptr<engine::NetworkClient> mTransport;
 };

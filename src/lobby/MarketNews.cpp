@@ -1,13 +1,11 @@
 #include "lobby/MarketNews.h"
 
-#include "shell/Korvana.h"
-
-void MarketNews::OnCheckMarket(qint32 newestStamp) {
+void MarketNews::OnCheckMarket(UserInfoClient& user, qint32 newestStamp) {
     sNewestStamp = newestStamp;
     // The stamp is kept as seen, so the next poll with the same stamp does not light the news again
     // once the user has looked.
-    if (Korvana::sUserInfo.mLastMarketUpdateTime < newestStamp) {
-        Korvana::sUserInfo.mLastMarketUpdateTime = newestStamp;
+    if (user.mLastMarketUpdateTime < newestStamp) {
+        user.mLastMarketUpdateTime = newestStamp;
         sHasNews = true;
     }
 }

@@ -5,12 +5,14 @@
 #include "engine/Settings.h"
 #include "gui/GuiLevelSlider.h"
 #include "gui/GuiLoadingPanel.h"
+#include "gui/GuiPageHelp.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiPageWithFilter.h"
 #include "gui/GuiSound.h"
 #include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
 #include "lobby/ConnectionLobbyClient.h"
+#include "lobby/MarketNews.h"
 #include "lobby/NetworkableConfig.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/LocalizedText.h"
@@ -21,7 +23,7 @@
 
 #include <QSignalBlocker>
 
-std::array<std::unique_ptr<ConnectionLobbyClient>, 2> Korvana::sLobbyConnections;
+LobbyConnections::Attempts Korvana::sLobbyConnections;
 
 namespace {
 constexpr int kNoneProperty = Totals::kNone;
@@ -240,147 +242,13 @@ void Korvana::OnButtonClick() {
 void Korvana::OnLobbyLoaded(int textId) {
     mLoadingPanel->Show(textId);
     sLobbyConnection = nullptr;
-    for (int slot = 0; slot < 2; ++slot) {
-        Drop(slot);
-    }
-    for (int id = 0; id < 2; ++id) {
-        sLobbyConnections[static_cast<std::size_t>(id)] =
-            std::make_unique<ConnectionLobbyClient>(id);
-        sLobbyConnections[static_cast<std::size_t>(id)]->ConnectToServer();
-    }
-}
-
-// The connection rules: of the two attempts, the first that logs in to a server of the app's own
-// generation wins; one that logged in to a newer generation waits while the other may still do
-// better; the other attempt is dropped. `c` is the attempt of the event, `o` the one in the other
-// slot; events of an attempt in neither slot are ignored.
-
-int Korvana::SlotOf(const ConnectionLobbyClient* client) {
-    for (int slot = 0; slot < 2; ++slot) {
-        if (client && sLobbyConnections[static_cast<std::size_t>(slot)].get() == client) {
-            return slot;
-        }
-    }
-    return -1;
-}
-
-ConnectionLobbyClient* Korvana::Other(const ConnectionLobbyClient* client) {
-    return sLobbyConnections[static_cast<std::size_t>(1 - SlotOf(client))].get();
-}
-
-void Korvana::Drop(int slot) {
-    if (slot >= 0) {
-        ConnectionLobbyClient::DisconnectInstance(
-            std::move(sLobbyConnections[static_cast<std::size_t>(slot)]));
-    }
-}
-
-namespace {
-bool IsUndecided(const ConnectionLobbyClient* client) {
-    return client && (client->mState == EnumConnectionState::Idle ||
-                      client->mState == EnumConnectionState::Connection ||
-                      client->mState == EnumConnectionState::Connected);
-}
-
-bool IsIn(const ConnectionLobbyClient* client, EnumConnectionState state) {
-    return client && client->mState == state;
-}
-} // namespace
-
-void Korvana::ConnectionConnect(ConnectionLobbyClient* c) {
-    const int slot = SlotOf(c);
-    if (slot < 0) {
-        return;
-    }
-    if (IsIn(Other(c), EnumConnectionState::LogedIn)) {
-        Drop(slot);
-        return;
-    }
-    c->mState = EnumConnectionState::Connected;
-    c->SendGetUserInfo();
-}
-
-void Korvana::ConnectionUserInfo(ConnectionLobbyClient* c, const QString& token) {
-    const int slot = SlotOf(c);
-    if (slot < 0) {
-        return;
-    }
-    ConnectionLobbyClient* o = Other(c);
-    if (IsIn(o, EnumConnectionState::LogedIn)) {
-        Drop(slot);
-        return;
-    }
-    if (c->mUserInfo.mServerVersion >= NetworkableConfig::NextCriticalVersion) {
-        c->mState = EnumConnectionState::BadVersionNoneCritical;
-        if (IsUndecided(o)) {
-            return;
-        }
-        Drop(1 - slot);
-        OnLoginComplete(c);
-        return;
-    }
-    Drop(1 - slot);
-    sSessionHash = token;
-    OnLoginComplete(c);
-}
-
-void Korvana::ConnectionBadVersion(ConnectionLobbyClient* c) {
-    const int slot = SlotOf(c);
-    if (slot < 0) {
-        return;
-    }
-    c->mState = EnumConnectionState::BadVersion;
-    ConnectionLobbyClient* o = Other(c);
-    if (IsIn(o, EnumConnectionState::BadVersionNoneCritical)) {
-        Drop(slot);
-        OnLoginComplete(o);
-        return;
-    }
-    if (IsIn(o, EnumConnectionState::LogedIn)) {
-        Drop(slot);
-        return;
-    }
-    if (IsUndecided(o)) {
-        return;
-    }
-    Drop(slot);
-    Drop(1 - slot);
-    sLobbyConnection = nullptr;
-    OpenUpdateRequired();
-}
-
-void Korvana::ConnectionDisconnect(ConnectionLobbyClient* c) {
-    const int slot = SlotOf(c);
-    if (slot < 0) {
-        return;
-    }
-    if (c->mState == EnumConnectionState::LogedIn) {
-        OnLobbyLoaded(26);
-        return;
-    }
-    c->mState = EnumConnectionState::Disconnected;
-    ConnectionLobbyClient* o = Other(c);
-    if (o && o->mState != EnumConnectionState::Disconnected) {
-        Drop(slot);
-        if (o->mState == EnumConnectionState::BadVersionNoneCritical) {
-            OnLoginComplete(o);
-        } else if (o->mState == EnumConnectionState::BadVersion) {
-            Drop(1 - slot);
-            sLobbyConnection = nullptr;
-            OpenUpdateRequired();
-        }
-        return;
-    }
-    Drop(slot);
-    Drop(1 - slot);
-    sLobbyConnection = nullptr;
-    OpenNoConnection();
+    mLobbyRules.Restart();
 }
 
 void Korvana::OnLoginComplete(ConnectionLobbyClient* c) {
-    c->mState = EnumConnectionState::LogedIn;
     mMarketTime = sSecondsRelative;
     sUserInfo = c->mUserInfo;
+    GuiPageHelpWardrobe::sUserId = sUserInfo.mUserId;
     sLobbyConnection = c;
     mLoadingPanel->Hide();
     if (!mGuiWindow->mCurPage) {
@@ -394,15 +262,26 @@ void Korvana::OnLoginComplete(ConnectionLobbyClient* c) {
     }
 }
 
-void Korvana::OpenUpdateRequired() {
+void Korvana::OnUpdateRequired() {
+    sLobbyConnection = nullptr;
     GuiPageOkCancel::Instance->Select(
         mGuiWindow->mCurPage, 15, true, [this] { OnExitGotoPlayMarket(); }, 16, true, true,
         [this] { OnExit(); }, 80, 9);
 }
 
-void Korvana::OpenNoConnection() {
+void Korvana::OnNoConnection() {
+    sLobbyConnection = nullptr;
     GuiPageOkCancel::Instance->Select(
         mGuiWindow->mCurPage, 27, true, [this] { OnExit(); }, 80, false, false, nullptr, 0, 9);
+}
+
+void Korvana::OnCheckMarket(qint32 newestStamp) {
+    MarketNews::OnCheckMarket(sUserInfo, newestStamp);
+}
+
+void Korvana::OnServerError(int messageId) {
+    GuiPageOkCancel::Instance->Select(mGuiWindow->mCurPage, messageId, true, nullptr, 41, false,
+                                      false, nullptr, 0, 9);
 }
 
 void Korvana::RecalcProperties() {

@@ -8,6 +8,7 @@
 #include "engine/ClickSound.h"
 #include "engine/Singleton.h"
 #include "engine/Widgets.h"
+#include "lobby/LobbyConnections.h"
 #include "lobby/UserInfoClient.h"
 #include "planner/model/Totals.h"
 #include "shell/GameManager.h"
@@ -34,7 +35,7 @@ class PageRegistry;
 /// The totals rows, one per bonus property (index = property).
 using PropertyRows = std::array<ItemPropertyValuePrefab*, Totals::kCount>;
 
-class Korvana : public GameManager, public Singleton<Korvana> {
+class Korvana : public GameManager, public LobbyEvents, public Singleton<Korvana> {
 public:
     static inline qint32& sLevel = Player::sLevel;
     static inline QString sSessionHash;
@@ -50,7 +51,7 @@ public:
     static inline const QString sLanguage = QStringLiteral("Language");
     static inline const QString sSound = QStringLiteral("Sound");
     /// The two lobby connection attempts (index = attempt id); owned here until dropped.
-    static std::array<std::unique_ptr<ConnectionLobbyClient>, 2> sLobbyConnections;
+    static LobbyConnections::Attempts sLobbyConnections;
     /// The attempt that completed the login; empty while offline.
     static inline ConnectionLobbyClient* sLobbyConnection = nullptr;
 
@@ -85,12 +86,17 @@ public:
     void OnButtonClick();
     /// (Re)starts the lobby connections under the busy overlay with words entry `textId`.
     void OnLobbyLoaded(int textId);
-    // The lobby's events, for the attempt `client` (see the connection rules in Korvana.cpp).
-    void ConnectionConnect(ConnectionLobbyClient* client);
-    void ConnectionUserInfo(ConnectionLobbyClient* client, const QString& token);
-    void ConnectionBadVersion(ConnectionLobbyClient* client);
-    void ConnectionDisconnect(ConnectionLobbyClient* client);
-    void OnLoginComplete(ConnectionLobbyClient* client);
+
+    // What the lobby tells the app (the connection rules are LobbyConnections').
+    const UserInfoClient& StoredUser() const override { return sUserInfo; }
+    QString StoredToken() const override { return sSessionHash; }
+    void OnLoginToken(const QString& token) override { sSessionHash = token; }
+    void OnLoginComplete(ConnectionLobbyClient* client) override;
+    void OnUpdateRequired() override;
+    void OnNoConnection() override;
+    void OnConnectionLost() override { OnLobbyLoaded(26); }
+    void OnCheckMarket(qint32 newestStamp) override;
+    void OnServerError(int messageId) override;
 
     /// The all-planner recompute of the totals.
     void RecalcProperties();
@@ -122,17 +128,10 @@ public:
 
 private:
     void StoreLanguage();
-    /// Slot of `client` in sLobbyConnections, -1 when it is in neither.
-    static int SlotOf(const ConnectionLobbyClient* client);
-    /// The attempt in the other slot than `client`'s (may be empty).
-    static ConnectionLobbyClient* Other(const ConnectionLobbyClient* client);
-    /// Drops the attempt in `slot`: it disconnects and is released later; the slot is cleared.
-    static void Drop(int slot);
-    void OpenUpdateRequired();
-    void OpenNoConnection();
     /// Wires the lower layers' events to the controller's actions.
     void InstallHooks();
     /// The recompute after a change of `planner`.
     void OnPlannerChanged(GuiPageWithFilter& planner);
     std::vector<std::unique_ptr<ItemPropertyValuePrefab>> mRows;
+    LobbyConnections mLobbyRules{sLobbyConnections, *this};
 };

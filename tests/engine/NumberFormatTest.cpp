@@ -1,5 +1,7 @@
 #include "engine/NumberFormat.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -105,9 +107,7 @@ template <class T> struct ParseCase {
     std::optional<T> value;
 };
 
-template <class T> std::string CaseName(const ::testing::TestParamInfo<ParseCase<T>>& info) {
-    return info.param.name;
-}
+using table_cases::PrintTo;
 
 using IntCase = ParseCase<int>;
 class ParseIntTest : public ::testing::TestWithParam<IntCase> {};
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"TrailingJunk", "12a", std::nullopt}, IntCase{"Decimal", "1.0", std::nullopt},
         IntCase{"HexPrefix", "0x10", std::nullopt},
         IntCase{"ArabicIndicDigit", "\u0663", std::nullopt}),
-    CaseName<int>);
+    CaseName());
 
 class ParseHexTest : public ::testing::TestWithParam<IntCase> {};
 
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"Prefix", "0x1F", std::nullopt},
                       IntCase{"NotAHexDigit", "1G", std::nullopt},
                       IntCase{"SpaceInside", "F F", std::nullopt}),
-    CaseName<int>);
+    CaseName());
 
 using DoubleCase = ParseCase<double>;
 class ParseInvariantDoubleTest : public ::testing::TestWithParam<DoubleCase> {};

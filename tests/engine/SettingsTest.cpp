@@ -1,5 +1,7 @@
 #include "engine/Settings.h"
 
+#include "CaseName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using table_cases::PrintTo;
 
 using engine::Settings;
 

@@ -2,6 +2,7 @@
 #include "lobby/ConnectionLobbyClient.h"
 
 #include "ScriptedLobbyTest.h"
+#include "lobby/LobbyConnections.h"
 #include "shell/Korvana.h"
 
 namespace lobbytest {
@@ -31,7 +32,9 @@ TEST_F(ConnectionLobbyClientTest, SendWriterSendsNothingUntilTheTransportIsConne
     unfinished.Start(EnumRpc::CheckMarket);
 
     // An attempt outside the controller's slots: the connection rules leave it alone.
-    auto client = std::make_unique<ConnectionLobbyClient>(1);
+    LobbyConnections::Attempts noSlots;
+    LobbyConnections rules(noSlots, Controller());
+    auto client = std::make_unique<ConnectionLobbyClient>(1, &rules);
     EXPECT_FALSE(client->SendWriter(poll)) << "before connecting";
     client->ConnectToServer();
     EXPECT_FALSE(client->SendWriter(poll)) << "while connecting";

@@ -2,6 +2,7 @@
 // The headless app with its lobby pointed at test servers on loopback, and the loop that steps it
 // in real time while those servers run: sockets need real time, while the app's own delays (the
 // deferred release, the exchange poll) run on the manual clock and are stepped instead.
+#include "CaseName.h"
 #include "HeadlessApp.h"
 #include "lobby/NetworkableConfig.h"
 
@@ -26,19 +27,7 @@ using namespace std::chrono_literals;
 /// A base port whose port and the next one are both free on 127.0.0.1 right now.
 std::uint16_t FreeBasePort();
 
-/// Table cases are named by their `name` field: in test names (CaseName, for
-/// INSTANTIATE_TEST_SUITE_P) and in failure messages (PrintTo; a test file whose cases live in an
-/// unnamed namespace brings it in with `using lobbytest::PrintTo`).
-struct CaseName {
-    template <class Info> std::string operator()(const Info& info) const { return info.param.name; }
-};
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
+using table_cases::PrintTo;
 
 class LobbyAppTest : public testing::Test {
 protected:

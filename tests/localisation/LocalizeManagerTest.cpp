@@ -1,5 +1,6 @@
 #include "localisation/LocalizeManager.h"
 
+#include "CaseName.h"
 #include "engine/Assets.h"
 
 #include <functional>
@@ -10,6 +11,8 @@
 // number that has no shipped tables. Language 42 brings words, academy, fams, fam_props and heroes
 // tables, an info text, and no item_props table.
 namespace {
+
+using table_cases::PrintTo;
 
 constexpr int kTestLanguage = 42;
 constexpr int kRussian = 30;

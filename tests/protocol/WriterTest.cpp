@@ -1,12 +1,15 @@
 #include "protocol/Writer.h"
 
 #include "Bytes.h"
+#include "CaseName.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
+
+using table_cases::PrintTo;
 
 using protocol::EnumRpc;
 using protocol::Writer;

@@ -1,5 +1,6 @@
 #include "shell/Korvana.h"
 
+#include "CaseName.h"
 #include "HeadlessApp.h"
 #include "engine/Assets.h"
 #include "engine/Settings.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using table_cases::PrintTo;
 
 constexpr int kRussian = 30;
 constexpr int kSoundCaption = 109; // the sound toggle's own label

@@ -1,5 +1,6 @@
 #include "shell/TimerReverse.h"
 
+#include "CaseName.h"
 #include "engine/Clock.h"
 #include "shell/GameManager.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using table_cases::PrintTo;
 
 constexpr qint64 kSecond = 1000;
 constexpr qint64 kMinute = 60 * kSecond;

@@ -1,10 +1,10 @@
 #include "planner/wardrobe/GuiEquipmentViewHelper.h"
 
-#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/EquipmentPlanner.h"
 
 bool GuiEquipmentViewHelper::CodeApply(const QString& code, bool isForEdit) {
     const std::optional<EquipmentCode::Slots> parsed =
-        GuiPageWardrobe::Instance->GetItemsFromCode(code);
+        EquipmentPlanner::sCurrent->Model().GetItemsFromCode(code);
     if (!parsed) {
         return false;
     }

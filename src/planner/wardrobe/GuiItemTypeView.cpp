@@ -1,7 +1,7 @@
 #include "planner/wardrobe/GuiItemTypeView.h"
 
 #include "planner/Pictures.h"
-#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/EquipmentPlanner.h"
 #include "planner/wardrobe/model/Item.h"
 
 void GuiItemTypeView::Clear() {
@@ -10,11 +10,12 @@ void GuiItemTypeView::Clear() {
 
 void GuiItemTypeView::OnItemsChangedFromCode(const ItemFromCode& pattern) {
     mPattern = pattern;
-    const Item* item = GuiPageWardrobe::Instance->GetItem(mType, pattern.mId);
+    const Item* item = EquipmentPlanner::sCurrent->Model().GetItem(mType, pattern.mId);
     if (!item) {
         Clear();
         return;
     }
-    const int quality = pattern.mQuality >= 0 ? pattern.mQuality : GuiPageWardrobe::sGlobalQuality;
+    const int quality =
+        pattern.mQuality >= 0 ? pattern.mQuality : EquipmentPlanner::sCurrent->GlobalQuality();
     pictures::ShowItem(mSlot, mItem, item, quality, mType);
 }

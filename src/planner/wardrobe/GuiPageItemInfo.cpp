@@ -5,8 +5,8 @@
 #include "localisation/LocalizeManager.h"
 #include "planner/DetailWidgets.h"
 #include "planner/Pictures.h"
+#include "planner/wardrobe/EquipmentPlanner.h"
 #include "planner/wardrobe/GuiPageJewelInfo.h"
-#include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/ItemType.h"
 #include "planner/wardrobe/model/Jewel.h"
 
@@ -23,7 +23,7 @@ void GuiPageItemInfo::Select(ItemType* itemType, bool isCanEdit) {
     SetShown(mQualityRoot, isCanEdit);
     mItemType = itemType;
     Refresh();
-    GuiPage::Select(GuiPageWardrobe::Instance);
+    GuiPage::Select(EquipmentPlanner::sCurrent->PlannerPage());
 }
 
 QString GuiPageItemInfo::GetTitleText() {
@@ -89,15 +89,15 @@ void GuiPageItemInfo::OnNext() {
         return;
     }
     if (!equipped) {
-        const std::vector<Jewel*>& jewels = GuiPageWardrobe::Instance->mJewels;
+        const std::vector<Jewel*>& jewels = EquipmentPlanner::sCurrent->Model().mJewels;
         for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
             const auto p = static_cast<std::size_t>(k);
             Jewel* best = p < jewels.size() && jewels[p]->mImportance > 0.0f ? jewels[p] : nullptr;
-            mItemType->SetJewel(best, k, Fill::Forced, GuiPageWardrobe::sGlobalQuality);
+            mItemType->SetJewel(best, k, Fill::Forced, EquipmentPlanner::sCurrent->GlobalQuality());
         }
     }
     mItemType->OnItemsChanged(position, EquipFrom::User);
-    GuiPageWardrobe::RecalcTotals();
+    EquipmentPlanner::sCurrent->OnEquipmentEdited();
     Refresh();
 }
 
@@ -112,11 +112,12 @@ void GuiPageItemInfo::OnPrev() {
     const int position = mItemType->mSelectedCounter - 1;
     if (position < 0) {
         for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
-            mItemType->SetJewel(nullptr, k, Fill::Forced, GuiPageWardrobe::sGlobalQuality);
+            mItemType->SetJewel(nullptr, k, Fill::Forced,
+                                EquipmentPlanner::sCurrent->GlobalQuality());
         }
     }
     mItemType->OnItemsChanged(position, EquipFrom::Filter);
-    GuiPageWardrobe::RecalcTotals();
+    EquipmentPlanner::sCurrent->OnEquipmentEdited();
     Refresh();
 }
 
@@ -127,7 +128,7 @@ void GuiPageItemInfo::OnQuality(const QualityHelper& _helper) {
     }
     GuiSound::Click();
     mItemType->OnQualityChanged(_helper.mQuality, Fill::Forced);
-    GuiPageWardrobe::RecalcTotals();
+    EquipmentPlanner::sCurrent->OnEquipmentEdited();
     Refresh();
 }
 

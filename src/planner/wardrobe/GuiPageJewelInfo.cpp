@@ -5,8 +5,7 @@
 #include "localisation/LocalizeManager.h"
 #include "planner/DetailWidgets.h"
 #include "planner/Pictures.h"
-#include "planner/wardrobe/GuiPageItemInfo.h"
-#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/EquipmentPlanner.h"
 #include "planner/wardrobe/JewelSlot.h"
 #include "planner/wardrobe/model/ItemJewelSlot.h"
 #include "planner/wardrobe/model/Jewel.h"
@@ -24,7 +23,7 @@ void GuiPageJewelInfo::Select(JewelSlot* jewelSlot, bool isCanEdit) {
     SetShown(mQualityRoot, isCanEdit);
     mJewelSlot = jewelSlot;
     Refresh();
-    GuiPage::Select(GuiPageItemInfo::Instance);
+    GuiPage::Select(mItemPage);
 }
 
 QString GuiPageJewelInfo::GetTitleText() {
@@ -41,8 +40,8 @@ void GuiPageJewelInfo::Refresh() {
     if (jewel) {
         LocalizeManager::FixArabic(mName, LocalizeManager::GetJewelName(jewel->mNameId));
         mBonuses->Show(jewel->GetParams(socket.mQuality));
-        const bool hasNext =
-            jewel->mIdInArray + 1 < static_cast<int>(GuiPageWardrobe::Instance->mJewels.size());
+        const bool hasNext = jewel->mIdInArray + 1 <
+                             static_cast<int>(EquipmentPlanner::sCurrent->Model().mJewels.size());
         SetShown(mButtonPrev, mIsCanEdit);
         SetShown(mButtonNext, mIsCanEdit && hasNext);
         SetCheckedSilently(mLock, socket.mIsLocked);
@@ -62,7 +61,7 @@ void GuiPageJewelInfo::OnNext() {
     if (!mIsCanEdit) {
         return;
     }
-    const std::vector<Jewel*>& jewels = GuiPageWardrobe::Instance->mJewels;
+    const std::vector<Jewel*>& jewels = EquipmentPlanner::sCurrent->Model().mJewels;
     const Jewel* jewel = mJewelSlot->mPattern->mSelectedJewel;
     const int position = jewel ? jewel->mIdInArray + 1 : 0;
     if (position >= static_cast<int>(jewels.size())) {
@@ -84,8 +83,9 @@ void GuiPageJewelInfo::OnPrev() {
     }
     const int position = jewel->mIdInArray - 1;
     mJewelSlot->SelectJewel(
-        position < 0 ? nullptr
-                     : GuiPageWardrobe::Instance->mJewels[static_cast<std::size_t>(position)]);
+        position < 0
+            ? nullptr
+            : EquipmentPlanner::sCurrent->Model().mJewels[static_cast<std::size_t>(position)]);
     Refresh();
 }
 

@@ -31,6 +31,8 @@ public:
     void Refresh() override;
 
     JewelSlot* mJewelSlot = nullptr;
+    /// The item page the jewel page opens over; set by the scene.
+    GuiPage* mItemPage = nullptr;
 
 protected:
     bool HasSubject() const override { return mJewelSlot != nullptr; }

@@ -26,6 +26,7 @@ void GuiPageWardrobe::RecalcTotals() {
 
 void GuiPageWardrobe::Init() {
     Register(this);
+    sCurrent = this;
     SetShown(mLevelRoot, true);
     for (std::size_t k = 0; k < mSlotViews.size(); ++k) {
         mSlotViews[k].Bind(*mItemTypes[k]);

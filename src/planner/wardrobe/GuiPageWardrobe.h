@@ -8,6 +8,7 @@
 // the page renders it and forwards taps.
 #include "engine/Singleton.h"
 #include "gui/GuiPageWithFilter.h"
+#include "planner/wardrobe/EquipmentPlanner.h"
 #include "planner/wardrobe/WardrobeSlotView.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
 
@@ -24,7 +25,9 @@ class Item;
 class ItemType;
 class QualityHelper;
 
-class GuiPageWardrobe : public GuiPageWithFilter, public Singleton<GuiPageWardrobe> {
+class GuiPageWardrobe : public GuiPageWithFilter,
+                        public EquipmentPlanner,
+                        public Singleton<GuiPageWardrobe> {
 public:
     static constexpr int kSlotCount = EquipmentCode::kSlotCount;
     /// Time from the last move of the level slider to the re-ranking it causes.
@@ -42,6 +45,10 @@ public:
     static void RecalcTotals();
 
     void Init() override;
+    EquipmentModel& Model() override { return mModel; }
+    int GlobalQuality() const override { return sGlobalQuality; }
+    void OnEquipmentEdited() override { RecalcTotals(); }
+    GuiPage* PlannerPage() override { return this; }
     QString GetTitleText() override;
     bool HasHelp() override { return true; }
     QString GetSaveLoadPrefix() override { return QStringLiteral("SW_"); }

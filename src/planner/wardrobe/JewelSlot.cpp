@@ -1,7 +1,7 @@
 #include "planner/wardrobe/JewelSlot.h"
 
 #include "planner/Pictures.h"
-#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/EquipmentPlanner.h"
 #include "planner/wardrobe/model/ItemJewelSlot.h"
 
 void JewelSlot::SetJewel(ItemJewelSlot* pattern) {
@@ -11,13 +11,13 @@ void JewelSlot::SetJewel(ItemJewelSlot* pattern) {
 
 void JewelSlot::SelectJewel(Jewel* jewel) {
     mPattern->SelectJewel(jewel);
-    GuiPageWardrobe::RecalcTotals();
+    EquipmentPlanner::sCurrent->OnEquipmentEdited();
     Refresh();
 }
 
 void JewelSlot::SelectQuality(int quality) {
     if (mPattern->SelectQuality(quality)) {
-        GuiPageWardrobe::RecalcTotals();
+        EquipmentPlanner::sCurrent->OnEquipmentEdited();
     }
     Refresh();
 }

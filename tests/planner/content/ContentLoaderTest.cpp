@@ -13,6 +13,8 @@
 
 namespace {
 
+using table_cases::PrintTo;
+
 using Edit = std::function<void(QJsonObject&)>;
 
 QJsonObject Bonus(double property, double value) {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using table_cases::PrintTo;
+
 const QString AssetsDir = QStringLiteral(KORVANA_ASSETS_DIR);
 const int LanguageIds[] = {10, 30, 34, 21, 15, 39, 28, 14, 38, 41, 40, 37, 1, 27};
 constexpr int EnglishId = 10;
