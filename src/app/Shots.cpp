@@ -1,15 +1,14 @@
 #include "app/Shots.h"
 
 #include "app/Scene.h"
+#include "app/ShotList.h"
+#include "app/Subsystems.h"
 #include "engine/FrameLoop.h"
 #include "engine/ScaledView.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
-#include "planner/GuiFilterPanel.h"
-#include "planner/wardrobe/GuiPageItemInfo.h"
-#include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
 #include <QApplication>
@@ -17,6 +16,55 @@
 #include <QPixmap>
 
 namespace {
+// Languages whose scripts the shots check: Latin, Cyrillic, Vietnamese, Arabic and Chinese.
+constexpr int kReviewLanguages[] = {30, 39, 1, 41, 40};
+
+/// The frame's own states, before the subsystems' rows: the start under the overlay, then the
+/// home page as the lobby leaves it.
+ShotList StartShots(Korvana& korvana) {
+    return {{QStringLiteral("startup_overlay"), [] {}},
+            {QStringLiteral("wardrobe"), [&korvana] { korvana.ProcessInput(true, 0); }}};
+}
+
+/// The dialogs, the overlay with an address line, and the home page and leave dialog in each
+/// review language; after the subsystems' rows.
+ShotList FrameShots(Korvana& korvana, GuiWindow& window) {
+    ShotList shots{
+        {QStringLiteral("dialog_leave"),
+         [&window, &korvana] {
+             window.OnClose();
+             korvana.OnClose();
+         }},
+        // A dialog that cannot be cancelled, as the lobby shows when no connection can be made.
+        {QStringLiteral("dialog_no_connection"),
+         [&window] {
+             GuiPageOkCancel::Instance->Cancel();
+             GuiPageOkCancel::Instance->Inform(window.mCurPage, 27, nullptr, 80);
+         }},
+        {QStringLiteral("overlay_info"),
+         [&korvana] {
+             GuiPageOkCancel::Instance->Ok();
+             korvana.mLoadingPanel->Show(11);
+             korvana.mLoadingPanel->AddInfo(QStringLiteral("127.0.0.1:5000"));
+         }},
+    };
+    bool first = true;
+    for (int language : kReviewLanguages) {
+        shots.push_back({QStringLiteral("wardrobe_%1").arg(language), [&korvana, language, first] {
+                             if (first) {
+                                 korvana.ProcessInput(true, 0);
+                             } else {
+                                 GuiPageOkCancel::Instance->Cancel();
+                             }
+                             korvana.OnLanguageChanged(LocalizeManager::IndexOfLanguage(language));
+                         }});
+        shots.push_back(
+            {QStringLiteral("dialog_leave_%1").arg(language), [&korvana] { korvana.OnClose(); }});
+        first = false;
+    }
+    return shots;
+}
+
 bool Save(Scene& scene, const QString& directory, const QString& name, QStringList& written) {
     engine::FrameLoop::Instance().Frame();
     QApplication::processEvents();
@@ -27,9 +75,6 @@ bool Save(Scene& scene, const QString& directory, const QString& name, QStringLi
     written << path;
     return true;
 }
-
-// Languages whose scripts the shots check: Latin, Cyrillic, Vietnamese, Arabic and Chinese.
-constexpr int kReviewLanguages[] = {30, 39, 1, 41, 40};
 } // namespace
 
 QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
@@ -39,63 +84,22 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
     GuiWindow& window = *korvana.mGuiWindow;
     engine::FrameLoop::Instance().Frame();
 
-    bool ok = Save(scene, directory, "startup_overlay", written);
-    korvana.ProcessInput(true, 0);
-    ok = ok && Save(scene, directory, "wardrobe", written);
-
-    GuiFilterPanel& filter = *GuiFilterPanel::Instance;
-    filter.Show(false);
-    for (int property : {12, 27, 9}) {
-        filter.AddFilterProperty(filter.mAllProperties[static_cast<std::size_t>(property)]);
+    ShotList shots = StartShots(korvana);
+    for (const Subsystem& subsystem : Subsystems()) {
+        if (subsystem.mAddShots) {
+            subsystem.mAddShots(shots);
+        }
     }
-    ok = ok && Save(scene, directory, "wardrobe_filter", written);
-
-    // The character dressed by that filter, with the panel open and closed, and its detail pages.
-    GuiPageWardrobe& wardrobe = *GuiPageWardrobe::Instance;
-    wardrobe.ApplyFilter();
-    ok = ok && Save(scene, directory, "wardrobe_dressed_filter", written);
-    filter.Hide(false);
-    ok = ok && Save(scene, directory, "wardrobe_dressed", written);
-    wardrobe.OnItemTypeSelected(wardrobe.mItemTypes[3]);
-    ok = ok && Save(scene, directory, "item_info", written);
-    GuiPageItemInfo& itemPage = *GuiPageItemInfo::Instance;
-    itemPage.OnJewel(&itemPage.mJewelSlots[0]);
-    ok = ok && Save(scene, directory, "jewel_info", written);
-    window.OnClose();
-    window.OnClose();
-    wardrobe.OnItemTypeSelected(wardrobe.mItemTypes[4]);
-    itemPage.OnPrev();
-    ok = ok && Save(scene, directory, "item_info_empty", written);
-    window.OnClose();
-    wardrobe.ApplyFilter();
-
-    window.OnHelp();
-    ok = ok && Save(scene, directory, "wardrobe_help", written);
-    window.OnClose();
-
-    korvana.OnClose();
-    ok = ok && Save(scene, directory, "dialog_leave", written);
-    GuiPageOkCancel::Instance->Cancel();
-
-    // A dialog that cannot be cancelled, as the lobby shows when no connection can be made.
-    GuiPageOkCancel::Instance->Select(window.mCurPage, 27, true, nullptr, 80, false, false, nullptr,
-                                      0, 9);
-    ok = ok && Save(scene, directory, "dialog_no_connection", written);
-    GuiPageOkCancel::Instance->Ok();
-
-    korvana.mLoadingPanel->Show(11);
-    korvana.mLoadingPanel->AddInfo(QStringLiteral("127.0.0.1:5000"));
-    ok = ok && Save(scene, directory, "overlay_info", written);
-    korvana.ProcessInput(true, 0);
+    const ShotList frame = FrameShots(korvana, window);
+    shots.insert(shots.end(), frame.begin(), frame.end());
 
     const int english = LocalizeManager::IndexOfLanguage(LocalizeManager::sLanguage);
-    for (int language : kReviewLanguages) {
-        korvana.OnLanguageChanged(LocalizeManager::IndexOfLanguage(language));
-        ok = ok && Save(scene, directory, QStringLiteral("wardrobe_%1").arg(language), written);
-        korvana.OnClose();
-        ok = ok && Save(scene, directory, QStringLiteral("dialog_leave_%1").arg(language), written);
-        GuiPageOkCancel::Instance->Cancel();
+    bool ok = true;
+    for (const Shot& shot : shots) {
+        shot.mPrepare();
+        ok = ok && Save(scene, directory, shot.mName, written);
     }
+    GuiPageOkCancel::Instance->Cancel();
     korvana.OnLanguageChanged(english);
 
     // The window scales the scene to its own size, keeping the phone's proportions.

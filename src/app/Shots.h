@@ -1,5 +1,6 @@
 #pragma once
-// Renders every page and the dialog and overlay states of a booted scene to PNG files, for review.
+// Renders every page and the dialog and overlay states of a booted scene to PNG files, for review:
+// the frame's own states and the rows every subsystem adds (Subsystems.h).
 #include <QString>
 #include <QStringList>
 

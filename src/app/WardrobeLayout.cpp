@@ -1,14 +1,15 @@
 #include "app/WardrobeLayout.h"
 
-#include "app/PlannerTexts.h"
-#include "app/Scene.h"
-#include "app/SceneWidgets.h"
-#include "app/WindowTexts.h"
+#include "app/layout/LayoutWidgets.h"
+#include "app/layout/PlannerTexts.h"
+#include "app/layout/SceneBuilder.h"
+#include "app/layout/WindowTexts.h"
 #include "engine/FrameLoop.h"
 #include "engine/Widgets.h"
 #include "gui/GuiLevelSlider.h"
 #include "gui/GuiPageHelp.h"
-#include "gui/GuiSound.h"
+#include "gui/GuiWindow.h"
+#include "gui/PageRegistry.h"
 #include "gui/QualityHelper.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/wardrobe/GuiPageEquipmentInfo.h"
@@ -103,139 +104,6 @@ private:
     QPointer<QWidget> mPage;
 };
 
-// The padlock drawn on locked slots and sockets and beside the lock toggles, 22 x 24.
-void DrawPadlock(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shackle;
-    shackle.moveTo(6, 12);
-    shackle.lineTo(6, 7);
-    shackle.arcTo(QRectF(6, 2, 10, 10), 180, -180);
-    shackle.lineTo(16, 12);
-    painter.strokePath(shackle, QPen(QColor(0xf2, 0xc1, 0x4e), 3.0));
-    painter.setPen(QPen(QColor(0x14, 0x1a, 0x24), 2.0));
-    painter.setBrush(QColor(0xf2, 0xc1, 0x4e));
-    painter.drawRoundedRect(QRectF(2, 11, 18, 12), 3, 3);
-}
-
-class LockBadge : public QWidget {
-public:
-    explicit LockBadge(QWidget* parent) : QWidget(parent) {
-        setObjectName("LockBadge");
-        setFixedSize(22, 24);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        DrawPadlock(painter);
-    }
-};
-
-QIcon PadlockIcon() {
-    QPixmap pixmap(22, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    DrawPadlock(painter);
-    return QIcon(pixmap);
-}
-
-/// A square frame button with a centred picture and a lock badge in its top-right corner.
-struct FramedPicture {
-    QPushButton* mFrame;
-    QLabel* mPicture;
-    LockBadge* mLock;
-};
-
-FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size) {
-    auto* frame = NewButton(parent, objectName);
-    frame->setFixedSize(size, size);
-    auto* centre = new QVBoxLayout(frame);
-    centre->setContentsMargins(0, 0, 0, 0);
-    auto* picture = new QLabel(frame);
-    picture->setObjectName("FramePicture");
-    // Content pictures are drawn at the label's size: most of the frame, clear of its border.
-    picture->setFixedSize(size * 13 / 16, size * 13 / 16);
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picture->hide();
-    centre->addWidget(picture, 0, Qt::AlignCenter);
-    auto* lock = new LockBadge(frame);
-    lock->move(size - lock->width() - 3, 3);
-    lock->hide();
-    return {frame, picture, lock};
-}
-
-/// A row of quality toggles (one per quality, exclusive) bound to `handler`; `checked` is on.
-std::vector<QPointer<QAbstractButton>>
-NewQualityRow(Scene& scene, QWidget* parent, QHBoxLayout* row, int count, int checked,
-              std::function<void(const QualityHelper&)> handler) {
-    auto* group = new QButtonGroup(parent);
-    group->setExclusive(true);
-    std::vector<QPointer<QAbstractButton>> toggles;
-    for (int quality = 0; quality < count; ++quality) {
-        auto* toggle = NewButton(parent, "QualityToggle");
-        toggle->setCheckable(true);
-        toggle->setFixedSize(40, 40);
-        toggle->setProperty("quality", quality);
-        toggle->setChecked(quality == checked);
-        group->addButton(toggle);
-        row->addWidget(toggle);
-        const QualityHelper* helper = scene.Keep(std::make_unique<QualityHelper>(toggle, quality));
-        QObject::connect(toggle, &QPushButton::toggled, toggle,
-                         [handler, helper](bool) { handler(*helper); });
-        toggles.push_back(toggle);
-    }
-    return toggles;
-}
-
-/// The bonus lines of a detail page: a scrolling list and the filter score row below it.
-std::unique_ptr<GuiBonusList> NewBonusList(Scene& scene, QWidget* page, QVBoxLayout* column) {
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName("BonusScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* lines = new QWidget(scroll);
-    lines->setObjectName("BonusLines");
-    auto* linesColumn = new QVBoxLayout(lines);
-    linesColumn->setContentsMargins(12, 8, 12, 8);
-    linesColumn->setSpacing(2);
-    linesColumn->addStretch(1);
-    scroll->setWidget(lines);
-    column->addWidget(scroll, 1);
-
-    auto* totalRoot = new QWidget(page);
-    totalRoot->setObjectName("FilterScoreRow");
-    auto* totalRow = new QHBoxLayout(totalRoot);
-    totalRow->setContentsMargins(14, 6, 14, 6);
-    totalRow->addWidget(
-        scene.Localised(NewLabel(totalRoot, "FilterScoreCaption"), PlannerTexts::FilterScore), 1);
-    auto* total = NewLabel(totalRoot, "FilterScoreValue");
-    totalRow->addWidget(total);
-    totalRoot->hide();
-    column->addWidget(totalRoot);
-
-    auto lineTemplate = [lines, linesColumn]() {
-        auto* row = new QWidget(lines);
-        row->setObjectName("BonusLine");
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(6, 4, 6, 4);
-        rowLayout->setSpacing(10);
-        auto* name = NewLabel(row, "BonusName", true);
-        auto* value = NewLabel(row, "BonusValue");
-        auto* filter = NewLabel(row, "BonusFilter");
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        filter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        filter->setMinimumWidth(90);
-        rowLayout->addWidget(name, 1);
-        rowLayout->addWidget(value);
-        rowLayout->addWidget(filter);
-        linesColumn->insertWidget(linesColumn->count() - 1, row);
-        return GuiBonusList::Line{row, name, value, filter};
-    };
-    return std::make_unique<GuiBonusList>(lineTemplate, total, totalRoot);
-}
-
 /// One wardrobe slot: its kind's name over the item frame and its three sockets.
 QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot,
                    WardrobeSlotView& view) {
@@ -249,10 +117,7 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot,
     view.mCaption = caption;
     column->addWidget(caption);
     FramedPicture frame = NewFramedPicture(card, "SlotFrame", kSlotFrameSize);
-    QObject::connect(frame.mFrame, &QPushButton::clicked, frame.mFrame, [wardrobe, slot] {
-        GuiSound::Click();
-        wardrobe->OnItemTypeSelected(slot);
-    });
+    Clicked(frame.mFrame, [wardrobe, slot] { wardrobe->OnItemTypeSelected(slot); });
     view.mSlot = frame.mFrame;
     view.mItemImage = frame.mPicture;
     view.mLock = frame.mLock;
@@ -263,10 +128,7 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot,
     sockets->addStretch(1);
     for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
         FramedPicture socket = NewFramedPicture(card, "SocketFrame", kSocketSize);
-        QObject::connect(socket.mFrame, &QPushButton::clicked, socket.mFrame, [wardrobe, slot, k] {
-            GuiSound::Click();
-            wardrobe->OnJewelSocketSelected(slot, k);
-        });
+        Clicked(socket.mFrame, [wardrobe, slot, k] { wardrobe->OnJewelSocketSelected(slot, k); });
         WardrobeSocketView& socketView = view.mSockets[static_cast<std::size_t>(k)];
         socketView.mSlot = socket.mFrame;
         socketView.mJewelImage = socket.mPicture;
@@ -277,7 +139,7 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot,
     return card;
 }
 
-GuiPageWardrobe* BuildWardrobe(Scene& scene) {
+GuiPageWardrobe* BuildWardrobe(SceneBuilder& scene) {
     auto* object = scene.NewPage("WardrobePage");
     auto* wardrobe = scene.AddPage(std::make_unique<GuiPageWardrobe>(object, EnumPage::Wardrobe));
     scene.Registry().AddPlanner(wardrobe, PlannerOrder::Wardrobe);
@@ -325,10 +187,7 @@ GuiPageWardrobe* BuildWardrobe(Scene& scene) {
 
     auto* saveMarket = NewButton(stage, "SaveMarketButton");
     scene.Localised(saveMarket, PlannerTexts::SaveToOffer);
-    QObject::connect(saveMarket, &QPushButton::clicked, saveMarket, [wardrobe] {
-        GuiSound::Click();
-        wardrobe->OnSaveMarket();
-    });
+    Clicked(saveMarket, [wardrobe] { wardrobe->OnSaveMarket(); });
     saveMarket->hide();
     stageColumn->addWidget(saveMarket, 0, Qt::AlignRight);
     wardrobe->mSaveMarket = saveMarket;
@@ -357,7 +216,7 @@ GuiPageWardrobe* BuildWardrobe(Scene& scene) {
     return wardrobe;
 }
 
-void BuildWardrobeHelp(Scene& scene, GuiPageWardrobe* wardrobe) {
+void BuildWardrobeHelp(SceneBuilder& scene, GuiPageWardrobe* wardrobe) {
     auto* helpObject = scene.NewPage("HelpPage");
     auto* helpColumn = new QVBoxLayout(helpObject);
     helpColumn->setContentsMargins(24, 16, 24, 16);
@@ -380,8 +239,9 @@ void BuildWardrobeHelp(Scene& scene, GuiPageWardrobe* wardrobe) {
 /// The parts the item and jewel pages share, top to bottom: heading, the head with the framed
 /// picture beside name, `line` (when given), quality toggles and lock; then `middle` (when given),
 /// the bonus lines and the browse buttons.
-void BuildEquipmentInfo(Scene& scene, QWidget* object, GuiPageEquipmentInfo* page, int qualityCount,
-                        QLabel** line, QWidget* middle, std::function<void()> onLock) {
+void BuildEquipmentInfo(SceneBuilder& scene, QWidget* object, GuiPageEquipmentInfo* page,
+                        int qualityCount, QLabel** line, QWidget* middle,
+                        std::function<void()> onLock) {
     auto* column = new QVBoxLayout(object);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -427,10 +287,7 @@ void BuildEquipmentInfo(Scene& scene, QWidget* object, GuiPageEquipmentInfo* pag
     lock->setIcon(PadlockIcon());
     lock->setIconSize(QSize(22, 24));
     scene.Localised(lock, PlannerTexts::Lock);
-    QObject::connect(lock, &QCheckBox::toggled, lock, [onLock](bool) {
-        GuiSound::Click();
-        onLock();
-    });
+    Toggled(lock, onLock);
     side->addWidget(lock);
     side->addStretch(1);
     row->addLayout(side, 1);
@@ -447,14 +304,8 @@ void BuildEquipmentInfo(Scene& scene, QWidget* object, GuiPageEquipmentInfo* pag
     prev->setText(QStringLiteral("◀"));
     auto* next = NewButton(object, "BrowseButton");
     next->setText(QStringLiteral("▶"));
-    QObject::connect(prev, &QPushButton::clicked, prev, [page] {
-        GuiSound::Click();
-        page->OnPrev();
-    });
-    QObject::connect(next, &QPushButton::clicked, next, [page] {
-        GuiSound::Click();
-        page->OnNext();
-    });
+    Clicked(prev, [page] { page->OnPrev(); });
+    Clicked(next, [page] { page->OnNext(); });
     browse->addWidget(prev);
     browse->addStretch(1);
     browse->addWidget(next);
@@ -463,7 +314,7 @@ void BuildEquipmentInfo(Scene& scene, QWidget* object, GuiPageEquipmentInfo* pag
     page->mButtonNext = next;
 }
 
-GuiPageItemInfo* BuildItemInfo(Scene& scene) {
+GuiPageItemInfo* BuildItemInfo(SceneBuilder& scene) {
     auto* object = scene.NewPage("ItemInfoPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageItemInfo>(object, EnumPage::ItemInfo));
 
@@ -479,10 +330,7 @@ GuiPageItemInfo* BuildItemInfo(Scene& scene) {
         mirror->mSlot = socket.mFrame;
         mirror->mJewelImage = socket.mPicture;
         mirror->mLock = socket.mLock;
-        QObject::connect(socket.mFrame, &QPushButton::clicked, socket.mFrame, [page, mirror] {
-            GuiSound::Click();
-            page->OnJewel(mirror);
-        });
+        Clicked(socket.mFrame, [page, mirror] { page->OnJewel(mirror); });
         sockets->addWidget(socket.mFrame);
     }
     sockets->addStretch(1);
@@ -494,7 +342,7 @@ GuiPageItemInfo* BuildItemInfo(Scene& scene) {
     return page;
 }
 
-void BuildJewelInfo(Scene& scene, GuiPage* itemPage) {
+void BuildJewelInfo(SceneBuilder& scene, GuiPage* itemPage) {
     auto* object = scene.NewPage("JewelInfoPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageJewelInfo>(object, EnumPage::JewelInfo));
     page->mItemPage = itemPage;
@@ -503,8 +351,40 @@ void BuildJewelInfo(Scene& scene, GuiPage* itemPage) {
 }
 } // namespace
 
-void BuildWardrobePages(Scene& scene) {
+void BuildWardrobePages(SceneBuilder& scene) {
     GuiPageWardrobe* wardrobe = BuildWardrobe(scene);
     BuildWardrobeHelp(scene, wardrobe);
     BuildJewelInfo(scene, BuildItemInfo(scene));
+}
+
+void AddWardrobeShots(ShotList& shots) {
+    const auto filter = [] { return GuiFilterPanel::Instance; };
+    const auto wardrobe = [] { return GuiPageWardrobe::Instance; };
+    const auto itemPage = [] { return GuiPageItemInfo::Instance; };
+    const auto window = [] { return GuiWindow::Instance; };
+    shots.push_back({QStringLiteral("wardrobe_filter"), [filter] {
+                         filter()->Show(false);
+                         for (int property : {12, 27, 9}) {
+                             filter()->AddFilterProperty(
+                                 filter()->mAllProperties[static_cast<std::size_t>(property)]);
+                         }
+                     }});
+    shots.push_back(
+        {QStringLiteral("wardrobe_dressed_filter"), [wardrobe] { wardrobe()->ApplyFilter(); }});
+    shots.push_back({QStringLiteral("wardrobe_dressed"), [filter] { filter()->Hide(false); }});
+    shots.push_back({QStringLiteral("item_info"),
+                     [wardrobe] { wardrobe()->OnItemTypeSelected(wardrobe()->mItemTypes[3]); }});
+    shots.push_back({QStringLiteral("jewel_info"),
+                     [itemPage] { itemPage()->OnJewel(&itemPage()->mJewelSlots[0]); }});
+    shots.push_back({QStringLiteral("item_info_empty"), [wardrobe, itemPage, window] {
+                         window()->OnClose();
+                         window()->OnClose();
+                         wardrobe()->OnItemTypeSelected(wardrobe()->mItemTypes[4]);
+                         itemPage()->OnPrev();
+                     }});
+    shots.push_back({QStringLiteral("wardrobe_help"), [wardrobe, window] {
+                         window()->OnClose();
+                         wardrobe()->ApplyFilter();
+                         window()->OnHelp();
+                     }});
 }

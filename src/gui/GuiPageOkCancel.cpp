@@ -56,6 +56,16 @@ void GuiPageOkCancel::CloseThenRun(const OkCancelHandler& action) {
     }
 }
 
+void GuiPageOkCancel::Inform(GuiPage* over, int messageId, OkCancelHandler onOk, int okText) {
+    Select(over, messageId, true, std::move(onOk), okText, false, false, nullptr, 0, kTitleText);
+}
+
+void GuiPageOkCancel::Confirm(GuiPage* over, int messageId, OkCancelHandler onOk, int okText,
+                              OkCancelHandler onCancel, int cancelText) {
+    Select(over, messageId, true, std::move(onOk), okText, true, true, std::move(onCancel),
+           cancelText, kTitleText);
+}
+
 void GuiPageOkCancel::Ok() {
     if (mCanOk) {
         CloseThenRun(mOnOk);

@@ -11,6 +11,9 @@
 class GuiPageOkCancel : public GuiPage, public Singleton<GuiPageOkCancel> {
 public:
     using OkCancelHandler = std::function<void()>;
+    /// Words entries of the usual captions and of every dialog's title.
+    static constexpr int kOkText = 41;
+    static constexpr int kTitleText = 9;
 
     using GuiPage::GuiPage;
 
@@ -24,6 +27,13 @@ public:
                 int _okText, bool _isCanCancel, bool _isCancelButton, OkCancelHandler _onCancel,
                 int _cancelText, int _titleId);
     using GuiPage::Select;
+    /// A message with one button (words entry `okText`, "OK" by default) that closes it and runs
+    /// `onOk`; neither the close button nor the back key closes it.
+    void Inform(GuiPage* over, int messageId, OkCancelHandler onOk = nullptr, int okText = kOkText);
+    /// A question: `onOk` behind button `okText`, `onCancel` behind button `cancelText`; the close
+    /// button and the back key cancel.
+    void Confirm(GuiPage* over, int messageId, OkCancelHandler onOk, int okText,
+                 OkCancelHandler onCancel, int cancelText);
 
     void Ok();
     void Cancel();

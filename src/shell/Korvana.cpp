@@ -200,8 +200,8 @@ void Korvana::OnLevelChanged(int newLevel) {
 }
 
 void Korvana::OnClose() {
-    GuiPageOkCancel::Instance->Select(
-        mGuiWindow->mCurPage, 65, true, [this] { RealClose(); }, 41, true, true, nullptr, 40, 9);
+    GuiPageOkCancel::Instance->Confirm(
+        mGuiWindow->mCurPage, 65, [this] { RealClose(); }, GuiPageOkCancel::kOkText, nullptr, 40);
 }
 
 void Korvana::RealClose() {
@@ -256,23 +256,21 @@ void Korvana::OnLoginComplete(ConnectionLobbyClient* c) {
     }
     if (mIsCheckVersion && sUserInfo.mServerVersion >= NetworkableConfig::NextCriticalVersion) {
         mIsCheckVersion = false;
-        GuiPageOkCancel::Instance->Select(
-            mGuiWindow->mCurPage, 15, true, [this] { GotoPlayMarket(); }, 16, true, true, nullptr,
-            40, 9);
+        GuiPageOkCancel::Instance->Confirm(
+            mGuiWindow->mCurPage, 15, [this] { GotoPlayMarket(); }, 16, nullptr, 40);
     }
 }
 
 void Korvana::OnUpdateRequired() {
     sLobbyConnection = nullptr;
-    GuiPageOkCancel::Instance->Select(
-        mGuiWindow->mCurPage, 15, true, [this] { OnExitGotoPlayMarket(); }, 16, true, true,
-        [this] { OnExit(); }, 80, 9);
+    GuiPageOkCancel::Instance->Confirm(
+        mGuiWindow->mCurPage, 15, [this] { OnExitGotoPlayMarket(); }, 16, [this] { OnExit(); }, 80);
 }
 
 void Korvana::OnNoConnection() {
     sLobbyConnection = nullptr;
-    GuiPageOkCancel::Instance->Select(
-        mGuiWindow->mCurPage, 27, true, [this] { OnExit(); }, 80, false, false, nullptr, 0, 9);
+    GuiPageOkCancel::Instance->Inform(
+        mGuiWindow->mCurPage, 27, [this] { OnExit(); }, 80);
 }
 
 void Korvana::OnCheckMarket(qint32 newestStamp) {
@@ -280,8 +278,7 @@ void Korvana::OnCheckMarket(qint32 newestStamp) {
 }
 
 void Korvana::OnServerError(int messageId) {
-    GuiPageOkCancel::Instance->Select(mGuiWindow->mCurPage, messageId, true, nullptr, 41, false,
-                                      false, nullptr, 0, 9);
+    GuiPageOkCancel::Instance->Inform(mGuiWindow->mCurPage, messageId);
 }
 
 void Korvana::RecalcProperties() {

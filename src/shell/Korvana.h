@@ -114,7 +114,6 @@ public:
     QPointer<QLabel> mVersion;
     QPointer<QWidget> mBackground;
     QPointer<QAbstractButton> mSoundToggle;
-    QPointer<QWidget> mSaveLoadPanel;
 
     /// The click sound and its player; enabled only while sound is on.
     engine::ClickSound mAudioSource;

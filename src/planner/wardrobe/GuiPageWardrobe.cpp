@@ -175,8 +175,7 @@ void GuiPageWardrobe::OnSaveMarket() {
         parsed && std::any_of(parsed->begin(), parsed->end(),
                               [](const ItemFromCode& slot) { return slot.mId >= 0; });
     if (!dressed) {
-        GuiPageOkCancel::Instance->Select(GuiWindow::Instance->mCurPage, 31, true, nullptr, 41,
-                                          false, false, nullptr, 0, 9);
+        GuiPageOkCancel::Instance->Inform(GuiWindow::Instance->mCurPage, 31);
         return;
     }
     Unselect(true);

@@ -1,0 +1,44 @@
+#include "app/DialogLayout.h"
+
+#include "app/layout/LayoutWidgets.h"
+#include "app/layout/SceneBuilder.h"
+#include "gui/GuiPageOkCancel.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+void BuildDialogPages(SceneBuilder& scene) {
+    auto* object = scene.NewPage("DialogPage");
+    auto* center = new QVBoxLayout(object);
+    center->addStretch(1);
+    auto* card = new QWidget(object);
+    card->setObjectName("DialogCard");
+    card->setFixedWidth(560);
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(28, 22, 28, 22);
+    cardColumn->setSpacing(18);
+    auto* message = NewLabel(card, "DialogMessage", true);
+    message->setAlignment(Qt::AlignCenter);
+    message->setMinimumHeight(64);
+    cardColumn->addWidget(message);
+    auto* buttonRow = new QHBoxLayout();
+    buttonRow->setSpacing(14);
+    auto* ok = NewButton(card, "DialogOk");
+    auto* cancel = NewButton(card, "DialogCancel");
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
+    buttonRow->addStretch(1);
+    cardColumn->addLayout(buttonRow);
+    center->addWidget(card, 0, Qt::AlignHCenter);
+    center->addStretch(1);
+
+    auto* dialog = scene.AddPage(std::make_unique<GuiPageOkCancel>(object, EnumPage::None));
+    dialog->mMessage = message;
+    dialog->mOkButton = ok;
+    dialog->mOkText = ok;
+    dialog->mCancelButton = cancel;
+    dialog->mCancelText = cancel;
+    Clicked(ok, [dialog] { dialog->Ok(); });
+    Clicked(cancel, [dialog] { dialog->Cancel(); });
+}

@@ -1,0 +1,124 @@
+#include "app/FilterPanelLayout.h"
+
+#include "app/layout/LayoutWidgets.h"
+#include "app/layout/SceneBuilder.h"
+#include "app/layout/WindowTexts.h"
+#include "planner/GuiFilterPanel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kWidth = 520;
+
+QWidget* BuildSwitches(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& panel) {
+    auto* box = new QWidget(parent);
+    box->setObjectName("FilterSwitches");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    auto add = [&](int textId, bool on, void (GuiFilterPanel::*handler)(QAbstractButton*)) {
+        auto* toggle = new QCheckBox(box);
+        toggle->setObjectName("FilterSwitch");
+        toggle->setFocusPolicy(Qt::NoFocus);
+        toggle->setChecked(on);
+        scene.Localised(toggle, textId);
+        Toggled(toggle, [&panel, toggle, handler] { (panel.*handler)(toggle); });
+        column->addWidget(toggle);
+    };
+    add(WindowTexts::CommonTotals, GuiFilterPanel::sCommonParams, &GuiFilterPanel::OnCommonParams);
+    add(WindowTexts::SearchJewels, GuiFilterPanel::sSearchJewels, &GuiFilterPanel::OnSearchJewels);
+    add(WindowTexts::ShowDonate, !GuiFilterPanel::sHideDonateItems,
+        &GuiFilterPanel::OnHideDonateItems);
+    add(WindowTexts::ArmyBonuses, GuiFilterPanel::sArmyProperties,
+        &GuiFilterPanel::OnArmyProperties);
+    add(WindowTexts::OnlyWithAllBonuses, GuiFilterPanel::sHideItemsWithoutAllProperties,
+        &GuiFilterPanel::OnHideItemsWithoutAllProperties);
+    return box;
+}
+
+/// One of the two lists: its caption over a scrolling list named `rowsName`.
+std::pair<QWidget*, QWidget*> BuildList(SceneBuilder& scene, QWidget* parent, int captionId,
+                                        const char* rowsName) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(scene.Localised(NewLabel(box, "FilterCaption"), captionId));
+    const ScrollList list = NewScrollList(box, "FilterScroll", rowsName, QMargins(0, 0, 4, 0), 3);
+    column->addWidget(list.mScroll, 1);
+    return {box, list.mRows};
+}
+} // namespace
+
+void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel,
+                      QWidget* openButton, QWidget* totalsPanel) {
+    auto* object = new QWidget(frame);
+    object->setObjectName("FilterPanel");
+    object->setAttribute(Qt::WA_StyledBackground);
+    object->setGeometry(-kWidth, 0, kWidth, frame->height());
+    auto* column = new QVBoxLayout(object);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(8);
+
+    auto* header = new QHBoxLayout();
+    header->addWidget(scene.Localised(NewLabel(object, "FilterTitle"), WindowTexts::Filter), 1);
+    auto* weight = NewLabel(object, "FilterWeight");
+    weight->hide();
+    header->addWidget(weight);
+    auto* close = NewButton(object, "FilterCloseButton");
+    close->setText(QStringLiteral("◂"));
+    close->setFixedSize(44, 44);
+    Clicked(close, [&panel] { panel.Hide(true); });
+    header->addWidget(close);
+    column->addLayout(header);
+
+    auto* lists = new QHBoxLayout();
+    lists->setSpacing(10);
+    auto [allBox, allRows] = BuildList(scene, object, WindowTexts::AllBonuses, "AllProperties");
+    auto [filterBox, filterRows] =
+        BuildList(scene, object, WindowTexts::ChosenBonuses, "FilterProperties");
+    lists->addWidget(allBox, 1);
+    lists->addWidget(filterBox, 1);
+    column->addLayout(lists, 1);
+    column->addWidget(BuildSwitches(scene, object, panel));
+
+    panel.mLabelTemplate = [&panel](QWidget* root) {
+        auto* button = NewButton(root, "FilterLabel");
+        InsertBeforeStretch(root, button);
+        auto label = std::make_unique<ItemPropertyPrefab>(button, button);
+        ItemPropertyPrefab* raw = label.get();
+        Clicked(button, [&panel, raw] { panel.AddFilterProperty(raw); });
+        return label;
+    };
+    panel.mEntryTemplate = [&panel](QWidget* root) {
+        auto* row = new QWidget(root);
+        row->setObjectName("FilterEntry");
+        auto* rowColumn = new QVBoxLayout(row);
+        rowColumn->setContentsMargins(8, 4, 8, 6);
+        rowColumn->setSpacing(2);
+        auto* name = NewLabel(row, "FilterEntryName");
+        auto* slider = new QSlider(Qt::Horizontal, row);
+        slider->setRange(0, 10);
+        slider->setFocusPolicy(Qt::NoFocus);
+        rowColumn->addWidget(name);
+        rowColumn->addWidget(slider);
+        InsertBeforeStretch(root, row);
+        auto entry = std::make_unique<FilterPropertyPrefab>(row, name, slider);
+        FilterPropertyPrefab* raw = entry.get();
+        QObject::connect(slider, &QSlider::valueChanged, slider,
+                         [&panel, raw](int) { panel.ChangeFilterPropertyImportance(raw); });
+        return entry;
+    };
+    panel.mObject = object;
+    panel.mAllPropertiesRoot = allRows;
+    panel.mFilterPropertiesRoot = filterRows;
+    panel.mFilterPropImportance = weight;
+    panel.mOpenButton = openButton;
+    panel.mCloseButton = close;
+    panel.mFilterRightProperties = totalsPanel;
+    panel.mHidePos = QPoint(-kWidth, 0);
+    panel.mShowPos = QPoint(0, 0);
+}

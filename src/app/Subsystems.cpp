@@ -1,0 +1,12 @@
+#include "app/Subsystems.h"
+
+#include "app/DialogLayout.h"
+#include "app/WardrobeLayout.h"
+
+std::span<const Subsystem> Subsystems() {
+    static constexpr Subsystem kSubsystems[] = {
+        {BuildWardrobePages, AddWardrobeShots},
+        {BuildDialogPages, nullptr},
+    };
+    return kSubsystems;
+}

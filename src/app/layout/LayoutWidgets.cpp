@@ -1,0 +1,183 @@
+#include "app/layout/LayoutWidgets.h"
+
+#include "app/layout/PlannerTexts.h"
+#include "app/layout/SceneBuilder.h"
+#include "gui/GuiSound.h"
+#include "gui/QualityHelper.h"
+#include "planner/GuiBonusList.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+
+QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* objectName) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void Clicked(QAbstractButton* button, std::function<void()> action) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
+        GuiSound::Click();
+        action();
+    });
+}
+
+void Toggled(QAbstractButton* button, std::function<void()> action) {
+    QObject::connect(button, &QAbstractButton::toggled, button, [action = std::move(action)](bool) {
+        GuiSound::Click();
+        action();
+    });
+}
+
+ScrollList NewScrollList(QWidget* parent, const char* scrollName, const char* rowsName,
+                         const QMargins& margins, int spacing) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(scrollName);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* rows = new QWidget(scroll);
+    rows->setObjectName(rowsName);
+    auto* rowsLayout = new QVBoxLayout(rows);
+    rowsLayout->setContentsMargins(margins);
+    rowsLayout->setSpacing(spacing);
+    rowsLayout->addStretch(1);
+    scroll->setWidget(rows);
+    return {scroll, rows};
+}
+
+void InsertBeforeStretch(QWidget* rows, QWidget* row) {
+    auto* box = static_cast<QBoxLayout*>(rows->layout());
+    box->insertWidget(box->count() - 1, row);
+}
+
+std::vector<QPointer<QAbstractButton>>
+NewQualityRow(SceneBuilder& scene, QWidget* parent, QHBoxLayout* row, int count, int checked,
+              std::function<void(const QualityHelper&)> handler) {
+    auto* group = new QButtonGroup(parent);
+    group->setExclusive(true);
+    std::vector<QPointer<QAbstractButton>> toggles;
+    for (int quality = 0; quality < count; ++quality) {
+        auto* toggle = NewButton(parent, "QualityToggle");
+        toggle->setCheckable(true);
+        toggle->setFixedSize(40, 40);
+        toggle->setProperty("quality", quality);
+        toggle->setChecked(quality == checked);
+        group->addButton(toggle);
+        row->addWidget(toggle);
+        const QualityHelper* helper = scene.Keep(std::make_unique<QualityHelper>(toggle, quality));
+        QObject::connect(toggle, &QPushButton::toggled, toggle,
+                         [handler, helper](bool) { handler(*helper); });
+        toggles.push_back(toggle);
+    }
+    return toggles;
+}
+
+namespace {
+// The padlock drawn on locked slots and sockets and beside the lock toggles, 22 x 24.
+void DrawPadlock(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shackle;
+    shackle.moveTo(6, 12);
+    shackle.lineTo(6, 7);
+    shackle.arcTo(QRectF(6, 2, 10, 10), 180, -180);
+    shackle.lineTo(16, 12);
+    painter.strokePath(shackle, QPen(QColor(0xf2, 0xc1, 0x4e), 3.0));
+    painter.setPen(QPen(QColor(0x14, 0x1a, 0x24), 2.0));
+    painter.setBrush(QColor(0xf2, 0xc1, 0x4e));
+    painter.drawRoundedRect(QRectF(2, 11, 18, 12), 3, 3);
+}
+
+class LockBadge : public QWidget {
+public:
+    explicit LockBadge(QWidget* parent) : QWidget(parent) {
+        setObjectName("LockBadge");
+        setFixedSize(22, 24);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        DrawPadlock(painter);
+    }
+};
+} // namespace
+
+QIcon PadlockIcon() {
+    QPixmap pixmap(22, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    DrawPadlock(painter);
+    return QIcon(pixmap);
+}
+
+FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size) {
+    auto* frame = NewButton(parent, objectName);
+    frame->setFixedSize(size, size);
+    auto* centre = new QVBoxLayout(frame);
+    centre->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QLabel(frame);
+    picture->setObjectName("FramePicture");
+    // Content pictures are drawn at the label's size: most of the frame, clear of its border.
+    picture->setFixedSize(size * 13 / 16, size * 13 / 16);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->hide();
+    centre->addWidget(picture, 0, Qt::AlignCenter);
+    auto* lock = new LockBadge(frame);
+    lock->move(size - lock->width() - 3, 3);
+    lock->hide();
+    return {frame, picture, lock};
+}
+
+std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page,
+                                           QVBoxLayout* column) {
+    const ScrollList list =
+        NewScrollList(page, "BonusScroll", "BonusLines", QMargins(12, 8, 12, 8), 2);
+    column->addWidget(list.mScroll, 1);
+
+    auto* totalRoot = new QWidget(page);
+    totalRoot->setObjectName("FilterScoreRow");
+    auto* totalRow = new QHBoxLayout(totalRoot);
+    totalRow->setContentsMargins(14, 6, 14, 6);
+    totalRow->addWidget(
+        scene.Localised(NewLabel(totalRoot, "FilterScoreCaption"), PlannerTexts::FilterScore), 1);
+    auto* total = NewLabel(totalRoot, "FilterScoreValue");
+    totalRow->addWidget(total);
+    totalRoot->hide();
+    column->addWidget(totalRoot);
+
+    QWidget* lines = list.mRows;
+    auto lineTemplate = [lines]() {
+        auto* row = new QWidget(lines);
+        row->setObjectName("BonusLine");
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(6, 4, 6, 4);
+        rowLayout->setSpacing(10);
+        auto* name = NewLabel(row, "BonusName", true);
+        auto* value = NewLabel(row, "BonusValue");
+        auto* filter = NewLabel(row, "BonusFilter");
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        filter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        filter->setMinimumWidth(90);
+        rowLayout->addWidget(name, 1);
+        rowLayout->addWidget(value);
+        rowLayout->addWidget(filter);
+        InsertBeforeStretch(lines, row);
+        return GuiBonusList::Line{row, name, value, filter};
+    };
+    return std::make_unique<GuiBonusList>(lineTemplate, total, totalRoot);
+}

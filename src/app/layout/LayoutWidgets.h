@@ -1,0 +1,55 @@
+#pragma once
+// Widget builders every subsystem's layout shares: labels and buttons as the style sheet expects
+// them, a click that sounds, a scrolling list whose rows stand above a closing stretch, quality
+// toggle rows, framed pictures with a lock badge, and the bonus lines of a detail page.
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class GuiBonusList;
+class QualityHelper;
+class SceneBuilder;
+
+QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap = false);
+QPushButton* NewButton(QWidget* parent, const char* objectName);
+
+/// `action` runs on every click of `button`, after the click sound.
+void Clicked(QAbstractButton* button, std::function<void()> action);
+/// `action` runs on every change of toggle `button`, also one made by the program, after the
+/// click sound.
+void Toggled(QAbstractButton* button, std::function<void()> action);
+
+/// A list that scrolls vertically inside `parent`: returns the scroll area and the rows' widget,
+/// whose box layout ends with a stretch (add rows with InsertBeforeStretch).
+struct ScrollList {
+    QWidget* mScroll;
+    QWidget* mRows;
+};
+ScrollList NewScrollList(QWidget* parent, const char* scrollName, const char* rowsName,
+                         const QMargins& margins, int spacing);
+/// Adds `row` to `rows` before its closing stretch, so rows stand at the top.
+void InsertBeforeStretch(QWidget* rows, QWidget* row);
+
+/// A row of quality toggles (one per quality, exclusive) bound to `handler`; `checked` is on.
+std::vector<QPointer<QAbstractButton>>
+NewQualityRow(SceneBuilder& scene, QWidget* parent, QHBoxLayout* row, int count, int checked,
+              std::function<void(const QualityHelper&)> handler);
+
+/// A square frame button with a centred picture and a lock badge in its top-right corner.
+struct FramedPicture {
+    QPushButton* mFrame;
+    QLabel* mPicture;
+    QWidget* mLock;
+};
+FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size);
+/// The padlock, as the icon of a lock toggle.
+QIcon PadlockIcon();
+
+/// The bonus lines of a detail page, added to `column`: a scrolling list and the filter score row
+/// below it.
+std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page, QVBoxLayout* column);

@@ -1,0 +1,40 @@
+#pragma once
+// What a subsystem's layout needs of the scene to build its pages: a place in the page area,
+// registration (pages, planners, the home page, left-panel toggles), texts that follow the
+// language, and objects kept alive with the scene. The scene implements it; layouts know nothing
+// else of it.
+#include "gui/GuiPage.h"
+
+#include <QWidget>
+#include <memory>
+
+class PageRegistry;
+
+class SceneBuilder {
+public:
+    virtual ~SceneBuilder() = default;
+
+    /// A new page object in the page area (every page takes the same place; one is shown).
+    virtual QWidget* NewPage(const char* objectName) = 0;
+    /// Adds `page` to the registry's page list (the order pages are initialised in).
+    template <class Page> Page* AddPage(std::unique_ptr<Page> page) {
+        Page* raw = page.get();
+        RegisterPage(std::move(page));
+        return raw;
+    }
+    virtual PageRegistry& Registry() = 0;
+    /// Makes `widget` show words entry `textId`, following language changes.
+    virtual QWidget* Localised(QWidget* widget, int textId) = 0;
+    /// Adds a toggle for `page` to the left panel.
+    virtual void AddPageButton(int textId, GuiPage* page) = 0;
+    /// Keeps `object` alive as long as the scene.
+    template <class T> T* Keep(std::unique_ptr<T> object) {
+        T* raw = object.get();
+        KeepAlive(std::shared_ptr<T>(std::move(object)));
+        return raw;
+    }
+
+protected:
+    virtual void RegisterPage(std::unique_ptr<GuiPage> page) = 0;
+    virtual void KeepAlive(std::shared_ptr<void> object) = 0;
+};
