@@ -193,10 +193,6 @@ struct Section {
     bool firstLineMayBeEmpty;
 };
 
-std::ostream& operator<<(std::ostream& out, const Section& section) {
-    return out << section.prefix;
-}
-
 qsizetype ItemNameCount() {
     qsizetype count = 0;
     for (const ItemRecord* item : AllItems()) {
