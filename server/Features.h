@@ -1,22 +1,11 @@
 #pragma once
-// The lobby's features (login, exchange, ...) and what their handlers work with.
+// The lobby's features (login, exchange, ...): one registration that adds every feature's
+// handlers to the dispatcher.
 
 #include "server/Dispatcher.h"
-#include "server/Logger.h"
-#include "server/ServerConfig.h"
-#include "server/exchange/ExchangeStore.h"
-#include "server/login/UserStore.h"
+#include "server/FeatureServices.h"
 
 namespace server {
-
-/// What the handlers of every feature work with; all of it outlives the dispatcher they are
-/// registered in.
-struct FeatureServices {
-    const ServerConfig& config;
-    Logger& logger;
-    UserStore& users;
-    ExchangeStore& exchange;
-};
 
 /// Registers the handlers of every feature. A new feature adds its own registration here.
 void RegisterFeatures(Dispatcher& dispatcher, const FeatureServices& services);

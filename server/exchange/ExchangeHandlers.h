@@ -1,7 +1,8 @@
 #pragma once
 // The exchange's request handlers.
 
-#include "server/Features.h"
+#include "server/Dispatcher.h"
+#include "server/FeatureServices.h"
 
 namespace server {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The login's request handler.
 
-#include "server/Features.h"
+#include "server/Dispatcher.h"
+#include "server/FeatureServices.h"
 
 namespace server {
 

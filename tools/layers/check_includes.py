@@ -5,6 +5,7 @@ Fails when a unit includes a unit of a later layer (an upward edge), when the se
 app code or the app includes server code, or when units include each other in a circle.
 Prints each fault with the include line that makes it. Usage: check_includes.py [REPO_ROOT]
 """
+import fnmatch
 import re
 import sys
 from pathlib import Path
@@ -31,7 +32,7 @@ def read_layers(path):
 
 def layer_of(unit, entries):
     for prefix, is_folder, index, name in entries:
-        if (is_folder and unit.startswith(prefix)) or unit == prefix:
+        if (is_folder and fnmatch.fnmatchcase(unit, prefix + "*")) or unit == prefix:
             return index, name
     return None
 
