@@ -1,7 +1,9 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
 #include <iterator>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -25,6 +27,13 @@ constexpr const char* Migrations[] = {
 } // namespace
 
 std::unique_ptr<Database> Database::Open(const std::string& path, std::string& error) {
+    // The file holds device ids and login tokens. SQLite would create it readable by everyone
+    // (less the umask) and gives its -wal and -shm files the database file's permissions, so
+    // creating it owner-only first keeps all three owner-only.
+    const int created = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0) {
+        ::close(created);
+    }
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {

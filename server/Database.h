@@ -11,7 +11,8 @@ struct sqlite3;
 namespace server {
 
 /// The connection to the database file: opened in WAL mode and brought to the newest schema on
-/// open, with the migrations of every feature in one list. Owns the connection and closes it on
+/// open, with the migrations of every feature in one list. A new file, and with it its -wal and
+/// -shm files, is readable by its owner only. Owns the connection and closes it on
 /// destruction; the stores that prepared statements on it must be gone by then. One thread uses
 /// it at a time.
 ///

@@ -8,8 +8,11 @@ void Dispatcher::Register(protocol::EnumRpc type, Access access, Handler handler
 
 Outcome Dispatcher::Dispatch(std::int16_t type, Request& request) const {
     const auto found = mHandlers.find(type);
-    if (found == mHandlers.end() ||
-        (found->second.access == Access::LoggedInOnly && !request.session.loggedIn)) {
+    const bool open = found != mHandlers.end() && found->second.access == Access::Anyone;
+    if (!request.session.loggedIn && !open) {
+        return Outcome::TooEarly();
+    }
+    if (found == mHandlers.end()) {
         return Outcome::Refuse(protocol::EnumBadCommand::BadData);
     }
     return found->second.handler(request);

@@ -27,6 +27,7 @@ struct Outcome {
         Silent,    ///< send nothing
         Refuse,    ///< send `BadCommand` with `code`
         Malformed, ///< the payload could not be read: `BadCommand` `BadData`, counted as garbage
+        TooEarly,  ///< a request other than the login before login: `BadData`, counted as garbage
     };
     Kind kind = Kind::Silent;
     protocol::EnumBadCommand code = protocol::EnumBadCommand::InnerError;
@@ -35,6 +36,7 @@ struct Outcome {
     static Outcome Silent() { return {Kind::Silent}; }
     static Outcome Refuse(protocol::EnumBadCommand why) { return {Kind::Refuse, why}; }
     static Outcome Malformed() { return {Kind::Malformed, protocol::EnumBadCommand::BadData}; }
+    static Outcome TooEarly() { return {Kind::TooEarly, protocol::EnumBadCommand::BadData}; }
 };
 
 /// The table of request handlers. Each message type is added by registering its handler, so new
@@ -47,8 +49,9 @@ public:
     /// Registers (or replaces) the handler of `type`.
     void Register(protocol::EnumRpc type, Access access, Handler handler);
 
-    /// Runs the handler of `type`. A type without handler, and a request from a peer that has not
-    /// logged in to a handler that needs it, are refused with `BadData`.
+    /// Runs the handler of `type`. Before login, every type but those open to anyone is too early
+    /// (known or not: such a peer is not following the protocol). After login, a type without a
+    /// handler is refused with `BadData` and not counted: a newer app sends it in good faith.
     Outcome Dispatch(std::int16_t type, Request& request) const;
 
 private:

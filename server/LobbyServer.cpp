@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -15,9 +17,8 @@ using protocol::EnumBadCommand;
 /// Events handled from one host before the other gets its turn, so a flood on one port cannot
 /// starve the other.
 constexpr int EventsPerTurn = 1024;
-/// Longest wait for traffic: ENet's pings, retransmits and timeouts need regular service, and a
-/// stop request is noticed within this time.
-constexpr int MaxWaitMs = 5;
+/// The most a stop spends answering what had already arrived.
+constexpr std::int64_t DrainMs = 300;
 
 std::int64_t SteadyMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -29,13 +30,20 @@ std::string UserLabel(const Session& session) {
     return session.loggedIn ? " user=" + std::to_string(session.userId) : std::string();
 }
 
+std::string PeerLabel(const Session& session) {
+    return "peer=" + session.address + UserLabel(session);
+}
+
 } // namespace
 
 LobbyServer::LobbyServer(const ServerConfig& config, Logger& logger)
-    : mConfig(config), mLogger(logger) {}
+    : mConfig(config), mLogger(logger), mWake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 LobbyServer::~LobbyServer() {
     DisconnectAll();
+    if (mWake >= 0) {
+        close(mWake);
+    }
 }
 
 bool LobbyServer::Listen(std::string& error) {
@@ -43,7 +51,12 @@ bool LobbyServer::Listen(std::string& error) {
         error = "cannot initialise ENet";
         return false;
     }
-    const transport::TransportSettings settings{.timeoutMs = mConfig.timeoutMs};
+    if (mWake < 0) {
+        error = "cannot create the wake-up descriptor";
+        return false;
+    }
+    const transport::TransportSettings settings{.timeoutMs = mConfig.timeoutMs,
+                                                .maxPeersPerAddress = mConfig.maxPeersPerAddress};
     for (std::size_t i = 0; i < mHosts.size(); ++i) {
         const auto port = static_cast<std::uint16_t>(mConfig.basePort + i);
         mHosts[i] = transport::EnetHost::Listen(mConfig.bindAddress, port, mConfig.maxPeers,
@@ -55,28 +68,54 @@ bool LobbyServer::Listen(std::string& error) {
     return true;
 }
 
-void LobbyServer::Run(const std::atomic<bool>& stop) {
-    while (!stop.load()) {
-        Poll(MaxWaitMs);
+void LobbyServer::Run() {
+    while (!mStop.load()) {
+        Poll();
     }
-    DisconnectAll();
+    Drain();
 }
 
-void LobbyServer::Poll(int waitMs) {
-    std::array<pollfd, 2> sockets{};
+void LobbyServer::RequestStop() {
+    mStop.store(true);
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(mWake, &one, sizeof one);
+}
+
+int LobbyServer::WaitMs() {
+    const std::int64_t nowMs = SteadyMilliseconds();
+    std::optional<std::int64_t> soonestMs;
     for (std::size_t i = 0; i < mHosts.size(); ++i) {
-        sockets[i] = pollfd{mHosts[i].SocketDescriptor(), POLLIN, 0};
+        const std::optional<std::uint32_t> dueInMs = mHosts[i].MillisecondsUntilDue();
+        mDueAtMs[i] = dueInMs ? std::optional(nowMs + *dueInMs) : std::nullopt;
+        if (mDueAtMs[i] && (!soonestMs || *mDueAtMs[i] < *soonestMs)) {
+            soonestMs = mDueAtMs[i];
+        }
     }
-    // EINTR (a stop signal) and timeouts simply lead to the service round below.
-    const bool backlog = mBacklog[0] || mBacklog[1];
-    ::poll(sockets.data(), sockets.size(), backlog ? 0 : std::min(waitMs, MaxWaitMs));
+    if (mBacklog[0] || mBacklog[1]) {
+        return 0;
+    }
+    return soonestMs ? static_cast<int>(std::max<std::int64_t>(0, *soonestMs - nowMs)) : -1;
+}
+
+void LobbyServer::Poll() {
+    std::array<pollfd, 3> waitFor{};
+    for (std::size_t i = 0; i < mHosts.size(); ++i) {
+        waitFor[i] = pollfd{mHosts[i].SocketDescriptor(), POLLIN, 0};
+    }
+    waitFor[2] = pollfd{mWake, POLLIN, 0};
+    // EINTR (a signal) and the end of the wait simply lead to the service round below.
+    ::poll(waitFor.data(), waitFor.size(), WaitMs());
+    if ((waitFor[2].revents & POLLIN) != 0) {
+        std::uint64_t requests = 0;
+        [[maybe_unused]] const ssize_t got = read(mWake, &requests, sizeof requests);
+    }
     const std::int64_t nowMs = SteadyMilliseconds();
     for (std::size_t i = 0; i < mHosts.size(); ++i) {
-        // A service pass walks every peer slot of the host, so a quiet host is only serviced as
-        // often as its pings, retransmits and timeouts need.
-        const bool readable = (sockets[i].revents & POLLIN) != 0;
-        if (mHosts[i] && (readable || mBacklog[i] || nowMs - mLastServiceMs[i] >= MaxWaitMs)) {
-            mLastServiceMs[i] = nowMs;
+        // A service pass walks every peer slot of the host, so a quiet host is only serviced when
+        // its own timers need it.
+        const bool readable = (waitFor[i].revents & POLLIN) != 0;
+        const bool due = mDueAtMs[i] && nowMs >= *mDueAtMs[i];
+        if (mHosts[i] && (readable || mBacklog[i] || due)) {
             mBacklog[i] = Service(mHosts[i]);
         }
     }
@@ -85,14 +124,14 @@ void LobbyServer::Poll(int waitMs) {
 bool LobbyServer::Service(transport::EnetHost& host) {
     ENetEvent event;
     int handled = 0;
-    for (; handled < EventsPerTurn && enet_host_service(host.get(), &event, 0) > 0; ++handled) {
+    for (; handled < EventsPerTurn && host.Service(event, 0) > 0; ++handled) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
             OnConnect(event.peer);
             break;
         case ENET_EVENT_TYPE_RECEIVE: {
             const transport::EnetPacket packet(event.packet);
-            OnReceive(event.peer, packet.Bytes());
+            OnReceive(event.peer, *event.packet, event.channelID);
             break;
         }
         case ENET_EVENT_TYPE_DISCONNECT:
@@ -102,14 +141,18 @@ bool LobbyServer::Service(transport::EnetHost& host) {
             break;
         }
     }
+    for (const transport::EnetHost::Oversized& oversized : host.TakeOversized()) {
+        RefuseOversized(oversized);
+    }
     enet_host_flush(host.get());
     return handled == EventsPerTurn;
 }
 
 void LobbyServer::OnConnect(ENetPeer* peer) {
     transport::ApplyPeerTimeout(peer, mConfig.timeoutMs);
-    auto session = std::make_unique<Session>(peer, transport::DescribeAddress(peer->address),
-                                             RateLimiter(mConfig.rateLimit, mConfig.rateBurst));
+    auto session = std::make_unique<Session>(
+        peer, transport::DescribeAddress(peer->address),
+        RequestBudget(mConfig.rateLimit, mConfig.rateBurst, mConfig.maxBusySeconds * 1000LL));
     mLogger.Info("connect peer=" + session->address);
     mSessions[peer] = std::move(session);
 }
@@ -119,18 +162,25 @@ void LobbyServer::OnDisconnect(ENetPeer* peer) {
     if (found == mSessions.end()) {
         return;
     }
-    mLogger.Info("disconnect peer=" + found->second->address + UserLabel(*found->second));
+    mLogger.Info("disconnect " + PeerLabel(*found->second));
     mSessions.erase(found);
 }
 
-void LobbyServer::OnReceive(ENetPeer* peer, std::span<const std::uint8_t> packet) {
+void LobbyServer::OnReceive(ENetPeer* peer, const ENetPacket& packet, std::uint8_t channel) {
     const auto found = mSessions.find(peer);
     if (found == mSessions.end() || found->second->closing) {
         return;
     }
     Session& session = *found->second;
+    // The app sends every request reliably on channel 0. Anything else is not answered (an
+    // unacknowledged flood would only grow the replies) and counts as garbage.
+    if (channel != transport::ReliableChannel || (packet.flags & ENET_PACKET_FLAG_RELIABLE) == 0) {
+        NoteMalformed(session, "packet not reliable on channel 0");
+        return;
+    }
+    session.unsentReplies = transport::UnacknowledgedPackets(peer);
     const std::int64_t nowMs = SteadyMilliseconds();
-    protocol::FrameSplitter splitter(packet);
+    protocol::FrameSplitter splitter({packet.data, packet.dataLength});
     while (auto frame = splitter.Next()) {
         if (!HandleFrame(session, *frame, nowMs) || session.closing) {
             return;
@@ -142,17 +192,22 @@ void LobbyServer::OnReceive(ENetPeer* peer, std::span<const std::uint8_t> packet
     }
 }
 
+void LobbyServer::RefuseOversized(const transport::EnetHost::Oversized& oversized) {
+    const auto found = mSessions.find(oversized.peer);
+    if (found == mSessions.end() || found->second->closing) {
+        return; // not a peer of ours, or already going: ENet drops the datagram either way
+    }
+    Session& session = *found->second;
+    SendBadCommand(session, EnumBadCommand::BadData);
+    Close(session, "a packet of " + std::to_string(oversized.announcedBytes) +
+                       " bytes, over the cap of " +
+                       std::to_string(oversized.peer->host->maximumPacketSize));
+}
+
 bool LobbyServer::HandleFrame(Session& session, protocol::Frame& frame, std::int64_t nowMs) {
-    if (!session.budget.Allow(nowMs)) {
-        if (!session.overBudget) {
-            mLogger.Warn("rate limit peer=" + session.address + UserLabel(session));
-        }
-        session.overBudget = true;
-        SendBadCommand(session, EnumBadCommand::ServerIsBusy);
+    if (!Admit(session, nowMs)) {
         return false;
     }
-    session.overBudget = false;
-
     Request request{session, frame.payload, mWriter};
     const Outcome outcome = mDispatcher.Dispatch(frame.type, request);
     switch (outcome.kind) {
@@ -168,35 +223,92 @@ bool LobbyServer::HandleFrame(Session& session, protocol::Frame& frame, std::int
         SendBadCommand(session, EnumBadCommand::BadData);
         NoteMalformed(session, "type " + std::to_string(frame.type) + ": " + frame.payload.Error());
         break;
+    case Outcome::Kind::TooEarly:
+        SendBadCommand(session, EnumBadCommand::BadData);
+        NoteMalformed(session, "type " + std::to_string(frame.type) + " before login");
+        break;
     }
     return true;
 }
 
+bool LobbyServer::Admit(Session& session, std::int64_t nowMs) {
+    const RequestBudget::Decision decision =
+        session.budget.Take(nowMs, session.unsentReplies < mConfig.maxUnsentReplies);
+    if (decision.refusalsToLog > 0) {
+        mLogger.Warn(
+            "over budget " + PeerLabel(session) +
+            ": requests refused since the last report: " + std::to_string(decision.refusalsToLog));
+    }
+    switch (decision.verdict) {
+    case RequestBudget::Verdict::Serve:
+        return true;
+    case RequestBudget::Verdict::Refuse:
+        return false;
+    case RequestBudget::Verdict::RefuseWithBusy:
+        SendBadCommand(session, EnumBadCommand::ServerIsBusy);
+        return false;
+    case RequestBudget::Verdict::Disconnect:
+        Close(session,
+              "over its request budget for " + std::to_string(mConfig.maxBusySeconds) + " s, " +
+                  std::to_string(session.budget.RefusedInSpell()) + " requests refused",
+              Farewell::Now);
+        return false;
+    }
+    return false;
+}
+
 void LobbyServer::SendReply(Session& session) {
     if (mWriter.Message().empty()) {
-        mLogger.Error("reply not sent peer=" + session.address + ": " + mWriter.Error());
+        mLogger.Error("reply not sent " + PeerLabel(session) + ": " + mWriter.Error());
         SendBadCommand(session, EnumBadCommand::InnerError);
         return;
     }
-    transport::SendReliable(session.peer, mWriter.Message());
+    Send(session);
 }
 
 void LobbyServer::SendBadCommand(Session& session, EnumBadCommand code) {
     protocol::messages::BadCommand{code}.Write(mWriter);
-    transport::SendReliable(session.peer, mWriter.Message());
+    Send(session);
+}
+
+void LobbyServer::Send(Session& session) {
+    if (transport::SendReliable(session.peer, mWriter.Message())) {
+        ++session.unsentReplies;
+    }
 }
 
 void LobbyServer::NoteMalformed(Session& session, std::string_view why) {
     ++session.badFrames;
-    mLogger.Warn("malformed frame peer=" + session.address + UserLabel(session) + ": " +
-                 std::string(why));
+    mLogger.Warn("malformed frame " + PeerLabel(session) + ": " + std::string(why));
     if (session.badFrames >= mConfig.maxBadFrames) {
-        mLogger.Warn("disconnecting peer=" + session.address + UserLabel(session) + ": " +
-                     std::to_string(session.badFrames) + " malformed frames");
-        session.closing = true;
-        // After the queued replies: the peer learns why before the link goes.
-        enet_peer_disconnect_later(session.peer, 0);
+        Close(session, std::to_string(session.badFrames) + " malformed frames");
     }
+}
+
+void LobbyServer::Close(Session& session, std::string_view why, Farewell farewell) {
+    mLogger.Warn("disconnecting " + PeerLabel(session) + ": " + std::string(why));
+    session.closing = true;
+    switch (farewell) {
+    case Farewell::AfterReplies:
+        enet_peer_disconnect_later(session.peer, 0);
+        break;
+    case Farewell::Now:
+        enet_peer_disconnect(session.peer, 0);
+        break;
+    }
+}
+
+void LobbyServer::Drain() {
+    const std::int64_t endMs = SteadyMilliseconds() + DrainMs;
+    for (bool more = true; more && SteadyMilliseconds() < endMs;) {
+        more = false;
+        for (transport::EnetHost& host : mHosts) {
+            if (host) {
+                more = Service(host) || more;
+            }
+        }
+    }
+    DisconnectAll();
 }
 
 void LobbyServer::DisconnectAll() {

@@ -13,20 +13,25 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace server {
 
 /// Serves the lobby on the base port and the next one of one address, from one thread.
 ///
-/// Every packet is split into frames; each frame is checked against the peer's rate budget and
+/// Only reliable packets on channel 0 carry requests; any other packet counts as garbage. Every
+/// packet is split into frames; each frame is checked against the peer's request budget and
 /// handed to the dispatcher. Bad input never ends the loop: a packet whose last frame runs past
-/// its end, and a frame whose fields cannot be read, get `BadData`; a peer that sent
-/// `maxBadFrames` of them is disconnected. A frame over the rate budget gets `ServerIsBusy` and
-/// the rest of its packet is dropped. Unknown types and requests before login get `BadData`.
+/// its end, a frame whose fields cannot be read, and a request other than the login before login
+/// get `BadData` and count as garbage; a peer with `maxBadFrames` of garbage is disconnected. A
+/// frame over the budget (RequestBudget) drops the rest of its packet. A packet announcing more
+/// than the transport's cap is refused with `BadData` and a disconnect, and logged.
 ///
-/// Each feature registers its handlers on `Handlers()` before the server runs. The server does not
-/// own the logger, which must outlive it.
+/// While nothing happens the loop sleeps in the kernel until a datagram arrives or ENet's next
+/// timer (a ping, a retransmit) is due; with no peer connected it sleeps until a datagram or a
+/// stop request. Each feature registers its handlers on `Handlers()` before the server runs. The
+/// server does not own the logger, which must outlive it.
 class LobbyServer {
 public:
     LobbyServer(const ServerConfig& config, Logger& logger);
@@ -37,42 +42,63 @@ public:
     /// Opens both ports. False, with `error` set, when either cannot be opened.
     bool Listen(std::string& error);
 
-    /// Serves until `stop` turns true (checked at least every few milliseconds), then disconnects
-    /// every peer.
-    void Run(const std::atomic<bool>& stop);
-    /// One round: waits up to `waitMs` for traffic on either port, then handles what arrived.
-    void Poll(int waitMs);
-    /// Tells every peer the server is going and forgets the sessions.
-    void DisconnectAll();
+    /// Serves until `RequestStop`, then answers what already arrived, tells every peer the server
+    /// is going and forgets the sessions.
+    void Run();
+    /// Makes `Run` end soon, waking it from its wait. Safe from any thread and from a signal
+    /// handler (it only sets a flag and writes to a descriptor).
+    void RequestStop();
 
     /// The table new message types are registered in.
     Dispatcher& Handlers() { return mDispatcher; }
     std::size_t SessionCount() const { return mSessions.size(); }
 
 private:
+    /// One round: waits for traffic, a timer or a stop request, then serves what is due.
+    void Poll();
+    /// How long the next wait may last: -1 for no limit, 0 when work is waiting.
+    int WaitMs();
     /// Handles a turn of the host's events; true when more were left for the next turn.
     bool Service(transport::EnetHost& host);
     void OnConnect(ENetPeer* peer);
-    void OnReceive(ENetPeer* peer, std::span<const std::uint8_t> packet);
+    void OnReceive(ENetPeer* peer, const ENetPacket& packet, std::uint8_t channel);
     void OnDisconnect(ENetPeer* peer);
+    void RefuseOversized(const transport::EnetHost::Oversized& oversized);
     /// Handles one frame; false when the rest of the packet must be dropped.
     bool HandleFrame(Session& session, protocol::Frame& frame, std::int64_t nowMs);
+    /// Applies the budget's verdict on one request; false when it must not be served.
+    bool Admit(Session& session, std::int64_t nowMs);
     void SendReply(Session& session);
     void SendBadCommand(Session& session, protocol::EnumBadCommand code);
+    void Send(Session& session);
     void NoteMalformed(Session& session, std::string_view why);
+    enum class Farewell {
+        AfterReplies, ///< once its queued replies went out, so it learns why
+        Now,          ///< dropping what is queued (a peer that does not read its replies)
+    };
+    /// Stops serving the peer and disconnects it; `why` is logged.
+    void Close(Session& session, std::string_view why, Farewell farewell = Farewell::AfterReplies);
+    /// Handles what already arrived and flushes the answers, then tells every peer the server is
+    /// going and forgets the sessions.
+    void Drain();
+    void DisconnectAll();
 
     const ServerConfig& mConfig;
     Logger& mLogger;
     Dispatcher mDispatcher;
     transport::EnetLibrary mLibrary;
     std::array<transport::EnetHost, 2> mHosts;
-    std::array<std::int64_t, 2> mLastServiceMs{};
+    /// When each host is next due for ENet's own timers (steady milliseconds), if ever.
+    std::array<std::optional<std::int64_t>, 2> mDueAtMs{};
     /// Hosts whose last turn ended with events still queued inside ENet (no socket readiness
     /// will announce them).
     std::array<bool, 2> mBacklog{};
     std::unordered_map<ENetPeer*, std::unique_ptr<Session>> mSessions;
     /// One writer for every reply: the loop builds and sends one message at a time.
     protocol::Writer mWriter;
+    std::atomic<bool> mStop{false};
+    /// An eventfd that `RequestStop` writes to, so the wait ends at once.
+    int mWake = -1;
 };
 
 } // namespace server

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <enet/enet.h>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -36,6 +37,43 @@ std::string SetNumber(Target& target, std::string_view text, Number min, Number 
     return {};
 }
 
+/// Stores a device-proof salt, or returns why it is refused. The error never repeats the text.
+std::string SetSalt(ServerConfig& config, std::string_view salt) {
+    for (const char ch : salt) {
+        if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) > 0x7E) {
+            return "expects printable ASCII characters";
+        }
+    }
+    if (salt.size() != SaltLength) {
+        return "expects " + std::to_string(SaltLength) + " characters, got " +
+               std::to_string(salt.size());
+    }
+    config.deviceProofSalt = salt;
+    return {};
+}
+
+/// Reads the salt from the file at `path`, which holds it alone, with or without a line end.
+std::string SetSaltFromFile(ServerConfig& config, std::string_view path) {
+    std::ifstream file{std::string(path), std::ios::binary};
+    // A few bytes more than a salt, so a longer file is told apart, and no more: the path may
+    // name anything.
+    std::string salt(256, '\0');
+    file.read(salt.data(), static_cast<std::streamsize>(salt.size()));
+    if (file.bad() || (!file && !file.eof())) {
+        return "cannot read '" + std::string(path) + "'";
+    }
+    salt.resize(static_cast<std::size_t>(file.gcount()));
+    for (const char* end : {"\n", "\r"}) {
+        if (salt.ends_with(end)) {
+            salt.pop_back();
+        }
+    }
+    if (std::string error = SetSalt(config, salt); !error.empty()) {
+        return "'" + std::string(path) + "' " + error;
+    }
+    return {};
+}
+
 /// Stores a text that must not be empty, or returns `expectation` as the error.
 std::string SetText(std::string& target, std::string_view text, const char* expectation) {
     if (text.empty()) {
@@ -52,6 +90,8 @@ struct Option {
     std::string help;
     /// Applies a value; returns an error text, empty when the value was taken.
     std::function<std::string(ServerConfig&, std::string_view)> apply;
+    /// Warned about at start when the option is given on the command line.
+    const char* flagWarning = nullptr;
 };
 
 const std::vector<Option>& Options() {
@@ -71,23 +111,16 @@ const std::vector<Option>& Options() {
          [](ServerConfig& c, std::string_view v) {
              return SetText(c.databasePath, v, "expects a file path");
          }},
+        {"--salt-file", "KORVANA_LOBBYD_SALT_FILE", "PATH",
+         "file holding the device-proof salt shared with the app's build (24 ASCII characters, "
+         "a line end allowed); default: the build's salt",
+         SetSaltFromFile},
         {"--salt", "KORVANA_LOBBYD_SALT", "TEXT",
-         "device-proof salt shared with the app's build, 24 ASCII characters (default: the "
-         "development salt of the build)",
-         [](ServerConfig& c, std::string_view v) -> std::string {
-             for (const char ch : v) {
-                 if (static_cast<unsigned char>(ch) < 0x20 ||
-                     static_cast<unsigned char>(ch) > 0x7E) {
-                     return "expects printable ASCII characters";
-                 }
-             }
-             if (v.size() != SaltLength) {
-                 return "expects " + std::to_string(SaltLength) + " characters, got " +
-                        std::to_string(v.size());
-             }
-             c.deviceProofSalt = v;
-             return {};
-         }},
+         "the device-proof salt itself; on the command line it shows in the process list, so "
+         "prefer --salt-file or the variable",
+         SetSalt,
+         "the salt given with --salt shows in the process list to every user of this machine; "
+         "give it with --salt-file or KORVANA_LOBBYD_SALT"},
         {"--protocol-version", "KORVANA_LOBBYD_PROTOCOL_VERSION", "N",
          "protocol version reported at login (default " + std::to_string(protocol::Version) + ")",
          [](ServerConfig& c, std::string_view v) {
@@ -136,6 +169,23 @@ const std::vector<Option>& Options() {
          "malformed frames after which a peer is disconnected (default 8)",
          [](ServerConfig& c, std::string_view v) {
              return SetNumber<std::uint32_t>(c.maxBadFrames, v, 1, 1000000);
+         }},
+        {"--max-busy-seconds", "KORVANA_LOBBYD_MAX_BUSY_SECONDS", "N",
+         "a peer that stays over its request budget this long is disconnected (default 5)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.maxBusySeconds, v, 1, 3600);
+         }},
+        {"--max-unsent-replies", "KORVANA_LOBBYD_MAX_UNSENT_REPLIES", "N",
+         "replies a peer may leave unacknowledged; its further requests are refused (default "
+         "256)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::size_t>(c.maxUnsentReplies, v, 1, 1000000);
+         }},
+        {"--max-peers-per-address", "KORVANA_LOBBYD_MAX_PEERS_PER_ADDRESS", "N",
+         "connections one address may hold on each port; more are not answered (default 64)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::size_t>(c.maxPeersPerAddress, v, 1,
+                                           ENET_PROTOCOL_MAXIMUM_PEER_ID);
          }},
     };
     return options;
@@ -197,6 +247,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
         if (std::string error = option->apply(result.config, *value); !error.empty()) {
             return Failure(std::string(flag) + " " + error);
         }
+        if (option->flagWarning != nullptr) {
+            result.warnings.emplace_back(option->flagWarning);
+        }
+    }
+    if (result.config.deviceProofSalt == protocol::DevelopmentDeviceProofSalt) {
+        result.warnings.emplace_back(
+            "the development device-proof salt is in use: anyone can compute device proofs for "
+            "this server; give the deployment's salt with --salt-file or KORVANA_LOBBYD_SALT");
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server {
 
@@ -29,8 +30,15 @@ struct ServerConfig {
     /// once after a quiet spell.
     double rateLimit = 50;
     double rateBurst = 200;
-    /// Malformed frames after which a peer is disconnected.
+    /// Malformed frames, and requests before login other than the login, after which a peer is
+    /// disconnected.
     std::uint32_t maxBadFrames = 8;
+    /// A peer refused for its rate budget for this long, without a quiet second, is disconnected.
+    std::uint32_t maxBusySeconds = 5;
+    /// Replies a peer may leave unacknowledged; its requests beyond them are refused unanswered.
+    std::size_t maxUnsentReplies = 256;
+    /// Connections one source address may hold on each port (the app opens one on each).
+    std::size_t maxPeersPerAddress = 64;
 };
 
 struct ParsedCommandLine {
@@ -39,6 +47,9 @@ struct ParsedCommandLine {
     ServerConfig config;
     /// What was wrong, for Action::Fail.
     std::string error;
+    /// What the server should warn about at start (a salt in the process list, the development
+    /// salt in use).
+    std::vector<std::string> warnings;
 };
 
 /// Reads the settings: each flag's environment variable first, then the flags, which win. Flags

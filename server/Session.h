@@ -1,7 +1,7 @@
 #pragma once
 // What the server knows about one connected peer.
 
-#include "server/RateLimiter.h"
+#include "server/RequestBudget.h"
 
 #include <cstdint>
 #include <enet/enet.h>
@@ -12,7 +12,7 @@ namespace server {
 /// One connected peer, from its connect event to its disconnect event. The server owns it; the
 /// peer pointer belongs to the ENet host and is valid for the session's whole life.
 struct Session {
-    Session(ENetPeer* enetPeer, std::string peerAddress, RateLimiter requestBudget)
+    Session(ENetPeer* enetPeer, std::string peerAddress, RequestBudget requestBudget)
         : peer(enetPeer), address(std::move(peerAddress)), budget(requestBudget) {}
 
     ENetPeer* peer;
@@ -25,9 +25,10 @@ struct Session {
     /// Issued at login and kept for this connection only.
     std::string sessionHash;
 
-    RateLimiter budget;
-    /// Whether the last request was refused for the rate limit (logged once per spell).
-    bool overBudget = false;
+    RequestBudget budget;
+    /// Replies queued to the peer and not acknowledged yet, counted when its packet arrived and
+    /// raised by every reply sent since.
+    std::size_t unsentReplies = 0;
     std::uint32_t badFrames = 0;
     /// The server is disconnecting this peer; its further frames are ignored.
     bool closing = false;

@@ -5,7 +5,6 @@
 #include "server/ServerConfig.h"
 #include "server/SqliteStores.h"
 
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -13,11 +12,11 @@
 
 namespace {
 
-std::atomic<bool> gStop{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
+/// The server a stop signal stops; set before the handlers are installed.
+server::LobbyServer* gLobby = nullptr;
 
 void RequestStop(int) {
-    gStop.store(true);
+    gLobby->RequestStop();
 }
 
 void InstallStopHandlers() {
@@ -49,6 +48,9 @@ int main(int argc, char** argv) {
     }
     const server::ServerConfig& config = parsed.config;
     server::Logger logger(std::cerr, config.logLevel);
+    for (const std::string& warning : parsed.warnings) {
+        logger.Warn(warning);
+    }
 
     std::string error;
     const auto stores = server::SqliteStores::Open(config.databasePath, error);
@@ -63,12 +65,13 @@ int main(int argc, char** argv) {
         logger.Error(error);
         return 1;
     }
+    gLobby = &lobby;
     InstallStopHandlers();
     logger.Info("listening on " + config.bindAddress + ":" + std::to_string(config.basePort) +
                 " and :" + std::to_string(config.basePort + 1) +
                 " protocol=" + std::to_string(config.protocolVersion) + " min-client=" +
                 std::to_string(config.minClientVersion) + " db=" + config.databasePath);
-    lobby.Run(gStop);
+    lobby.Run();
     logger.Info("stopped");
     return 0;
 }

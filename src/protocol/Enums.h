@@ -1,6 +1,7 @@
 #pragma once
 // The numbers both ends of the lobby link agree on: message types and error codes.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace protocol {
@@ -42,6 +43,8 @@ enum class EnumBadCommand : std::int32_t {
 inline constexpr std::size_t FrameHeaderSize = 4;
 /// Largest payload one frame can carry (its length field is 16-bit unsigned).
 inline constexpr std::size_t MaxPayloadSize = 65535;
+/// The largest whole frame, header included: the largest message there can be.
+inline constexpr std::size_t MaxFrameSize = FrameHeaderSize + MaxPayloadSize;
 /// Strings of this many UTF-8 bytes or more are refused in both directions.
 inline constexpr std::size_t MaxStringBytes = 32768;
 

@@ -1,8 +1,57 @@
 #include "transport/EnetHost.h"
 
+#include "transport/DatagramScan.h"
+
+#include <algorithm>
+#include <enet/time.h>
+
 namespace transport {
 
 namespace {
+
+/// The host inside EnetHost::Service on this thread: ENet's intercept hook carries no context.
+thread_local EnetHost* tServiced = nullptr;
+
+/// Calls `visit` with each outgoing command of `commands`, in list order.
+template <typename Visit> void ForEachCommand(const ENetList& commands, Visit visit) {
+    for (const ENetListNode* node = commands.sentinel.next; node != &commands.sentinel;
+         node = node->next) {
+        visit(*reinterpret_cast<const ENetOutgoingCommand*>(node));
+    }
+}
+
+/// When a peer's own timers fall due, in ENet's clock. While reliable commands wait for their
+/// acknowledgement: ENet looks at them once `nextTimeout` has come, and acts (a retransmit, or a
+/// disconnect after the timeout) only on a command whose round-trip timeout has passed, so the
+/// later of the two. Else, while connected, its next ping.
+std::optional<enet_uint32> PeerDueAt(const ENetPeer& peer) {
+    const ENetList& sent = peer.sentReliableCommands;
+    if (!enet_list_empty(&sent)) {
+        std::optional<enet_uint32> firstExpiry;
+        ForEachCommand(sent, [&firstExpiry](const ENetOutgoingCommand& command) {
+            const enet_uint32 expiry = command.sentTime + command.roundTripTimeout;
+            if (!firstExpiry || ENET_TIME_LESS(expiry, *firstExpiry)) {
+                firstExpiry = expiry;
+            }
+        });
+        return ENET_TIME_LESS(*firstExpiry, peer.nextTimeout) ? peer.nextTimeout : *firstExpiry;
+    }
+    if (peer.state == ENET_PEER_STATE_CONNECTED) {
+        return peer.lastReceiveTime + peer.pingInterval;
+    }
+    return std::nullopt;
+}
+
+/// The connected peer at `address`, or nullptr.
+ENetPeer* PeerAt(ENetHost* host, const ENetAddress& address) {
+    for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
+        if (peer->state == ENET_PEER_STATE_CONNECTED && peer->address.host == address.host &&
+            peer->address.port == address.port) {
+            return peer;
+        }
+    }
+    return nullptr;
+}
 
 bool Resolve(const std::string& name, std::uint16_t port, ENetAddress& address,
              std::string& error) {
@@ -49,7 +98,53 @@ EnetHost EnetHost::Create(const ENetAddress* address, std::size_t peers,
     enet_socket_set_option(host.mHost->socket, ENET_SOCKOPT_SNDBUF, settings.socketBufferBytes);
     host.mHost->maximumPacketSize = settings.maxPacketBytes;
     host.mHost->maximumWaitingData = settings.maxWaitingBytesPerPeer;
+    host.mHost->duplicatePeers = settings.maxPeersPerAddress;
+    host.mHost->intercept = &EnetHost::Intercept;
     return host;
+}
+
+int EnetHost::Intercept(ENetHost* host, ENetEvent*) {
+    if (tServiced == nullptr || tServiced->get() != host) {
+        return 0;
+    }
+    const std::uint32_t announced =
+        LargestAnnouncedPacket({host->receivedData, host->receivedDataLength});
+    if (announced <= host->maximumPacketSize) {
+        return 0;
+    }
+    tServiced->mOversized.push_back({PeerAt(host, host->receivedAddress), announced});
+    return 1; // handled: ENet skips the datagram
+}
+
+int EnetHost::Service(ENetEvent& event, std::uint32_t timeoutMs) {
+    tServiced = this;
+    const int result = enet_host_service(mHost.get(), &event, timeoutMs);
+    tServiced = nullptr;
+    return result;
+}
+
+std::optional<std::uint32_t> EnetHost::MillisecondsUntilDue() const {
+    if (!mHost) {
+        return std::nullopt;
+    }
+    if (!enet_list_empty(&mHost->dispatchQueue)) {
+        return 0;
+    }
+    const enet_uint32 now = enet_time_get();
+    std::optional<std::uint32_t> soonest;
+    for (const ENetPeer* peer = mHost->peers; peer < mHost->peers + mHost->peerCount; ++peer) {
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
+            continue;
+        }
+        const std::optional<enet_uint32> dueAt = PeerDueAt(*peer);
+        if (!dueAt) {
+            continue;
+        }
+        const std::uint32_t wait =
+            ENET_TIME_LESS(now, *dueAt) ? ENET_TIME_DIFFERENCE(*dueAt, now) : 0;
+        soonest = std::min(soonest.value_or(wait), wait);
+    }
+    return soonest;
 }
 
 int EnetHost::SocketDescriptor() const {
@@ -90,6 +185,17 @@ void ApplyPeerTimeout(ENetPeer* peer, std::uint32_t timeoutMs) {
     // Minimum and maximum equal: the peer goes after exactly this long without an acknowledgement,
     // however many retransmits fitted in. The limit keeps ENet's default retransmit count.
     enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, timeoutMs, timeoutMs);
+}
+
+std::size_t UnacknowledgedPackets(const ENetPeer* peer) {
+    // A packet split into fragments has one command per fragment; its first stands for it.
+    std::size_t packets = 0;
+    const auto count = [&packets](const ENetOutgoingCommand& command) {
+        packets += command.packet != nullptr && command.fragmentOffset == 0 ? 1 : 0;
+    };
+    ForEachCommand(peer->outgoingCommands, count);
+    ForEachCommand(peer->sentReliableCommands, count);
+    return packets;
 }
 
 std::string DescribeAddress(const ENetAddress& address) {

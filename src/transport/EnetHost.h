@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <enet/enet.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace transport {
 
@@ -38,6 +41,27 @@ public:
     ENetPeer* Connect(const std::string& host, std::uint16_t port,
                       const TransportSettings& settings, std::string& error);
 
+    /// A datagram that announced a packet over the host's cap, and the connected peer it came
+    /// from (nullptr when no peer has that address).
+    struct Oversized {
+        ENetPeer* peer = nullptr;
+        std::uint32_t announcedBytes = 0;
+    };
+
+    /// enet_host_service with a check ENet lacks: a datagram whose fragments announce a packet
+    /// over `settings.maxPacketBytes` is dropped before ENet sees it (so nothing is allocated for
+    /// it) and noted for `TakeOversized`. ENet alone would drop it silently, leaving its sender
+    /// waiting for an acknowledgement that never comes. Only this call checks; calling
+    /// enet_host_service directly bypasses it.
+    int Service(ENetEvent& event, std::uint32_t timeoutMs);
+    /// The oversized datagrams seen since the last call, oldest first.
+    std::vector<Oversized> TakeOversized() { return std::exchange(mOversized, {}); }
+
+    /// Milliseconds until ENet next has work of its own on this host (a retransmit, a ping, a
+    /// timeout, a disconnect to finish), 0 when some is due or queued now, std::nullopt when no
+    /// peer needs anything until a datagram arrives. Walks every peer slot.
+    std::optional<std::uint32_t> MillisecondsUntilDue() const;
+
 private:
     struct Destroy {
         void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -45,13 +69,19 @@ private:
     explicit EnetHost(ENetHost* host) : mHost(host) {}
     static EnetHost Create(const ENetAddress* address, std::size_t peers,
                            const TransportSettings& settings, std::string& error);
+    static int Intercept(ENetHost* host, ENetEvent* event);
 
     std::unique_ptr<ENetHost, Destroy> mHost;
+    std::vector<Oversized> mOversized;
 };
 
 /// Applies the disconnect timeout to a peer: it is dropped once a reliable packet (or a ping,
 /// which ENet sends to idle peers) stays unacknowledged for `timeoutMs`.
 void ApplyPeerTimeout(ENetPeer* peer, std::uint32_t timeoutMs);
+
+/// Packets queued to `peer` that it has not acknowledged yet: waiting to go out, or sent and
+/// unacknowledged. Walks the peer's command lists.
+std::size_t UnacknowledgedPackets(const ENetPeer* peer);
 
 /// Dotted form of a peer's address and port, for log lines.
 std::string DescribeAddress(const ENetAddress& address);

@@ -1,8 +1,11 @@
 #pragma once
 // The transport convention shared by the app and the lobby server.
 
+#include "protocol/Enums.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <enet/enet.h>
 
 namespace transport {
 
@@ -19,11 +22,16 @@ struct TransportSettings {
     /// thousand busy peers and every overflow costs a retransmit that takes seconds; the kernel
     /// caps the value at net.core.rmem_max / wmem_max.
     int socketBufferBytes = 4 * 1024 * 1024;
-    /// Largest packet a peer may send, and the most data one peer may leave waiting for delivery.
-    /// A packet is one or more whole frames, so a few frames' worth is plenty; ENet's own defaults
-    /// (32 MiB each) would let one peer hold a lot of memory.
-    std::size_t maxPacketBytes = 1024 * 1024;
-    std::size_t maxWaitingBytesPerPeer = 4 * 1024 * 1024;
+    /// Largest packet a peer may send, and the most data one peer may leave waiting for delivery
+    /// (unfinished fragments included, which ENet allocates whole when the first one arrives). A
+    /// packet is one or more whole frames and the largest message is one frame, so four frames
+    /// are plenty; ENet's own defaults (32 MiB each) would let one peer hold a lot of memory.
+    std::size_t maxPacketBytes = 4 * protocol::MaxFrameSize;
+    std::size_t maxWaitingBytesPerPeer = 4 * protocol::MaxFrameSize;
+    /// Connections one source address may hold on a listening host, those still shaking hands
+    /// included; further attempts from it are ignored. With the caps above this bounds what one
+    /// address can make the host keep.
+    std::size_t maxPeersPerAddress = ENET_PROTOCOL_MAXIMUM_PEER_ID;
 };
 
 } // namespace transport

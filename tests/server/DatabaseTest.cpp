@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +40,19 @@ TEST_F(DatabaseTest, KeepsEveryStoreAcrossReopenInWalMode) {
     EXPECT_EQ(reopened->Exchange().NewestUpdateStamp(), 42);
     EXPECT_EQ(QueryText("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(QueryText("PRAGMA user_version"), std::to_string(Database::SchemaVersion()));
+}
+
+TEST_F(DatabaseTest, ItsFilesAreTheOwnersOnly) {
+    const mode_t before = umask(022); // the usual umask, whatever the test runner's is
+    auto stores = Open();
+    umask(before);
+    ASSERT_TRUE(stores->Users().CreateUser("device-a", "token-a", 1)); // writes the -wal file
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        struct stat status {};
+        ASSERT_EQ(stat((mDatabase.string() + suffix).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600U);
+    }
 }
 
 TEST_F(DatabaseTest, RefusesADatabaseOfANewerSchema) {

@@ -145,7 +145,7 @@ TEST_F(LobbyServerTest, TokenLoginIsThatUserAndAnyOtherLoginIsTheDevicesUser) {
 }
 
 TEST_F(LobbyServerTest, OnlyTheLoginIsServedBeforeLoginAndUnknownTypesAreRefused) {
-    Start([](server::ServerConfig& c) { c.maxBadFrames = 2; });
+    Start([](server::ServerConfig& c) { c.maxBadFrames = 3; });
     auto peer = Peer();
     EXPECT_EQ(BadCommandCode(peer->Ask(Empty(EnumRpc::CheckMarket))), EnumBadCommand::BadData);
     EXPECT_EQ(BadCommandCode(peer->Ask(Empty(EnumRpc::MarketItemFirst))), EnumBadCommand::BadData);
@@ -154,8 +154,8 @@ TEST_F(LobbyServerTest, OnlyTheLoginIsServedBeforeLoginAndUnknownTypesAreRefused
     protocol::Writer unknown;
     unknown.Start(std::int16_t{999});
     unknown.Finish();
-    // Types this server does not know yet are refused but never count as garbage: a newer app
-    // sends them in good faith.
+    // After login, types this server does not know yet are refused but never count as garbage: a
+    // newer app sends them in good faith.
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(BadCommandCode(peer->Ask(unknown)), EnumBadCommand::BadData);
     }
@@ -225,7 +225,48 @@ TEST_F(LobbyServerTest, APeerThatKeepsSendingGarbageIsDisconnected) {
     EXPECT_NE(mServer->Log().find("3 malformed frames"), std::string::npos);
 }
 
-TEST_F(LobbyServerTest, AFloodGetsServerIsBusyWhileOthersAreServed) {
+TEST_F(LobbyServerTest, RequestsBeforeLoginCountAsGarbage) {
+    Start([](server::ServerConfig& c) { c.maxBadFrames = 3; });
+    const protocol::Writer unknown = [] {
+        protocol::Writer w;
+        w.Start(std::int16_t{999});
+        w.Finish();
+        return w;
+    }();
+    const protocol::Writer check = Empty(EnumRpc::CheckMarket);
+    auto peer = Peer();
+    for (const protocol::Writer* request : {&unknown, &unknown, &check}) {
+        EXPECT_EQ(BadCommandCode(peer->Ask(*request)), EnumBadCommand::BadData);
+    }
+    EXPECT_TRUE(peer->WaitForDisconnect(std::chrono::seconds(2)));
+    EXPECT_NE(mServer->Log().find("type 999 before login"), std::string::npos);
+}
+
+TEST_F(LobbyServerTest, OnlyReliablePacketsOnChannelZeroAreServed) {
+    Start([](server::ServerConfig& c) { c.maxBadFrames = 3; });
+    auto peer = Peer();
+    ASSERT_TRUE(LogIn(*peer, Login()));
+    const Bytes check{0x00, 0x00, 0x72, 0x00};
+    struct Case {
+        const char* name;
+        std::uint32_t flags;
+        std::uint8_t channel;
+    };
+    const Case cases[] = {
+        {"UnreliableOnZero", 0, 0},
+        {"UnsequencedOnZero", ENET_PACKET_FLAG_UNSEQUENCED, 0},
+        {"ReliableOnOne", ENET_PACKET_FLAG_RELIABLE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer->SendRaw(check, c.flags, c.channel);
+        EXPECT_FALSE(peer->Receive(std::chrono::milliseconds(200))) << "not answered";
+    }
+    EXPECT_TRUE(peer->WaitForDisconnect(std::chrono::seconds(2))) << "three of them are garbage";
+    EXPECT_NE(mServer->Log().find("packet not reliable on channel 0"), std::string::npos);
+}
+
+TEST_F(LobbyServerTest, AFloodGetsOneServerIsBusyASecondWhileOthersAreServed) {
     Start([](server::ServerConfig& c) {
         c.rateLimit = 1; // next to nothing refills during the test
         c.rateBurst = 5;
@@ -246,10 +287,82 @@ TEST_F(LobbyServerTest, AFloodGetsServerIsBusyWhileOthersAreServed) {
             ++busy;
         }
     }
-    EXPECT_EQ(answered + busy, 30);
     EXPECT_GE(answered, 4);
     EXPECT_LE(answered, 5);
+    EXPECT_EQ(busy, 1) << "one ServerIsBusy in the flood's first second, the rest unanswered";
     EXPECT_TRUE(LogIn(*bystander, Login().Device("bystander")));
+    mServer->Stop();
+    const std::string log = mServer->Log();
+    EXPECT_EQ(log.find("over budget"), log.rfind("over budget")) << "one line a minute\n" << log;
+}
+
+TEST_F(LobbyServerTest, APeerThatStaysOverBudgetIsDisconnected) {
+    Start([](server::ServerConfig& c) {
+        c.rateLimit = 1;
+        c.rateBurst = 2;
+        c.maxBusySeconds = 1;
+    });
+    auto flooder = Peer();
+    ASSERT_TRUE(LogIn(*flooder, Login().Device("flooder")));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+    bool disconnected = false;
+    while (!disconnected && std::chrono::steady_clock::now() < until) {
+        flooder->Send(Empty(EnumRpc::CheckMarket));
+        disconnected = flooder->WaitForDisconnect(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(disconnected);
+    auto bystander = Peer();
+    EXPECT_TRUE(LogIn(*bystander, Login().Device("bystander")));
+    EXPECT_NE(mServer->Log().find("over its request budget for 1 s"), std::string::npos);
+}
+
+TEST_F(LobbyServerTest, APeerThatReadsNoRepliesHasABoundedQueue) {
+    Start([](server::ServerConfig& c) {
+        c.rateLimit = 0;
+        c.maxUnsentReplies = 20;
+        c.timeoutMs = 5000; // the silent peer must outlive the test
+    });
+    auto peer = Peer();
+    ASSERT_TRUE(LogIn(*peer, Login()));
+    const Bytes check{0x00, 0x00, 0x72, 0x00};
+    for (int i = 0; i < 200; ++i) {
+        peer->SendRaw(check); // sends without reading, so nothing is acknowledged
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the server's turn to queue
+    int answered = 0;
+    while (peer->Receive(std::chrono::milliseconds(300))) {
+        ++answered;
+    }
+    EXPECT_GE(answered, 1);
+    EXPECT_LE(answered, 20);
+    const auto answer = peer->Ask(Empty(EnumRpc::CheckMarket));
+    ASSERT_TRUE(answer) << "served again once it read its replies";
+    EXPECT_EQ(answer->type, static_cast<std::int16_t>(EnumRpc::CheckMarket));
+}
+
+TEST_F(LobbyServerTest, OneAddressHoldsALimitedNumberOfConnections) {
+    Start([](server::ServerConfig& c) {
+        c.maxPeersPerAddress = 2;
+        c.timeoutMs = 5000; // the first two stay while they wait quietly
+    });
+    auto first = Peer();
+    auto second = Peer();
+    TestPeer third;
+    EXPECT_FALSE(third.Connect(mServer->BasePort())) << "a third from 127.0.0.1 is not answered";
+    auto otherPort = Peer(1);
+    EXPECT_TRUE(LogIn(*otherPort, Login())) << "the limit holds per port";
+}
+
+TEST_F(LobbyServerTest, APacketOverTheCapIsRefusedOpenly) {
+    Start();
+    // The test's own host must be allowed to send it.
+    TestPeer peer({.timeoutMs = 1000, .maxPacketBytes = 1024 * 1024});
+    ASSERT_TRUE(peer.Connect(mServer->BasePort()));
+    ASSERT_TRUE(LogIn(peer, Login()));
+    peer.SendRaw(Bytes(transport::TransportSettings().maxPacketBytes + 1, 0));
+    EXPECT_EQ(BadCommandCode(peer.Receive()), EnumBadCommand::BadData);
+    EXPECT_TRUE(peer.WaitForDisconnect(std::chrono::seconds(2)));
+    EXPECT_NE(mServer->Log().find("over the cap"), std::string::npos) << mServer->Log();
 }
 
 TEST_F(LobbyServerTest, ABatchOverTheBudgetIsAnsweredOnceAndDropped) {

@@ -145,7 +145,7 @@ InProcessServer::InProcessServer(server::ServerConfig config)
         }
         mConfig.basePort = FreeBasePort();
     }
-    mThread = std::thread([this] { mServer->Run(mStop); });
+    mThread = std::thread([this] { mServer->Run(); });
 }
 
 InProcessServer::~InProcessServer() {
@@ -153,15 +153,15 @@ InProcessServer::~InProcessServer() {
 }
 
 void InProcessServer::Stop() {
-    mStop = true;
+    mServer->RequestStop();
     if (mThread.joinable()) {
         mThread.join();
     }
 }
 
-TestPeer::TestPeer() {
+TestPeer::TestPeer(const transport::TransportSettings& settings) : mSettings(settings) {
     std::string error;
-    mHost = transport::EnetHost::Client(1, transport::TransportSettings{.timeoutMs = 1000}, error);
+    mHost = transport::EnetHost::Client(1, mSettings, error);
     if (!mHost) {
         throw std::runtime_error(error);
     }
@@ -169,17 +169,18 @@ TestPeer::TestPeer() {
 
 bool TestPeer::Connect(std::uint16_t port) {
     std::string error;
-    mPeer =
-        mHost.Connect("127.0.0.1", port, transport::TransportSettings{.timeoutMs = 1000}, error);
+    mPeer = mHost.Connect("127.0.0.1", port, mSettings, error);
     const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (mPeer != nullptr && !mConnected && std::chrono::steady_clock::now() < deadline) {
+    while (mPeer != nullptr && !mConnected && !mDisconnected &&
+           std::chrono::steady_clock::now() < deadline) {
         Pump(10ms);
     }
     return mConnected;
 }
 
-void TestPeer::SendRaw(const Bytes& packet) {
-    transport::SendReliable(mPeer, packet);
+void TestPeer::SendRaw(const Bytes& packet, std::uint32_t flags, std::uint8_t channel) {
+    transport::EnetPacket(enet_packet_create(packet.data(), packet.size(), flags))
+        .Send(mPeer, channel);
     enet_host_flush(mHost.get());
 }
 
@@ -226,6 +227,7 @@ void TestPeer::Pump(std::chrono::milliseconds timeout) {
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
             mConnected = false;
+            mDisconnected = true;
             break;
         case ENET_EVENT_TYPE_RECEIVE: {
             const transport::EnetPacket packet(event.packet);

@@ -10,7 +10,6 @@
 #include "transport/EnetHost.h"
 #include "transport/EnetLibrary.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -85,7 +84,6 @@ private:
     server::Logger mLogger;
     std::unique_ptr<server::SqliteStores> mStores;
     std::unique_ptr<server::LobbyServer> mServer;
-    std::atomic<bool> mStop{false};
     std::thread mThread;
 };
 
@@ -99,10 +97,15 @@ struct ReceivedFrame {
 /// A blocking ENet client for tests: every wait is bounded.
 class TestPeer {
 public:
-    TestPeer();
-    /// Connects to 127.0.0.1:`port`; false when not connected within two seconds.
+    /// A peer with the transport's settings (and a one-second timeout) unless others are given.
+    explicit TestPeer(const transport::TransportSettings& settings = {.timeoutMs = 1000});
+    /// Connects to 127.0.0.1:`port`; false when not connected within two seconds, or when the
+    /// attempt ended before.
     bool Connect(std::uint16_t port);
-    void SendRaw(const Bytes& packet);
+    /// Sends `packet` at once with ENet packet `flags` on `channel`. Nothing is read meanwhile: a
+    /// peer that only sends never acknowledges what the server sent it.
+    void SendRaw(const Bytes& packet, std::uint32_t flags = ENET_PACKET_FLAG_RELIABLE,
+                 std::uint8_t channel = transport::ReliableChannel);
     void Send(const protocol::Writer& writer);
     /// The next frame from the server, or std::nullopt after `timeout`.
     std::optional<ReceivedFrame> Receive(std::chrono::milliseconds timeout = 2000ms);
@@ -116,9 +119,11 @@ private:
     void Pump(std::chrono::milliseconds timeout);
 
     transport::EnetLibrary mLibrary;
+    transport::TransportSettings mSettings;
     transport::EnetHost mHost;
     ENetPeer* mPeer = nullptr;
     bool mConnected = false;
+    bool mDisconnected = false;
     std::vector<ReceivedFrame> mInbox;
 };
 

@@ -15,14 +15,17 @@ public:
     Lobbyd(std::vector<std::string> args, std::filesystem::path logFile)
         : ChildProcess(WithProgram(std::move(args)), logFile), mLogFile(std::move(logFile)) {}
 
+    /// What the server logged so far.
+    std::string Log() const {
+        std::ifstream log(mLogFile);
+        return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    }
+
     /// Whether the server said it is listening within `timeout`.
     bool WaitListening(std::chrono::milliseconds timeout) const {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
-            std::ifstream log(mLogFile);
-            const std::string text((std::istreambuf_iterator<char>(log)),
-                                   std::istreambuf_iterator<char>());
-            if (text.find("listening on") != std::string::npos) {
+            if (Log().find("listening on") != std::string::npos) {
                 return true;
             }
             std::this_thread::sleep_for(10ms); // waiting on another process, not on a clock
@@ -70,6 +73,14 @@ TEST_F(LobbydProcessTest, VersionPrintsNameAndVersion) {
     std::string line;
     std::getline(printed, line);
     EXPECT_EQ(line, "korvana-lobbyd " + std::to_string(protocol::Version));
+}
+
+TEST_F(LobbydProcessTest, WarnsAtStartWhileTheDevelopmentSaltIsInUse) {
+    auto lobbyd = Launch();
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    EXPECT_NE(lobbyd->Log().find("WARN the development device-proof salt is in use"),
+              std::string::npos)
+        << lobbyd->Log();
 }
 
 TEST_F(LobbydProcessTest, StopsCleanlyOnSigterm) {

@@ -1,5 +1,8 @@
 #include "server/ServerConfig.h"
 
+#include "LobbyTestSupport.h"
+
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -50,7 +53,13 @@ TEST(ServerConfig, FlagsAndEnvironmentSetEveryValue) {
                                "--rate-burst",
                                "7",
                                "--max-bad-frames",
-                               "3"});
+                               "3",
+                               "--max-busy-seconds",
+                               "9",
+                               "--max-unsent-replies",
+                               "40",
+                               "--max-peers-per-address",
+                               "5"});
     ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Run) << parsed.error;
     const auto& c = parsed.config;
     EXPECT_EQ(c.bindAddress, "0.0.0.0");
@@ -65,6 +74,86 @@ TEST(ServerConfig, FlagsAndEnvironmentSetEveryValue) {
     EXPECT_EQ(c.rateLimit, 0);
     EXPECT_EQ(c.rateBurst, 7);
     EXPECT_EQ(c.maxBadFrames, 3U);
+    EXPECT_EQ(c.maxBusySeconds, 9U);
+    EXPECT_EQ(c.maxUnsentReplies, 40U);
+    EXPECT_EQ(c.maxPeersPerAddress, 5U);
+}
+
+class ServerConfigSaltFile : public testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& content) {
+        const auto path = mDir.path() / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+
+    lobbytest::TempDir mDir;
+};
+
+TEST_F(ServerConfigSaltFile, ReadsTheSaltWithOrWithoutALineEnd) {
+    for (const char* end : {"", "\n", "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        const std::string path = Write("salt", std::string("abcdefghijklmnopqrstuvwx") + end);
+        const auto parsed = Parse({"--salt-file", path});
+        ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Run) << parsed.error;
+        EXPECT_EQ(parsed.config.deviceProofSalt, "abcdefghijklmnopqrstuvwx");
+        EXPECT_TRUE(parsed.warnings.empty());
+    }
+    const auto fromVariable =
+        Parse({}, {{"KORVANA_LOBBYD_SALT_FILE", Write("salt", "0123456789abcdef01234567")}});
+    EXPECT_EQ(fromVariable.config.deviceProofSalt, "0123456789abcdef01234567");
+}
+
+TEST_F(ServerConfigSaltFile, RefusesABadFileWithoutShowingItsContent) {
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* errorMentions;
+    };
+    const Case cases[] = {
+        {"TooShort", "secret-short", "24 characters, got 12"},
+        {"TooLong", "secret-but-longer-than-24-characters", "24 characters, got 36"},
+        {"TwoLines", "secret-line-one-24-chars\nsecret", "printable ASCII"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = Parse({"--salt-file", Write("salt", c.content)});
+        ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Fail);
+        EXPECT_NE(parsed.error.find(c.errorMentions), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find("secret"), std::string::npos) << parsed.error;
+    }
+    const auto missing = Parse({"--salt-file", (mDir.path() / "none").string()});
+    ASSERT_EQ(missing.action, ParsedCommandLine::Action::Fail);
+    EXPECT_NE(missing.error.find("cannot read"), std::string::npos) << missing.error;
+}
+
+TEST(ServerConfig, WarnsAboutASaltOnTheCommandLineAndTheDevelopmentSalt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> args;
+        std::map<std::string, std::string> environment;
+        std::vector<std::string> warningsMention;
+    };
+    const std::string dev(protocol::DevelopmentDeviceProofSalt);
+    const Case cases[] = {
+        {"Defaults", {}, {}, {"development device-proof salt"}},
+        {"SaltFlag", {"--salt", "abcdefghijklmnopqrstuvwx"}, {}, {"process list"}},
+        {"DevelopmentSaltAsFlag", {"--salt", dev}, {}, {"process list", "development"}},
+        {"SaltVariable", {}, {{"KORVANA_LOBBYD_SALT", "abcdefghijklmnopqrstuvwx"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = Parse(c.args, c.environment);
+        ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Run) << parsed.error;
+        ASSERT_EQ(parsed.warnings.size(), c.warningsMention.size());
+        for (std::size_t i = 0; i < c.warningsMention.size(); ++i) {
+            EXPECT_NE(parsed.warnings[i].find(c.warningsMention[i]), std::string::npos)
+                << parsed.warnings[i];
+        }
+        for (const std::string& warning : parsed.warnings) {
+            EXPECT_EQ(warning.find(parsed.config.deviceProofSalt), std::string::npos);
+        }
+    }
 }
 
 TEST(ServerConfig, FlagsWinOverTheEnvironment) {

@@ -28,9 +28,9 @@ protected:
     bool PumpUntil(const std::function<bool(ENetEvent&, bool fromServer)>& onEvent) {
         const auto deadline = Clock::now() + std::chrono::seconds(2);
         while (Clock::now() < deadline) {
-            for (const EnetHost* host : {&mServer, &mClient}) {
+            for (EnetHost* host : {&mServer, &mClient}) {
                 ENetEvent event;
-                while (enet_host_service(host->get(), &event, 1) > 0) {
+                while (host->Service(event, 1) > 0) {
                     EnetPacket received(event.type == ENET_EVENT_TYPE_RECEIVE ? event.packet
                                                                               : nullptr);
                     if (onEvent(event, host == &mServer)) {
@@ -42,24 +42,33 @@ protected:
         return false;
     }
 
+    /// Connects the client to the server; the client's peer, or nullptr when that failed.
+    ENetPeer* ConnectBoth() {
+        std::string error;
+        ENetPeer* toServer = mClient.Connect("127.0.0.1", mServer.Port(), mSettings, error);
+        EXPECT_NE(toServer, nullptr) << error;
+        bool serverUp = false;
+        bool clientUp = false;
+        const bool up = toServer != nullptr && PumpUntil([&](ENetEvent& e, bool fromServer) {
+                            if (e.type == ENET_EVENT_TYPE_CONNECT) {
+                                (fromServer ? serverUp : clientUp) = true;
+                                (fromServer ? mServerSide : toServer) = e.peer;
+                            }
+                            return serverUp && clientUp;
+                        });
+        return up ? toServer : nullptr;
+    }
+
     TransportSettings mSettings{.timeoutMs = 300, .socketBufferBytes = 1024 * 1024};
+    ENetPeer* mServerSide = nullptr;
     EnetLibrary mLibrary;
     EnetHost mServer;
     EnetHost mClient;
 };
 
 TEST_F(EnetLoopback, DeliversFramesOnTheReliableChannel) {
-    std::string error;
-    ENetPeer* toServer = mClient.Connect("127.0.0.1", mServer.Port(), mSettings, error);
-    ASSERT_NE(toServer, nullptr) << error;
-    bool serverUp = false;
-    bool clientUp = false;
-    ASSERT_TRUE(PumpUntil([&](ENetEvent& e, bool fromServer) {
-        if (e.type == ENET_EVENT_TYPE_CONNECT) {
-            (fromServer ? serverUp : clientUp) = true;
-        }
-        return serverUp && clientUp;
-    }));
+    ENetPeer* toServer = ConnectBoth();
+    ASSERT_NE(toServer, nullptr);
 
     const std::vector<std::uint8_t> frames{0x00, 0x00, 0x6F, 0x00, 0x00, 0x00, 0x72, 0x00};
     ASSERT_TRUE(SendReliable(toServer, frames));
@@ -79,6 +88,32 @@ TEST_F(EnetLoopback, DeliversFramesOnTheReliableChannel) {
     EXPECT_EQ(got, frames);
     EXPECT_EQ(channel, ReliableChannel);
     EXPECT_TRUE(reliable);
+}
+
+TEST_F(EnetLoopback, APacketOverTheCapIsReportedWithItsPeer) {
+    // The client may send more than the server accepts.
+    mServer.get()->maximumPacketSize = 4000;
+    ENetPeer* toServer = ConnectBoth();
+    ASSERT_NE(toServer, nullptr);
+    ASSERT_TRUE(SendReliable(toServer, std::vector<std::uint8_t>(5000, 0x11)));
+    enet_host_flush(mClient.get());
+    std::vector<EnetHost::Oversized> seen;
+    EXPECT_FALSE(PumpUntil([&](ENetEvent& e, bool fromServer) {
+        const auto more = mServer.TakeOversized();
+        seen.insert(seen.end(), more.begin(), more.end());
+        return fromServer && e.type == ENET_EVENT_TYPE_RECEIVE;
+    })) << "the packet is never delivered";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().peer, mServerSide);
+    EXPECT_EQ(seen.front().announcedBytes, 5000U);
+}
+
+TEST_F(EnetLoopback, TimersAreDueOnlyWhileAPeerIsThere) {
+    EXPECT_FALSE(mServer.MillisecondsUntilDue()) << "no peer: nothing to wake up for";
+    ASSERT_NE(ConnectBoth(), nullptr);
+    const auto due = mServer.MillisecondsUntilDue();
+    ASSERT_TRUE(due);
+    EXPECT_LE(*due, ENET_PEER_PING_INTERVAL) << "the next ping at the latest";
 }
 
 TEST_F(EnetLoopback, ConnectionAttemptEndsAfterTheTimeout) {
