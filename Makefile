@@ -2,7 +2,7 @@
 # nothing changed (packages are only queried, the build is incremental).
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup run test asan bench fuzz format clean
+.PHONY: all setup run test asan bench load fuzz format clean
 # configure-<preset> and build-<preset> are steps, not files: keep make from deleting them.
 .SECONDARY:
 
@@ -30,6 +30,13 @@ asan: build-asan
 bench: configure-bench
 	cmake --build --preset bench -j $(JOBS)
 	scripts/run-benchmarks.sh build/bench
+
+# korvana-lobbyd under load: 1,000 apps x 30 s of the mixed script, churn and flood
+# (bench/lobby/README.md).
+load: build-bench
+	build/bench/bin/korvana_lobby_load mixed
+	build/bench/bin/korvana_lobby_load churn
+	build/bench/bin/korvana_lobby_load flood
 
 # libFuzzer targets under clang with address and undefined-behaviour sanitizers, each run for
 # FUZZ_SECONDS (60 unless set: `make fuzz FUZZ_SECONDS=600`).

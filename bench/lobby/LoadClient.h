@@ -1,11 +1,15 @@
 #pragma once
-// Many simulated apps on one ENet client host, driven in waves of one request each.
+// Many simulated apps on one ENet client host: connected together, then driven in waves (every peer
+// one request and its reply) or request by request from a caller's own loop. One thread uses one
+// client; a load of many peers spreads them over several clients on several threads.
 
 #include "transport/EnetHost.h"
 #include "transport/EnetLibrary.h"
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace bench {
@@ -14,8 +18,22 @@ using Bytes = std::vector<std::uint8_t>;
 
 class LoadClient {
 public:
+    /// What the host reported about one of its peers.
+    struct Event {
+        enum class Kind { Received, Disconnected };
+        Kind kind;
+        std::size_t peer;
+        /// The received packet (frames back to back); valid during the handler only.
+        std::span<const std::uint8_t> packet;
+    };
+    using EventHandler = std::function<void(const Event&)>;
+
+    /// How a request travels: as the app sends it, or unsequenced on the same channel (what a
+    /// crafted client may do).
+    enum class Delivery { Reliable, Unsequenced };
+
     explicit LoadClient(std::size_t peers);
-    /// Tells the server every peer is leaving, so no stale sessions linger between benchmarks.
+    /// Tells the server every peer still connected is leaving, so no stale sessions linger.
     ~LoadClient();
     LoadClient(const LoadClient&) = delete;
     LoadClient& operator=(const LoadClient&) = delete;
@@ -30,14 +48,24 @@ public:
     /// Services the host for `duration`, answering pings, without sending anything.
     void Idle(std::chrono::milliseconds duration);
 
+    /// Queues `request` for peer `index`; it leaves at the next Flush or Service.
+    void Send(std::size_t index, std::span<const std::uint8_t> request,
+              Delivery delivery = Delivery::Reliable);
+    void Flush();
+    /// Waits up to `waitMs` for traffic, then hands `handler` every event that arrived.
+    void Service(int waitMs, const EventHandler& handler);
+    /// Disconnects every peer politely; true when the server confirmed each within `timeout`.
+    bool DisconnectAll(std::chrono::milliseconds timeout);
+
     std::size_t PeerCount() const { return mPeers.size(); }
+    /// The receive buffer the kernel granted the socket (it caps what the transport asks for).
+    int ReceiveBufferBytes() const;
 
 private:
     transport::EnetLibrary mLibrary;
     transport::EnetHost mHost;
     std::vector<ENetPeer*> mPeers;
-    std::vector<std::chrono::steady_clock::time_point> mSentAt;
-    std::vector<bool> mAnswered;
+    std::vector<bool> mConnected;
 };
 
 } // namespace bench

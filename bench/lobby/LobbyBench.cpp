@@ -1,79 +1,27 @@
 // Round trips and memory of korvana-lobbyd, each beside a bare ENet echo server measured in the
-// same run. The echo server is this executable started again with --echo-server PORT, so both
-// servers are separate processes polled the same way.
+// same run (BenchServers.h).
 #include "LobbyTestSupport.h"
+#include "bench/lobby/BenchServers.h"
 #include "bench/lobby/LoadClient.h"
+#include "bench/lobby/LoadRun.h"
 #include "protocol/Writer.h"
-#include "transport/EnetPacket.h"
 
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <csignal>
-#include <cstring>
-#include <filesystem>
-#include <poll.h>
 #include <string>
 
 namespace {
 
 using namespace std::chrono_literals;
 using bench::Bytes;
+using bench::EchoServer;
 using bench::LoadClient;
+using bench::Lobbyd;
 using Clock = std::chrono::steady_clock;
 
-std::atomic<bool> gStopEcho{false};
-
-int RunEchoServer(std::uint16_t port) {
-    struct sigaction action {};
-    action.sa_handler = [](int) { gStopEcho.store(true); };
-    sigaction(SIGTERM, &action, nullptr);
-    transport::EnetLibrary library;
-    std::string error;
-    transport::EnetHost host =
-        transport::EnetHost::Listen("127.0.0.1", port, 1100, transport::TransportSettings{}, error);
-    if (!host) {
-        std::fprintf(stderr, "echo server: %s\n", error.c_str());
-        return 1;
-    }
-    while (!gStopEcho.load()) {
-        pollfd socket{host.SocketDescriptor(), POLLIN, 0};
-        ::poll(&socket, 1, 5);
-        ENetEvent event;
-        while (enet_host_service(host.get(), &event, 0) > 0) {
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                const transport::EnetPacket packet(event.packet);
-                transport::SendReliable(event.peer, packet.Bytes());
-            }
-        }
-        enet_host_flush(host.get());
-    }
-    return 0;
-}
-
-/// A korvana-lobbyd with its own temporary database, unlimited request rate and room for the
-/// idle-peer benchmark.
-struct Lobbyd {
-    Lobbyd()
-        : port(lobbytest::FreeBasePort()),
-          process({KORVANA_LOBBYD_PATH, "--port", std::to_string(port), "--db",
-                   (dir.path() / "lobby.sqlite").string(), "--rate-limit", "0", "--max-peers",
-                   "1100"},
-                  "/dev/null") {}
-
-    lobbytest::TempDir dir;
-    std::uint16_t port;
-    lobbytest::ChildProcess process;
-};
-
-std::string gSelf;
-
-struct EchoServer {
-    EchoServer()
-        : port(lobbytest::FreeBasePort()),
-          process({gSelf, "--echo-server", std::to_string(port)}, "/dev/null") {}
-    std::uint16_t port;
-    lobbytest::ChildProcess process;
+/// A korvana-lobbyd with unlimited request rate and room for the idle-peer benchmark.
+struct UnlimitedLobbyd : Lobbyd {
+    UnlimitedLobbyd() : Lobbyd({"--rate-limit", "0", "--max-peers", "1100"}) {}
 };
 
 /// Both servers, started once for the round-trip benchmarks.
@@ -82,7 +30,7 @@ struct SharedServers {
         static SharedServers servers;
         return servers;
     }
-    Lobbyd lobbyd;
+    UnlimitedLobbyd lobbyd;
     EchoServer echo;
 };
 
@@ -116,16 +64,6 @@ std::vector<Bytes> LoginRequests(const std::string& prefix, std::size_t peers) {
     return requests;
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at),
-                     values.end());
-    return values[at];
-}
-
 enum class Message { CheckMarket, Login };
 
 /// Each iteration is one wave on the echo server and one on the lobby (every peer one request and
@@ -135,8 +73,8 @@ void RoundTrips(benchmark::State& state, Message message) {
     SharedServers& servers = SharedServers::Get();
     LoadClient echo(peers);
     LoadClient lobby(peers);
-    if (!ConnectWithRetry(echo, servers.echo.port) ||
-        !ConnectWithRetry(lobby, servers.lobbyd.port)) {
+    if (!ConnectWithRetry(echo, servers.echo.Port()) ||
+        !ConnectWithRetry(lobby, servers.lobbyd.Port())) {
         state.SkipWithError("cannot connect");
         return;
     }
@@ -177,8 +115,8 @@ void RoundTrips(benchmark::State& state, Message message) {
     state.counters["lobby_rt_per_s"] = lobbyRate;
     state.counters["echo_rt_per_s"] = echoRate;
     state.counters["ratio_to_echo"] = lobbyRate / echoRate;
-    state.counters["lobby_p99_ms"] = Percentile(lobbyLatencies, 0.99) / 1000.0;
-    state.counters["echo_p99_ms"] = Percentile(echoLatencies, 0.99) / 1000.0;
+    state.counters["lobby_p99_ms"] = bench::Percentile(lobbyLatencies, 0.99) / 1000.0;
+    state.counters["echo_p99_ms"] = bench::Percentile(echoLatencies, 0.99) / 1000.0;
 }
 BENCHMARK_CAPTURE(RoundTrips, CheckMarket, Message::CheckMarket)
     ->ArgName("peers")
@@ -197,25 +135,25 @@ BENCHMARK_CAPTURE(RoundTrips, Login, Message::Login)
 void MemoryPerIdlePeer(benchmark::State& state) {
     constexpr std::size_t Peers = 1000;
     for (auto _ : state) {
-        Lobbyd lobbyd;
+        UnlimitedLobbyd lobbyd;
         LoadClient warmUp(1);
         std::vector<double> ignored;
-        if (!ConnectWithRetry(warmUp, lobbyd.port) ||
+        if (!ConnectWithRetry(warmUp, lobbyd.Port()) ||
             !warmUp.Wave({LoginRequest("idle-device")}, ignored)) {
             state.SkipWithError("cannot reach the server");
             return;
         }
         warmUp.Idle(200ms);
-        const double before = lobbyd.process.RssBytes();
+        const double before = lobbyd.RssBytes();
 
         LoadClient idle(Peers);
-        if (!idle.ConnectAll(lobbyd.port, 10s) ||
+        if (!idle.ConnectAll(lobbyd.Port(), 10s) ||
             !idle.Wave({LoginRequest("idle-device")}, ignored, 10s)) {
             state.SkipWithError("cannot connect the idle peers");
             return;
         }
         idle.Idle(1s);
-        const double after = lobbyd.process.RssBytes();
+        const double after = lobbyd.RssBytes();
         state.counters["bytes_per_peer"] = (after - before) / static_cast<double>(Peers);
     }
 }
@@ -224,10 +162,9 @@ BENCHMARK(MemoryPerIdlePeer)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--echo-server") == 0) {
-        return RunEchoServer(static_cast<std::uint16_t>(std::stoi(argv[2])));
+    if (const std::optional<int> echoExit = bench::EchoServerMain(argc, argv)) {
+        return *echoExit;
     }
-    gSelf = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

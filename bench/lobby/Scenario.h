@@ -1,0 +1,41 @@
+#pragma once
+// What the simulated apps of the lobby load ask, and how often. Adding a request to the load is
+// one entry of MixedScript(): its share, how an app builds it, and what a right answer is.
+
+#include "bench/lobby/LoadClient.h"
+#include "protocol/Reader.h"
+#include "protocol/messages/GetUserInfo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// What one simulated app knows between its requests: its device id and its last login.
+struct AppState {
+    std::string deviceId;
+    /// The last login the server acknowledged; empty before the first.
+    std::optional<protocol::messages::GetUserInfoReply> login;
+};
+
+/// One kind of request of the script.
+struct ScenarioEntry {
+    const char* name;
+    /// Share of the requests: this weight over the sum of all weights.
+    int weight;
+    /// The whole frame an app in `app`'s state sends.
+    Bytes (*build)(const AppState& app);
+    /// Checks the payload of the reply (a frame of the request's own type) and keeps what the app
+    /// keeps from it; false when the reply is wrong.
+    bool (*accept)(AppState& app, protocol::Reader& reply);
+};
+
+/// An app's login: by device id the first time, afterwards as the returning user with the token
+/// of its last login, as the app does after a reconnect.
+extern const ScenarioEntry LoginEntry;
+
+/// The mixed script: mostly the exchange poll, and now and then a reconnect's login.
+const std::vector<ScenarioEntry>& MixedScript();
+
+} // namespace bench
