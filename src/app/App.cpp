@@ -12,10 +12,10 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
-bool App::ParseArguments(const QStringList& arguments, AppOptions& options, QString& error) {
+engine::ParsedCommandLine<AppOptions> App::ParseCommandLine(const QStringList& arguments) {
+    engine::ParsedCommandLine<AppOptions> parsed;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Korvana, the Tavrenor companion"));
-    parser.addHelpOption();
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("Settings store file (INI)."),
                                       QStringLiteral("PATH"));
@@ -34,13 +34,9 @@ bool App::ParseArguments(const QStringList& arguments, AppOptions& options, QStr
                                    QStringLiteral("The app's page in the platform app store."),
                                    QStringLiteral("URL"));
     parser.addOptions({settings, shots, host, port, timeout, store});
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
-        return false;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        error = parser.helpText();
-        return false;
+    parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
+    if (parsed.mAction != engine::CommandLineAction::Run) {
+        return parsed;
     }
     BuildSettings& build = BuildSettings::Current();
     auto number = [&](const QCommandLineOption& option, int& target, int low, int high) {
@@ -50,10 +46,10 @@ bool App::ParseArguments(const QStringList& arguments, AppOptions& options, QStr
         bool ok = false;
         const int value = parser.value(option).toInt(&ok);
         if (!ok || value < low || value > high) {
-            error = QStringLiteral("--%1 must be a number from %2 to %3")
-                        .arg(option.names().first())
-                        .arg(low)
-                        .arg(high);
+            parsed.mText = QStringLiteral("--%1 must be a number from %2 to %3")
+                               .arg(option.names().first())
+                               .arg(low)
+                               .arg(high);
             return false;
         }
         target = value;
@@ -61,7 +57,8 @@ bool App::ParseArguments(const QStringList& arguments, AppOptions& options, QStr
     };
     if (!number(port, build.mLobbyBasePort, 1, 65534) ||
         !number(timeout, build.mLobbyTimeoutMs, 100, 600000)) {
-        return false;
+        parsed.mAction = engine::CommandLineAction::Fail;
+        return parsed;
     }
     if (parser.isSet(host)) {
         build.mLobbyServerHost = parser.value(host);
@@ -73,13 +70,18 @@ bool App::ParseArguments(const QStringList& arguments, AppOptions& options, QStr
     if (const QByteArray salt = qgetenv("KORVANA_DEVICE_PROOF_SALT"); !salt.isEmpty()) {
         build.mDeviceProofSalt = QString::fromUtf8(salt);
     }
-    options.mSettingsPath = parser.value(settings);
-    options.mShotsDirectory = parser.value(shots);
-    return true;
+    parsed.mOptions.mSettingsPath = parser.value(settings);
+    parsed.mOptions.mShotsDirectory = parser.value(shots);
+    return parsed;
 }
 
 App::App(const AppOptions& options) : mOptions(options) {
-    engine::Settings::Open(options.mSettingsPath);
+    if (options.mShotsDirectory.isEmpty()) {
+        engine::Settings::Open(options.mSettingsPath);
+    } else {
+        mShotsSettings = std::make_unique<QTemporaryDir>();
+        engine::Settings::Open(mShotsSettings->filePath(QStringLiteral("settings.ini")));
+    }
     engine::Input::Instance().InstallFilter();
     mScene = std::make_unique<Scene>();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The app as a process: reads the command line, opens the settings store, builds the scene and
 // either shows it in a window driven by the frame timer or renders the review shots.
+#include "engine/CommandLine.h"
+
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 class Scene;
@@ -19,9 +22,8 @@ struct AppOptions {
 
 class App {
 public:
-    /// Parses the command line (overriding the build settings it names); false on a bad option,
-    /// with the reason in `error`.
-    static bool ParseArguments(const QStringList& arguments, AppOptions& options, QString& error);
+    /// Reads the command line (program name first), overriding the build settings it names.
+    static engine::ParsedCommandLine<AppOptions> ParseCommandLine(const QStringList& arguments);
 
     explicit App(const AppOptions& options);
     ~App();
@@ -31,6 +33,9 @@ public:
 
 private:
     AppOptions mOptions;
+    /// The review shots run on a settings store of their own: they change the language and must
+    /// not leave that, or anything else, in the user's.
+    std::unique_ptr<QTemporaryDir> mShotsSettings;
     std::unique_ptr<Scene> mScene;
     std::unique_ptr<engine::ScaledView> mView;
 };

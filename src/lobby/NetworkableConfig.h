@@ -1,6 +1,7 @@
 #pragma once
-// The lobby protocol's fixed numbers. The server address, base port and timeout are settings of
-// the build (BuildSettings); the constants here are their defaults and the version rules.
+// The lobby protocol's fixed numbers: the version rules and the transport's size. The server
+// address, base port and timeout are settings of the build (BuildSettings, with their defaults in
+// cmake/KorvanaSettings.cmake).
 #include "protocol/BuildConstants.h"
 
 #include <QtGlobal>
@@ -11,11 +12,6 @@ public:
     static constexpr qint32 Version = protocol::Version;
     /// A server reporting this version or higher is of a newer generation than the app.
     static constexpr qint32 NextCriticalVersion = protocol::NextCriticalVersion;
-    static constexpr qint32 LastCriticalVersion = 3000;
-    static constexpr qint32 UserDbSaveTime = 300;
-    static constexpr qint32 ServerPortLobby = 5000;
-    static constexpr qint32 ServerPortScene = 6000;
-    static constexpr qint32 DisconnectTimeoutMs = 10000;
     /// Connections one attempt's transport is set up for (it opens one).
     static constexpr int MaxConnections = 10;
 };

@@ -1,8 +1,10 @@
 #include "app/Shots.h"
 
 #include "HeadlessApp.h"
+#include "app/App.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -47,6 +49,28 @@ TEST(Shots, WritesANonEmptyPictureOfEveryState) {
     for (const char* state : {"startup_overlay", "wardrobe", "dialog_leave"}) {
         EXPECT_TRUE(files.contains(QDir(target).filePath(QString(state) + ".png"))) << state;
     }
+}
+
+TEST(Shots, LeaveTheUsersSettingsFileAlone) {
+    QTemporaryDir directory;
+    const QString settings = directory.filePath("korvana.ini");
+    // No language stored yet: a start stores the one it chose.
+    const QByteArray before = "[General]\nSound=0\n";
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    AppOptions options;
+    options.mSettingsPath = settings;
+    options.mShotsDirectory = directory.filePath("shots");
+    {
+        App app(options);
+        EXPECT_EQ(app.Run(), 0);
+    }
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "BuildTool.h"
 
 #include "engine/Assets.h"
+#include "engine/CommandLine.h"
 #include "engine/NumberFormat.h"
 #include "planner/model/PropertyText.h"
 #include "planner/wardrobe/model/EquipmentContent.h"
@@ -31,7 +32,8 @@ std::optional<std::pair<int, int>> ParseFilterEntry(const QString& text, QString
     const std::optional<double> weight =
         parts.size() == 2 ? engine::ParseInvariantDouble(parts[1]) : std::nullopt;
     if (!property || !weight) {
-        error = QStringLiteral("--filter: \"%1\" is not PROPERTY:WEIGHT").arg(text);
+        error =
+            QStringLiteral("--filter: %1 is not PROPERTY:WEIGHT").arg(engine::QuotedInput(text));
         return std::nullopt;
     }
     if (*property < 0 || *property >= kPropertyCount || *property == kNone) {
@@ -113,14 +115,17 @@ QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& total
 }
 } // namespace
 
-std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QString& error,
-                                              bool& isHelp) {
-    isHelp = false;
+namespace {
+/// The options of a run, or nothing with the reason in `error`.
+std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QString& error);
+} // namespace
+
+engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList& arguments) {
+    engine::ParsedCommandLine<BuildOptions> parsed;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Applies planner codes, a player level and a filter as the Korvana app "
                        "does and prints the normalised codes and the totals, largest first."));
-    parser.addHelpOption();
     const QCommandLineOption wardrobe(QStringLiteral("wardrobe"),
                                       QStringLiteral("Equipment code to apply."),
                                       QStringLiteral("CODE"));
@@ -135,34 +140,39 @@ std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QStr
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print one JSON object instead of text."));
     parser.addOptions({wardrobe, level, filter, json});
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
-        return std::nullopt;
+    parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
+    if (parsed.mAction == engine::CommandLineAction::Run) {
+        if (std::optional<BuildOptions> options = ReadOptions(parser, parsed.mText)) {
+            parsed.mOptions = std::move(*options);
+        } else {
+            parsed.mAction = engine::CommandLineAction::Fail;
+        }
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        isHelp = true;
-        error = parser.helpText();
-        return std::nullopt;
-    }
+    return parsed;
+}
+
+namespace {
+std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QString& error) {
     if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments()[0]);
+        error = QStringLiteral("unexpected argument %1")
+                    .arg(engine::QuotedInput(parser.positionalArguments()[0]));
         return std::nullopt;
     }
     BuildOptions options;
-    options.mJson = parser.isSet(json);
-    if (parser.isSet(wardrobe)) {
-        options.mWardrobe = parser.value(wardrobe);
+    options.mJson = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("wardrobe"))) {
+        options.mWardrobe = parser.value(QStringLiteral("wardrobe"));
     }
-    if (parser.isSet(level)) {
-        const std::optional<int> value = engine::ParseInt(parser.value(level));
+    if (parser.isSet(QStringLiteral("level"))) {
+        const std::optional<int> value = engine::ParseInt(parser.value(QStringLiteral("level")));
         if (!value || *value < 1 || *value > 60) {
             error = QStringLiteral("--level must be a whole number from 1 to 60");
             return std::nullopt;
         }
         options.mLevel = *value;
     }
-    if (parser.isSet(filter)) {
-        for (const QString& text : parser.value(filter).split(u',')) {
+    if (parser.isSet(QStringLiteral("filter"))) {
+        for (const QString& text : parser.value(QStringLiteral("filter")).split(u',')) {
             const std::optional<std::pair<int, int>> entry =
                 ParseFilterEntry(text.trimmed(), error);
             if (!entry) {
@@ -180,6 +190,7 @@ std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QStr
     }
     return options;
 }
+} // namespace
 
 int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     // Fixed number forms, whatever the machine's culture.
@@ -190,9 +201,9 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     Player::sLevel = options.mLevel;
     ApplyFilter(options.mFilter, model);
     if (options.mWardrobe && !model.CodeApply(*options.mWardrobe, kGlobalQuality)) {
-        error = QStringLiteral("--wardrobe: \"%1\" is not an equipment code (six slots "
+        error = QStringLiteral("--wardrobe: %1 is not an equipment code (six slots "
                                "separated by ':')")
-                    .arg(*options.mWardrobe);
+                    .arg(engine::QuotedInput(*options.mWardrobe));
         return BuildBadInput;
     }
     Totals totals;

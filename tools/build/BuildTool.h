@@ -3,6 +3,8 @@
 // content (no scene, no widgets, no lobby), applies planner codes, a player level and a filter in
 // the order the app does, and reports the normalised codes and the totals in display order, as
 // text or as one JSON object.
+#include "engine/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,10 +34,9 @@ struct BuildTotal {
 /// Exit codes of the tool.
 enum BuildExit { BuildOk = 0, BuildBadInput = 2 };
 
-/// Reads the command line (program name first). On bad input returns nothing and sets `error` to
-/// a message for the user; "--help" returns nothing with the usage in `error` and `isHelp` set.
-std::optional<BuildOptions> ParseBuildOptions(const QStringList& arguments, QString& error,
-                                              bool& isHelp);
+/// Reads the command line (program name first): the options of a run, or the help, the version
+/// or the reason the input is bad.
+engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList& arguments);
 
 /// Runs the planner on `options` and writes the report into `output`; needs a QCoreApplication.
 /// A code the planner refuses as a whole is bad input: the message goes into `error` and the

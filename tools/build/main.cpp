@@ -8,20 +8,17 @@
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korvana-build"));
+    const QString program = QStringLiteral("korvana-build");
 
-    QString error;
-    bool isHelp = false;
-    const std::optional<BuildOptions> options =
-        ParseBuildOptions(QCoreApplication::arguments(), error, isHelp);
-    if (!options) {
-        QTextStream(isHelp ? stdout : stderr) << error << '\n';
-        return isHelp ? BuildOk : BuildBadInput;
+    const auto parsed = ParseBuildCommandLine(QCoreApplication::arguments());
+    if (parsed.mAction != engine::CommandLineAction::Run) {
+        return engine::FinishCommandLine(parsed.mAction, program, parsed.mText);
     }
     QString output;
-    const int exit = RunBuild(*options, output, error);
+    QString error;
+    const int exit = RunBuild(parsed.mOptions, output, error);
     if (exit != BuildOk) {
-        QTextStream(stderr) << "korvana-build: " << error << '\n';
-        return exit;
+        return engine::FinishCommandLine(engine::CommandLineAction::Fail, program, error);
     }
     QTextStream(stdout) << output;
     return BuildOk;

@@ -17,9 +17,13 @@
 namespace {
 
 std::optional<BuildOptions> Parse(const QStringList& arguments, QString& error) {
-    bool isHelp = false;
-    return ParseBuildOptions(QStringList{QStringLiteral("korvana-build")} + arguments, error,
-                             isHelp);
+    const auto parsed =
+        ParseBuildCommandLine(QStringList{QStringLiteral("korvana-build")} + arguments);
+    error = parsed.mText;
+    if (parsed.mAction != engine::CommandLineAction::Run) {
+        return std::nullopt;
+    }
+    return parsed.mOptions;
 }
 
 TEST(BuildToolOptions, BadInputIsRefusedWithAReason) {
@@ -48,6 +52,32 @@ TEST(BuildToolOptions, BadInputIsRefusedWithAReason) {
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason)))
             << c.name << ": " << error.toStdString();
     }
+}
+
+TEST(BuildToolOptions, MessagesQuoteAShortEscapedPrefixOfTheInput) {
+    QString error;
+    EXPECT_FALSE(Parse({"--filter", QStringLiteral("\x1b[2J") + QString(500, u'x')}, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("\\u001b[2J"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QChar(0x1b)));
+    EXPECT_LT(error.size(), 120) << "a pasted page is not repeated";
+
+    BuildOptions options;
+    options.mWardrobe = QStringLiteral("FF\nFF") + QString(1000, u':');
+    QString output;
+    EXPECT_EQ(RunBuild(options, output, error), BuildBadInput);
+    EXPECT_TRUE(error.contains(QStringLiteral("\\u000a"))) << error.toStdString();
+    EXPECT_LT(error.size(), 150);
+}
+
+TEST(BuildToolOptions, HelpAndVersionAreAnswersNotRuns) {
+    const auto help =
+        ParseBuildCommandLine({QStringLiteral("korvana-build"), QStringLiteral("--help")});
+    EXPECT_EQ(help.mAction, engine::CommandLineAction::ShowHelp);
+    EXPECT_TRUE(help.mText.contains(QStringLiteral("--wardrobe")));
+    const auto version = ParseBuildCommandLine(
+        {QStringLiteral("/usr/bin/korvana-build"), QStringLiteral("--version")});
+    EXPECT_EQ(version.mAction, engine::CommandLineAction::ShowVersion);
+    EXPECT_EQ(version.mText, QStringLiteral("korvana-build 3189"));
 }
 
 TEST(BuildToolOptions, ReadsCodesLevelAndFilterInTheirOrder) {
