@@ -75,8 +75,13 @@ Lobbyd::Lobbyd(std::vector<std::string> options)
 
 void Lobbyd::Start() {
     ++mStarts;
-    std::vector<std::string> args{KORVANA_LOBBYD_PATH, "--port", std::to_string(mPort), "--db",
-                                  (mDirectory.path() / "lobby.sqlite").string()};
+    std::vector<std::string> args{KORVANA_LOBBYD_PATH,
+                                  "--port",
+                                  std::to_string(mPort),
+                                  "--db",
+                                  (mDirectory.path() / "lobby.sqlite").string(),
+                                  "--max-peers-per-address",
+                                  "4000"};
     args.insert(args.end(), mOptions.begin(), mOptions.end());
     mProcess = std::make_unique<lobbytest::ChildProcess>(args, mDirectory.path() / "lobbyd.log");
 }

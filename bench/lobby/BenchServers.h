@@ -20,10 +20,11 @@ namespace bench {
 std::optional<int> EchoServerMain(int argc, char** argv);
 
 /// A korvana-lobbyd on 127.0.0.1 with its own database and log file in a temporary folder, stopped
-/// (SIGKILL) when destroyed.
+/// (SIGKILL) when destroyed. Every simulated app comes from 127.0.0.1, so the limit of connections
+/// per address is raised to the server's whole capacity; everything else is as deployed.
 class Lobbyd {
 public:
-    /// `options` follow the port and the database on the command line ("--rate-limit", "0").
+    /// `options` follow the port, the database and the address limit ("--rate-limit", "0").
     explicit Lobbyd(std::vector<std::string> options = {});
 
     std::uint16_t Port() const { return mPort; }

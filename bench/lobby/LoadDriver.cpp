@@ -241,14 +241,17 @@ bool Flood(const Options& options) {
                 static_cast<unsigned long long>(flood.sent),
                 static_cast<unsigned long long>(flood.answered),
                 static_cast<unsigned long long>(flood.busy),
-                flood.droppedAfterSeconds < 0
+                flood.drops == 0
                     ? "never dropped"
-                    : ("dropped after " + Fixed(flood.droppedAfterSeconds, 1) + " s").c_str());
+                    : ("dropped " + std::to_string(flood.drops) + " times, first after " +
+                       Fixed(flood.firstDropAfterSeconds, 1) + " s; it came back each time")
+                          .c_str());
     std::printf("  korvana-lobbyd RSS: %.1f MiB before the flood, %.1f MiB after (%+.1f MiB)\n",
                 MiB(rssBefore), MiB(rssAfter), MiB(rssAfter - rssBefore));
     const double ratio = loud.PercentileMs(0.99) / std::max(0.001, quiet.PercentileMs(0.99));
     bool held = Expect(Clean(quiet) && Clean(loud), "the other apps were answered rightly");
-    held &= Expect(flood.busy > 0, "the flooder was told the server is busy");
+    held &= Expect(flood.busy > 0 || flood.drops > 0,
+                   "the flooder was refused: told the server is busy, or dropped");
     const std::string ratioText =
         "the others' p99 beside the flood is " + Fixed(ratio, 2) + " times the quiet one";
     if (options.judgeTiming) {

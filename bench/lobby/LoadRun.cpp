@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <barrier>
+#include <memory>
 #include <random>
 #include <span>
 #include <thread>
@@ -299,33 +300,44 @@ std::uint64_t LostUsers(std::uint16_t port, std::vector<AppState> apps, std::siz
     return lost;
 }
 
+namespace {
+
+/// The flooder's connection: up and logged in, or empty when the server turned it away.
+std::unique_ptr<LoadClient> FloodConnection(std::uint16_t port, const AppState& app) {
+    auto client = std::make_unique<LoadClient>(1);
+    std::vector<double> ignored;
+    if (!client->ConnectAll(port, ConnectTimeout) ||
+        !client->Wave({LoginEntry.build(app)}, ignored)) {
+        return nullptr;
+    }
+    return client;
+}
+
+} // namespace
+
 FloodFigures RunFlooder(std::uint16_t port, const AppState& app, const Bytes& request,
                         LoadClient::Delivery delivery, double requestsPerSecond,
                         std::chrono::milliseconds duration) {
     FloodFigures figures;
-    LoadClient client(1);
-    if (!client.ConnectAll(port, ConnectTimeout)) {
-        return figures;
-    }
-    std::vector<double> ignored;
-    client.Wave({LoginEntry.build(app)}, ignored);
     const auto start = Clock::now();
     const auto end = start + duration;
-    bool dropped = false;
     // Bursts every 10 ms keep the rate without a system call per request.
     const auto perBurst = static_cast<std::uint64_t>(std::max(1.0, requestsPerSecond / 100));
-    for (auto now = start; now < end && !dropped; now = Clock::now()) {
+    std::unique_ptr<LoadClient> client;
+    for (auto now = start; now < end; now = Clock::now()) {
+        if (!client && !(client = FloodConnection(port, app))) {
+            continue;
+        }
         const auto due = static_cast<std::uint64_t>(
             std::chrono::duration<double>(now - start).count() * requestsPerSecond);
         for (std::uint64_t i = 0; figures.sent < due && i < perBurst; ++i, ++figures.sent) {
-            client.Send(0, request, delivery);
+            client->Send(0, request, delivery);
         }
-        client.Flush();
-        client.Service(1, [&](const LoadClient::Event& event) {
+        client->Flush();
+        bool dropped = false;
+        client->Service(1, [&](const LoadClient::Event& event) {
             if (event.kind == LoadClient::Event::Kind::Disconnected) {
                 dropped = true;
-                figures.droppedAfterSeconds =
-                    std::chrono::duration<double>(Clock::now() - start).count();
                 return;
             }
             protocol::FrameSplitter splitter(event.packet);
@@ -341,6 +353,13 @@ FloodFigures RunFlooder(std::uint16_t port, const AppState& app, const Bytes& re
                 }
             }
         });
+        if (dropped) {
+            if (figures.drops++ == 0) {
+                figures.firstDropAfterSeconds =
+                    std::chrono::duration<double>(Clock::now() - start).count();
+            }
+            client.reset();
+        }
     }
     return figures;
 }

@@ -78,12 +78,14 @@ struct FloodFigures {
     std::uint64_t sent = 0;
     std::uint64_t answered = 0;
     std::uint64_t busy = 0;
-    /// When the server dropped the flooder, counted from its first request; negative if never.
-    double droppedAfterSeconds = -1;
+    /// Times the server dropped the flooder, and when it first did, counted from its first
+    /// request (negative if never).
+    std::uint64_t drops = 0;
+    double firstDropAfterSeconds = -1;
 };
 
-/// One app that logs in and then sends `request` at `requestsPerSecond`, far over any budget,
-/// until `duration` has passed or the server drops it.
+/// One app that logs in and then sends `request` at `requestsPerSecond`, far over any budget, for
+/// `duration`; dropped by the server, it connects and logs in again at once, as an attacker would.
 FloodFigures RunFlooder(std::uint16_t port, const AppState& app, const Bytes& request,
                         LoadClient::Delivery delivery, double requestsPerSecond,
                         std::chrono::milliseconds duration);
