@@ -2,7 +2,7 @@
 # nothing changed (packages are only queried, the build is incremental).
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup run test asan bench load fuzz format clean
+.PHONY: all setup run test soak asan bench load fuzz format clean
 # configure-<preset> and build-<preset> are steps, not files: keep make from deleting them.
 .SECONDARY:
 
@@ -23,6 +23,11 @@ run: build-dev
 
 test: build-ci
 	ctest --preset ci -j $(JOBS)
+
+# The long forms of the lobby server's fault tests (25 kill -9 rounds, a longer stop under load):
+# a few minutes, so not part of make test, which runs their short forms.
+soak: build-ci
+	KORVANA_SOAK=1 ctest --preset ci -j $(JOBS) -R 'server_tests\.LobbydFaultTest\.'
 
 asan: build-asan
 	ctest --preset asan -j $(JOBS)

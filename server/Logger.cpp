@@ -38,6 +38,8 @@ void Logger::Log(LogLevel level, std::string_view text) {
     line.reserve(32 + text.size());
     line.append(stamp).append(" ").append(labels[static_cast<std::size_t>(level)]).append(" ");
     line.append(text).append("\n");
+    // A write that failed once (a full disk) must not silence every later line.
+    mSink.clear();
     mSink.write(line.data(), static_cast<std::streamsize>(line.size()));
     mSink.flush();
 }

@@ -19,12 +19,15 @@ void RequestStop(int) {
     gLobby->RequestStop();
 }
 
-void InstallStopHandlers() {
+void InstallSignalHandlers() {
     struct sigaction action {};
     action.sa_handler = RequestStop;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A file size limit then fails the write, which the stores answer with InnerError, instead of
+    // ending the server.
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     gLobby = &lobby;
-    InstallStopHandlers();
+    InstallSignalHandlers();
     logger.Info("listening on " + config.bindAddress + ":" + std::to_string(config.basePort) +
                 " and :" + std::to_string(config.basePort + 1) +
                 " protocol=" + std::to_string(config.protocolVersion) + " min-client=" +

@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -200,6 +201,11 @@ std::optional<ReceivedFrame> TestPeer::Receive(std::chrono::milliseconds timeout
     ReceivedFrame frame = std::move(mInbox.front());
     mInbox.erase(mInbox.begin());
     return frame;
+}
+
+std::vector<ReceivedFrame> TestPeer::TakeAll() {
+    Pump(0ms);
+    return std::exchange(mInbox, {});
 }
 
 bool TestPeer::WaitForDisconnect(std::chrono::milliseconds timeout) {

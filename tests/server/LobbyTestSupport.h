@@ -48,6 +48,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Started() const { return mPid > 0; }
+    int Pid() const { return mPid; }
     void Signal(int signal) const;
     /// The exit status (or 128 + signal) once the process ended within `timeout`; -1 if not.
     int WaitExit(std::chrono::milliseconds timeout = 3000ms);
@@ -109,6 +110,8 @@ public:
     void Send(const protocol::Writer& writer);
     /// The next frame from the server, or std::nullopt after `timeout`.
     std::optional<ReceivedFrame> Receive(std::chrono::milliseconds timeout = 2000ms);
+    /// Every frame that has arrived by now, without waiting for more.
+    std::vector<ReceivedFrame> TakeAll();
     /// Whether the server disconnected this peer within `timeout`.
     bool WaitForDisconnect(std::chrono::milliseconds timeout);
     /// Sends one request and waits for its answer.

@@ -1,0 +1,217 @@
+// The real korvana-lobbyd under faults: killed mid-write, out of disk space, on a read-only file,
+// stopped under load. `make soak` runs the long forms (KORVANA_SOAK set).
+#include "Lobbyd.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace lobbytest;
+using protocol::EnumBadCommand;
+
+bool Soak() {
+    return std::getenv("KORVANA_SOAK") != nullptr;
+}
+
+/// Limits the size of the files `pid` may write (bytes, or RLIM_INFINITY); false when refused.
+bool LimitFileSize(int pid, rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    return prlimit(pid, RLIMIT_FSIZE, &limit, nullptr) == 0;
+}
+
+class LobbydFaultTest : public LobbydFixture {
+protected:
+    /// A peer connected to the server, logged in as nobody yet.
+    std::unique_ptr<TestPeer> Peer() {
+        auto peer = std::make_unique<TestPeer>();
+        EXPECT_TRUE(peer->Connect(mPort));
+        return peer;
+    }
+
+    /// Each acknowledged user answers a login with its id, slot and token from a device it never
+    /// used: only a stored user can.
+    void ExpectAllFound(const std::vector<LoginReply>& acknowledged) {
+        auto peer = Peer();
+        for (const LoginReply& before : acknowledged) {
+            SCOPED_TRACE(before.userId);
+            const auto after = ReadLoginReply(peer->Ask(
+                Login().Device("elsewhere").As(before.userId, before.slot, before.token).Build()));
+            ASSERT_TRUE(after);
+            ASSERT_EQ(after->userId, before.userId);
+        }
+    }
+
+    /// Adds `frame` to `acknowledged` when it is a login reply.
+    static void Collect(const std::optional<ReceivedFrame>& frame,
+                        std::vector<LoginReply>& acknowledged) {
+        if (auto reply = ReadLoginReply(frame)) {
+            acknowledged.push_back(*reply);
+        }
+    }
+    static void Collect(const std::vector<ReceivedFrame>& frames,
+                        std::vector<LoginReply>& acknowledged) {
+        for (const ReceivedFrame& frame : frames) {
+            Collect(frame, acknowledged);
+        }
+    }
+};
+
+TEST_F(LobbydFaultTest, AcknowledgedUsersSurviveKillsDuringBurstsOfFirstLogins) {
+    const int rounds = Soak() ? 25 : 3;
+    const int peerCount = 4;
+    const int burst = Soak() ? 50 : 15;
+    std::vector<LoginReply> acknowledged;
+    std::vector<std::string> devices;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto lobbyd = Launch();
+        ASSERT_TRUE(lobbyd->WaitListening(3s));
+        ExpectAllFound(acknowledged);
+
+        std::vector<std::unique_ptr<TestPeer>> peers;
+        for (int p = 0; p < peerCount; ++p) {
+            peers.push_back(Peer());
+        }
+        for (int i = 0; i < burst; ++i) {
+            for (int p = 0; p < peerCount; ++p) {
+                devices.push_back("r" + std::to_string(round) + "-p" + std::to_string(p) + "-" +
+                                  std::to_string(i));
+                peers[p]->Send(Login().Device(devices.back()).Build());
+            }
+        }
+        // The kill lands once the first answer is back, while the rest are being written.
+        Collect(peers[0]->Receive(), acknowledged);
+        lobbyd->Signal(SIGKILL);
+        ASSERT_EQ(lobbyd->WaitExit(), 128 + SIGKILL);
+        // Answers still on their way were sent after their commit: they count too.
+        for (const auto& peer : peers) {
+            Collect(peer->TakeAll(), acknowledged);
+        }
+        ASSERT_EQ(IntegrityCheck(), "ok");
+    }
+    auto lobbyd = Launch();
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ExpectAllFound(acknowledged);
+    // The users created while a kill landed are whole or absent, never damaged.
+    auto peer = Peer();
+    for (const std::string& device : devices) {
+        ASSERT_TRUE(ReadLoginReply(peer->Ask(Login().Device(device).Build()))) << device;
+    }
+}
+
+TEST_F(LobbydFaultTest, AFullDiskIsAnsweredWithInnerErrorAndLosesNothing) {
+    auto lobbyd = Launch();
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    auto peer = Peer();
+    std::vector<LoginReply> acknowledged;
+    for (int i = 0; i < 5; ++i) {
+        Collect(peer->Ask(Login().Device("before-" + std::to_string(i)).Build()), acknowledged);
+    }
+    ASSERT_EQ(acknowledged.size(), 5U);
+
+    // No file of the server may grow: the next commit cannot be written.
+    ASSERT_TRUE(LimitFileSize(lobbyd->Pid(), 1));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(BadCommandCode(peer->Ask(Login().Device("during-" + std::to_string(i)).Build())),
+                  EnumBadCommand::InnerError);
+    }
+    ExpectAllFound(acknowledged); // what is stored is still served
+    const auto poll = peer->Ask(Empty(protocol::EnumRpc::CheckMarket));
+    ASSERT_TRUE(poll);
+    EXPECT_EQ(poll->type, static_cast<std::int16_t>(protocol::EnumRpc::CheckMarket));
+
+    ASSERT_TRUE(LimitFileSize(lobbyd->Pid(), RLIM_INFINITY));
+    Collect(peer->Ask(Login().Device("after").Build()), acknowledged);
+    ASSERT_EQ(acknowledged.size(), 6U) << "writes work again once there is room";
+    lobbyd->Signal(SIGTERM);
+    ASSERT_EQ(lobbyd->WaitExit(), 0);
+    // Lines written while the disk was full are lost, but logging goes on once there is room.
+    EXPECT_NE(lobbyd->Log().find("INFO stopped"), std::string::npos) << lobbyd->Log();
+    ASSERT_EQ(IntegrityCheck(), "ok");
+
+    lobbyd = Launch();
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ExpectAllFound(acknowledged);
+}
+
+TEST_F(LobbydFaultTest, AReadOnlyDatabaseIsRefusedAtStartAndLeftAsItWas) {
+    std::vector<LoginReply> acknowledged;
+    {
+        auto lobbyd = Launch();
+        ASSERT_TRUE(lobbyd->WaitListening(3s));
+        Collect(Peer()->Ask(Login().Build()), acknowledged);
+        lobbyd->Signal(SIGTERM);
+        ASSERT_EQ(lobbyd->WaitExit(), 0);
+    }
+    ASSERT_EQ(acknowledged.size(), 1U);
+    std::ifstream original(mDatabase, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(original)), {});
+
+    // Root writes whatever the mode says: it runs the server as nobody instead.
+    std::vector<std::string> launcher;
+    if (geteuid() == 0) {
+        if (access("/usr/bin/setpriv", X_OK) != 0) {
+            GTEST_SKIP() << "running as root without setpriv to drop to another user";
+        }
+        launcher = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        ASSERT_EQ(chmod(mDir.path().c_str(), 0755), 0);
+    }
+    ASSERT_EQ(chmod(mDatabase.c_str(), 0444), 0);
+    {
+        auto lobbyd = Launch({}, launcher);
+        EXPECT_EQ(lobbyd->WaitExit(), 1);
+        EXPECT_NE(lobbyd->Log().find("readonly database"), std::string::npos) << lobbyd->Log();
+    }
+    std::ifstream after(mDatabase, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), before);
+
+    ASSERT_EQ(chmod(mDatabase.c_str(), 0600), 0);
+    auto lobbyd = Launch();
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ExpectAllFound(acknowledged);
+}
+
+TEST_F(LobbydFaultTest, SigtermUnderLoadAnswersWhatArrivedAndExitsWithinASecond) {
+    const int peerCount = Soak() ? 32 : 8;
+    const auto loadFor = Soak() ? 3000ms : 300ms;
+    auto lobbyd = Launch();
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    std::vector<std::unique_ptr<TestPeer>> peers;
+    for (int p = 0; p < peerCount; ++p) {
+        peers.push_back(Peer());
+        ASSERT_TRUE(
+            ReadLoginReply(peers.back()->Ask(Login().Device("peer-" + std::to_string(p)).Build())));
+    }
+    std::vector<LoginReply> acknowledged;
+    int sent = 0;
+    const auto loadUntil = std::chrono::steady_clock::now() + loadFor;
+    while (std::chrono::steady_clock::now() < loadUntil) {
+        for (const auto& peer : peers) {
+            peer->Send(Login().Device("load-" + std::to_string(sent++)).Build());
+            peer->Send(Empty(protocol::EnumRpc::CheckMarket));
+            Collect(peer->TakeAll(), acknowledged);
+        }
+    }
+    const auto signalled = std::chrono::steady_clock::now();
+    lobbyd->Signal(SIGTERM);
+    ASSERT_EQ(lobbyd->WaitExit(2000ms), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 1000ms);
+    for (const auto& peer : peers) {
+        Collect(peer->TakeAll(), acknowledged);
+        EXPECT_TRUE(peer->WaitForDisconnect(2s)) << "every peer is told the server is going";
+    }
+    EXPECT_NE(lobbyd->Log().find("INFO stopped"), std::string::npos);
+    EXPECT_GT(acknowledged.size(), 0U);
+    ASSERT_EQ(IntegrityCheck(), "ok");
+
+    lobbyd = Launch();
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ExpectAllFound(acknowledged);
+}
+
+} // namespace
