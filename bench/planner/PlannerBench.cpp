@@ -1,12 +1,13 @@
 // The equipment planner's costs on the full content, offscreen: applying a 10-property filter on
-// the wardrobe with the all-planner recompute, and writing and reading one equipment code.
+// the wardrobe with the all-planner recompute (the page with its widgets, and the model alone),
+// and writing and reading one equipment code.
 #include "app/Scene.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "planner/wardrobe/model/EquipmentCode.h"
-#include "planner/wardrobe/model/ItemType.h"
+#include "planner/wardrobe/model/EquipmentContent.h"
+#include "planner/wardrobe/model/EquipmentModel.h"
 #include "shell/BuildSettings.h"
 #include "shell/Korvana.h"
 
@@ -60,17 +61,30 @@ void BM_EquipmentCodeRoundTrip(benchmark::State& state) {
     GuiPageWardrobe& wardrobe = app.Wardrobe();
     wardrobe.ApplyFilter();
     for (auto _ : state) {
-        QString code;
-        for (std::size_t k = 0; k < wardrobe.mItemTypes.size(); ++k) {
-            if (k > 0) {
-                code += u':';
-            }
-            EquipmentCode::AppendSlot(code, *wardrobe.mItemTypes[k]);
-        }
+        const QString code = wardrobe.mModel.WriteCode();
         benchmark::DoNotOptimize(wardrobe.GetItemsFromCode(code));
     }
 }
 BENCHMARK(BM_EquipmentCodeRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The rules without a widget: what korvana-build and every recompute pay for the wardrobe.
+void BM_ModelApplyTenPropertyFilterAndTotals(benchmark::State& state) {
+    EquipmentModel model;
+    LoadEquipmentContent(model);
+    model.Init(4);
+    Filter filter;
+    for (int property : {12, 27, 17, 28, 22, 29, 9, 0, 1, 33}) {
+        filter.Add(property);
+    }
+    for (auto _ : state) {
+        model.ApplyFilter(filter, 60, 4);
+        Totals totals;
+        model.AddBonuses(totals);
+        benchmark::DoNotOptimize(totals);
+        benchmark::DoNotOptimize(model.WriteCode());
+    }
+}
+BENCHMARK(BM_ModelApplyTenPropertyFilterAndTotals)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -34,6 +34,13 @@ Korvana::Korvana() {
 }
 
 Korvana::~Korvana() {
+    // The hooks point at this controller: a later scene (tests, tools) must not reach it.
+    GuiSound::SetClickHandler(nullptr);
+    LocalizeManager::sOnLanguageLoaded = nullptr;
+    GuiLevelSlider::sOnLevelChanged = nullptr;
+    GuiPageWithFilter::sOnPlannerChanged = nullptr;
+    GuiPageWithFilter::sShowTotals = nullptr;
+    GuiFilterPanel::sOnCommonParams = nullptr;
     sItemProperties.fill(nullptr);
     sLobbyConnection = nullptr;
     for (auto& slot : sLobbyConnections) {

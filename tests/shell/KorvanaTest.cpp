@@ -5,6 +5,7 @@
 #include "engine/Assets.h"
 #include "engine/Settings.h"
 #include "gui/GuiLoadingPanel.h"
+#include "gui/GuiSound.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "shell/BuildSettings.h"
@@ -209,6 +210,19 @@ TEST(KorvanaFrame, AHideRequestHidesTheOverlayOnceAtTheNextFrame) {
     app.Frame();
     EXPECT_FALSE(korvana.mLoadingPanel->IsShown());
     EXPECT_FALSE(korvana.mIsLoadingPanelHide);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KorvanaLifetime, AfterTheControllerIsGoneItsHooksAreToo) {
+    { HeadlessApp app; }
+    // Both reached the destroyed controller through the hooks it had installed.
+    LocalizeManager::LoadTextAssets(kRussian);
+    GuiSound::Click();
+    LocalizeManager::LoadTextAssets(LocalizeManager::kEnglish);
+    EXPECT_FALSE(LocalizeManager::sOnLanguageLoaded);
 }
 
 } // namespace
