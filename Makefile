@@ -2,7 +2,7 @@
 # nothing changed (packages are only queried, the build is incremental).
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup run test soak asan bench load fuzz format clean
+.PHONY: all setup run test soak asan bench load fuzz package format clean
 # configure-<preset> and build-<preset> are steps, not files: keep make from deleting them.
 .SECONDARY:
 
@@ -48,6 +48,11 @@ load: build-bench
 FUZZ_SECONDS ?= 60
 fuzz: build-fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzzers.sh build/fuzz
+
+# Debian packages in build/package: korvana (the app and korvana-build) and korvana-lobbyd (the
+# server and its systemd unit).
+package: build-package
+	cd build/package && cpack
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

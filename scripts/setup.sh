@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # `make fuzz`: clang with libFuzzer and the sanitizer runtimes.
     clang libclang-rt-14-dev
+    # `make package`: the shared-library dependencies of the Debian packages.
+    dpkg-dev
     # Time-zone rules: local times of past and future moments follow the zone, not today's offset.
     tzdata
     # Fonts that cover every shipped language: Latin, Cyrillic, Vietnamese, Arabic and both Chinese scripts.
