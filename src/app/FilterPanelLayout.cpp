@@ -39,17 +39,29 @@ QWidget* BuildSwitches(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& pan
     return box;
 }
 
-/// One of the two lists: its caption over a scrolling list named `rowsName`.
-std::pair<QWidget*, QWidget*> BuildList(SceneBuilder& scene, QWidget* parent, int captionId,
-                                        const char* rowsName) {
+struct FilterList {
+    QWidget* mBox;
+    QWidget* mRows;
+    QLabel* mHint;
+};
+
+/// One of the two lists: its caption over a scrolling list named `rowsName`, with the hint
+/// `hintId` (when given) between them, for the panel to show while the list is empty.
+FilterList BuildList(SceneBuilder& scene, QWidget* parent, int captionId, const char* rowsName,
+                     int hintId = -1) {
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(scene.Localised(NewLabel(box, "FilterCaption"), captionId));
+    column->addWidget(scene.Localised(NewLabel(box, "FilterCaption", true), captionId));
+    QLabel* hint = nullptr;
+    if (hintId >= 0) {
+        hint = NewLabel(box, "EmptyHint", true);
+        column->addWidget(scene.Localised(hint, hintId));
+    }
     const ScrollList list = NewScrollList(box, "FilterScroll", rowsName, QMargins(0, 0, 4, 0), 3);
     column->addWidget(list.mScroll, 1);
-    return {box, list.mRows};
+    return {box, list.mRows, hint};
 }
 } // namespace
 
@@ -77,11 +89,11 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
 
     auto* lists = new QHBoxLayout();
     lists->setSpacing(10);
-    auto [allBox, allRows] = BuildList(scene, object, WindowTexts::AllBonuses, "AllProperties");
-    auto [filterBox, filterRows] =
-        BuildList(scene, object, WindowTexts::ChosenBonuses, "FilterProperties");
-    lists->addWidget(allBox, 1);
-    lists->addWidget(filterBox, 1);
+    const FilterList all = BuildList(scene, object, WindowTexts::AllBonuses, "AllProperties");
+    const FilterList chosen = BuildList(scene, object, WindowTexts::ChosenBonuses,
+                                        "FilterProperties", WindowTexts::ChosenBonusesHint);
+    lists->addWidget(all.mBox, 1);
+    lists->addWidget(chosen.mBox, 1);
     column->addLayout(lists, 1);
     column->addWidget(BuildSwitches(scene, object, panel));
 
@@ -93,28 +105,40 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
         Clicked(button, [&panel, raw] { panel.AddFilterProperty(raw); });
         return label;
     };
-    panel.mEntryTemplate = [&panel](QWidget* root) {
+    panel.mEntryTemplate = [&scene, &panel](QWidget* root) {
         auto* row = new QWidget(root);
         row->setObjectName("FilterEntry");
         auto* rowColumn = new QVBoxLayout(row);
-        rowColumn->setContentsMargins(8, 4, 8, 6);
+        rowColumn->setContentsMargins(8, 4, 4, 6);
         rowColumn->setSpacing(2);
-        auto* name = NewLabel(row, "FilterEntryName");
+        auto* head = new QHBoxLayout();
+        head->setSpacing(6);
+        auto* name = NewLabel(row, "FilterEntryName", true);
+        auto* weightText = NewNumberLabel(row, "FilterEntryWeight");
+        auto* remove = NewButton(row, "FilterEntryRemove");
+        remove->setText(QStringLiteral("×"));
+        remove->setFixedSize(26, 26);
+        scene.LocalisedToolTip(remove, WindowTexts::RemoveFromFilterTip);
+        head->addWidget(name, 1);
+        head->addWidget(weightText, 0, Qt::AlignTop);
+        head->addWidget(remove, 0, Qt::AlignTop);
         auto* slider = new QSlider(Qt::Horizontal, row);
         slider->setRange(0, 10);
         slider->setFocusPolicy(Qt::NoFocus);
-        rowColumn->addWidget(name);
+        rowColumn->addLayout(head);
         rowColumn->addWidget(slider);
         InsertBeforeStretch(root, row);
-        auto entry = std::make_unique<FilterPropertyPrefab>(row, name, slider);
+        auto entry = std::make_unique<FilterPropertyPrefab>(row, name, slider, weightText);
         FilterPropertyPrefab* raw = entry.get();
         QObject::connect(slider, &QSlider::valueChanged, slider,
                          [&panel, raw](int) { panel.ChangeFilterPropertyImportance(raw); });
+        Clicked(remove, [&panel, raw] { panel.OnRemoveButton(raw); });
         return entry;
     };
     panel.mObject = object;
-    panel.mAllPropertiesRoot = allRows;
-    panel.mFilterPropertiesRoot = filterRows;
+    panel.mAllPropertiesRoot = all.mRows;
+    panel.mFilterPropertiesRoot = chosen.mRows;
+    panel.mEmptyHint = chosen.mHint;
     panel.mFilterPropImportance = weight;
     panel.mOpenButton = openButton;
     panel.mCloseButton = close;

@@ -134,12 +134,17 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     return bar;
 }
 
-QWidget* BuildTotalsPanel(QWidget* parent, Korvana& korvana) {
+QWidget* BuildTotalsPanel(SceneBuilder& scene, QWidget* parent, Korvana& korvana) {
     auto* panel = new QWidget(parent);
     panel->setObjectName("TotalsPanel");
     panel->setFixedWidth(330);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
+    auto* hint = NewLabel(panel, "TotalsHint", true);
+    hint->setAlignment(Qt::AlignCenter);
+    scene.Localised(hint, WindowTexts::TotalsHint);
+    column->addWidget(hint);
+    korvana.mItemPropertiesHint = hint;
     const ScrollList list =
         NewScrollList(panel, "TotalsScroll", "TotalsRows", QMargins(10, 10, 10, 10), 2);
     column->addWidget(list.mScroll);
@@ -152,7 +157,7 @@ QWidget* BuildTotalsPanel(QWidget* parent, Korvana& korvana) {
         layout->setContentsMargins(6, 3, 6, 3);
         // Long names (Russian, German) take a second line rather than being cut.
         auto* label = NewLabel(row, "TotalsName", true);
-        auto* value = NewLabel(row, "TotalsValue");
+        auto* value = NewNumberLabel(row, "TotalsValue");
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addWidget(label, 1);
         layout->addWidget(value);
@@ -189,7 +194,7 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
     auto* pages = new QGridLayout(parts.mPageArea);
     pages->setContentsMargins(0, 0, 0, 0);
     row->addWidget(parts.mPageArea, 1);
-    parts.mTotalsPanel = BuildTotalsPanel(content, korvana);
+    parts.mTotalsPanel = BuildTotalsPanel(scene, content, korvana);
     row->addWidget(parts.mTotalsPanel);
     column->addWidget(content, 1);
     layout->addWidget(main, 1);

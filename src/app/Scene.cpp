@@ -91,6 +91,12 @@ QWidget* Scene::Localised(QWidget* widget, int textId) {
     return widget;
 }
 
+QWidget* Scene::LocalisedToolTip(QWidget* widget, int textId) {
+    mTexts.push_back(
+        std::make_unique<LocalizedText>(widget, textId, LocalizedText::Target::ToolTip));
+    return widget;
+}
+
 QWidget* Scene::NewPage(const char* objectName) {
     auto* page = new QWidget(mFrame.mPageArea);
     page->setObjectName(objectName);

@@ -34,6 +34,7 @@ public:
     QWidget* NewPage(const char* objectName) override;
     PageRegistry& Registry() override { return mRegistry; }
     QWidget* Localised(QWidget* widget, int textId) override;
+    QWidget* LocalisedToolTip(QWidget* widget, int textId) override;
     void AddPageButton(int textId, GuiPage* page) override;
 
 protected:

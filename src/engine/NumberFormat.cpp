@@ -1,5 +1,6 @@
 #include "engine/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,15 +26,19 @@ QString Localised(QString text, const QLocale& locale) {
 } // namespace
 
 QString FormatGeneral(double value, const QLocale& locale) {
+    return FormatGeneral(value, 7, locale);
+}
+
+QString FormatGeneral(double value, int significantDigits, const QLocale& locale) {
     if (std::isnan(value)) {
         return locale.toString(value);
     }
     if (value == 0.0) {
         return "0";
     }
-    // %.7G gives the shortest of fixed and scientific with 7 significant digits; the exponent is
-    // written with a sign and at least two digits (1.234568E+07).
-    QString text = QString::asprintf("%.7G", value);
+    // %G gives the shortest of fixed and scientific with that many significant digits; the
+    // exponent is written with a sign and at least two digits (1.234568E+07).
+    const QString text = QString::asprintf("%.*G", std::clamp(significantDigits, 1, 17), value);
     return Localised(text, locale);
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 
 /// General form with at most 7 significant digits: 12.5, 0.1, 1234567, 1.234568E+07, 1E-05.
 QString FormatGeneral(double value, const QLocale& locale = QLocale());
+/// General form with at most `significantDigits` (1..17): with 6, 9.300000190734863 is 9.3.
+QString FormatGeneral(double value, int significantDigits, const QLocale& locale = QLocale());
 /// Fixed decimals with group separators: "N1" (decimals 1) and "N2" (decimals 2): 12,345.6.
 QString FormatGrouped(double value, int decimals, const QLocale& locale = QLocale());
 /// Decimal with at least two digits, zero-padded ("{0:D2}"): 5 -> "05", 123 -> "123", -5 -> "-05".

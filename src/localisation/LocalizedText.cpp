@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-LocalizedText::LocalizedText(QWidget* widget, int textId) : mWidget(widget), mTextId(textId) {
+LocalizedText::LocalizedText(QWidget* widget, int textId, Target target)
+    : mWidget(widget), mTextId(textId), mTarget(target) {
     sAll.push_back(this);
     SetStartOnly();
     engine::FrameLoop::Instance().Add(this);
@@ -16,7 +17,12 @@ LocalizedText::~LocalizedText() {
 }
 
 void LocalizedText::OnChangeLanguage() {
-    if (mWidget) {
+    if (!mWidget) {
+        return;
+    }
+    if (mTarget == Target::ToolTip) {
+        mWidget->setToolTip(LocalizeManager::GetText(mTextId));
+    } else {
         LocalizeManager::FixArabic(mWidget, mTextId);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A fixed label of the scene: shows one entry of the words table and follows language changes.
+// The entry may also be a widget's tooltip (icon-only controls say what they do on hover).
 #include "engine/FrameLoop.h"
 
 #include <QPointer>
@@ -8,8 +9,11 @@
 
 class LocalizedText : public engine::Behaviour {
 public:
-    /// Shows words entry `textId` in `widget` (any widget with a "text" property).
-    LocalizedText(QWidget* widget, int textId);
+    /// Where the entry goes: the widget's own text or its tooltip.
+    enum class Target { Text, ToolTip };
+
+    /// Shows words entry `textId` in `widget` (for Text, any widget with a "text" property).
+    LocalizedText(QWidget* widget, int textId, Target target = Target::Text);
     ~LocalizedText() override;
 
     void OnChangeLanguage();
@@ -22,6 +26,7 @@ public:
 
     QPointer<QWidget> mWidget;
     int mTextId;
+    Target mTarget;
 
 private:
     static inline std::vector<LocalizedText*> sAll;

@@ -11,7 +11,7 @@ BonusLine BonusLine::Make(const ItemProperty& bonus, const Filter& filter) {
     const QString unit = PropertyUnit(bonus.mType);
     BonusLine line;
     line.mName = LocalizeManager::GetItemProperty(bonus.mType) + QStringLiteral(": ");
-    line.mValue = engine::FormatGeneral(bonus.mValue) + unit;
+    line.mValue = FormatPropertyValue(bonus.mType, bonus.mValue);
     const FilterEntry* entry = filter.EntryFor(bonus.mType);
     if (!entry) {
         return line;

@@ -10,7 +10,7 @@
 struct BonusLine {
     /// The property's display name followed by ": ".
     QString mName;
-    /// The value in the general form followed by the property's unit ("12.5%", "3").
+    /// The value as the totals show it, followed by the property's unit ("12.5%", "3").
     QString mValue;
     /// A filter entry matched the bonus: name and value are shown in bold.
     bool mIsFiltered = false;

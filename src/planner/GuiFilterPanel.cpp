@@ -68,6 +68,11 @@ void GuiFilterPanel::ClearFilter() {
     for (FilterPropertyPrefab* entry : mFilterProperties) {
         SetShown(entry->Object(), false);
     }
+    ShowEmptyHint();
+}
+
+void GuiFilterPanel::ShowEmptyHint() const {
+    SetShown(mEmptyHint, sFilter.empty());
 }
 
 void GuiFilterPanel::AddFilterProperty(ItemPropertyPrefab* label) {
@@ -89,10 +94,11 @@ void GuiFilterPanel::AddFilterProperty(ItemPropertyPrefab* label) {
         last = {sFilter.back()->mType, sFilter.back()->mImportance};
     }
     const int b = Filter::DefaultTenthsAfter(sFilter.empty() ? nullptr : &last);
-    entry->mImportance = static_cast<float>(b) * 0.1f;
+    entry->SetImportance(static_cast<float>(b) * 0.1f);
     entry->SetSliderValue(b);
     sFilter.push_back(entry);
     SetShown(label->Object(), false);
+    ShowEmptyHint();
     ApplyFilter();
 }
 
@@ -103,10 +109,20 @@ void GuiFilterPanel::RemoveFilterProperty(FilterPropertyPrefab* entry) {
     }
     SetShown(entry->Object(), false);
     SetShown(mAllProperties[static_cast<std::size_t>(entry->mType)]->Object(), true);
+    ShowEmptyHint();
+}
+
+void GuiFilterPanel::OnRemoveButton(FilterPropertyPrefab* entry) {
+    if (mLastFilterProp == entry) {
+        mLastFilterProp = nullptr;
+        SetShown(mFilterPropImportance, false);
+    }
+    RemoveFilterProperty(entry);
+    ApplyFilter();
 }
 
 void GuiFilterPanel::ChangeFilterPropertyImportance(FilterPropertyPrefab* entry) {
-    entry->mImportance = static_cast<float>(entry->SliderValue()) * 0.1f;
+    entry->SetImportance(static_cast<float>(entry->SliderValue()) * 0.1f);
     mLastFilterProp = entry;
     if (mFilterPropImportance) {
         mFilterPropImportance->setText(engine::FormatGeneral(entry->mImportance));

@@ -51,6 +51,9 @@ public:
     void ClearFilter();
     void AddFilterProperty(ItemPropertyPrefab* label);
     void RemoveFilterProperty(FilterPropertyPrefab* entry);
+    /// The entry's remove button: the entry leaves the list (as a weight of 0 does) and the
+    /// filter is applied again.
+    void OnRemoveButton(FilterPropertyPrefab* entry);
     void ChangeFilterPropertyImportance(FilterPropertyPrefab* entry);
     /// Re-applies the filter on the page the panel serves.
     void ApplyFilter();
@@ -80,6 +83,8 @@ public:
     LabelTemplate mLabelTemplate;
     EntryTemplate mEntryTemplate;
     QPointer<QLabel> mFilterPropImportance;
+    /// Says what to do while the filter list is empty.
+    QPointer<QWidget> mEmptyHint;
     QPointer<QWidget> mOpenButton;
     QPointer<QWidget> mCloseButton;
     QPointer<QWidget> mFilterRightProperties;
@@ -98,6 +103,7 @@ public:
 
 private:
     void SortFilterByWeight();
+    void ShowEmptyHint() const;
     /// Puts the panel at its end position at once, with the frame's buttons to match.
     void Settle(bool shown);
     /// Starts sliding in (or out) unless already there or sliding.

@@ -1,5 +1,6 @@
 #include "planner/ItemPropertyPrefab.h"
 
+#include "engine/NumberFormat.h"
 #include "localisation/LocalizeManager.h"
 
 #include <QSignalBlocker>
@@ -15,12 +16,23 @@ void ItemPropertyPrefab::SetType(int type) {
 
 void ItemPropertyPrefab::OnChangeLanguage() {
     if (mText) {
-        LocalizeManager::FixArabic(mText, LocalizeManager::GetItemProperty(mType));
+        const QString name = LocalizeManager::GetItemProperty(mType);
+        LocalizeManager::FixArabic(mText, name);
+        mText->setToolTip(name);
     }
 }
 
-FilterPropertyPrefab::FilterPropertyPrefab(QWidget* object, QWidget* text, QSlider* slider)
-    : ItemPropertyPrefab(object, text), mSlider(slider) {}
+FilterPropertyPrefab::FilterPropertyPrefab(QWidget* object, QWidget* text, QSlider* slider,
+                                           QLabel* weightText)
+    : ItemPropertyPrefab(object, text), mSlider(slider), mWeightText(weightText) {}
+
+void FilterPropertyPrefab::SetImportance(float importance) {
+    mImportance = importance;
+    if (mWeightText) {
+        // The form the bonus lines give the weight in: "(0.9) 6.12".
+        mWeightText->setText(engine::FormatGrouped(importance, 1));
+    }
+}
 
 void FilterPropertyPrefab::SetSliderValue(int value) {
     if (mSlider) {

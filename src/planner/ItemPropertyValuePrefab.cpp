@@ -17,13 +17,13 @@ void ItemPropertyValuePrefab::OnChangeLanguage() {
 }
 
 void ItemPropertyValuePrefab::Clear() {
-    mValue = 0.0f;
+    mValue = 0.0;
     if (QWidget* row = Object()) {
         row->hide();
     }
 }
 
-void ItemPropertyValuePrefab::Show(float value, bool filtered) {
+void ItemPropertyValuePrefab::Show(double value, bool filtered) {
     mValue = value;
     mValueText->setText(FormatPropertyValue(mType, mValue));
     Object()->show();

@@ -13,12 +13,12 @@ public:
     /// Resets the total and hides the row.
     void Clear();
     /// Shows the row with `value` and its unit, in bold when a filter entry names the property.
-    void Show(float value, bool filtered);
+    void Show(double value, bool filtered);
 
     QWidget* Object() const { return mLabel ? mLabel->parentWidget() : nullptr; }
 
     QPointer<QLabel> mLabel;
     QPointer<QLabel> mValueText;
     int mType = 0;
-    float mValue = 0.0f;
+    double mValue = 0.0;
 };

@@ -307,6 +307,7 @@ void Korvana::SetupProperties() {
         }
     }
     const std::vector<int> shown = mTotals.ShownOrder();
+    engine::SetShown(mItemPropertiesHint, shown.empty());
     for (std::size_t k = 0; k < shown.size(); ++k) {
         ItemPropertyValuePrefab* row = sItemProperties[static_cast<std::size_t>(shown[k])];
         row->Show(mTotals.Value(row->mType), filter.Contains(row->mType));

@@ -110,6 +110,8 @@ public:
     GuiLoadingPanel* mLoadingPanel = nullptr;
     QPointer<QComboBox> mLanguageDropDown;
     QPointer<QWidget> mItemPropertiesRoot;
+    /// Says what to do while no total is above zero.
+    QPointer<QWidget> mItemPropertiesHint;
     PropertyRowTemplate mItemPropertiesPrefab;
     QPointer<QLabel> mVersion;
     QPointer<QWidget> mBackground;

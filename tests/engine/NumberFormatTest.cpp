@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"Integer", 60, "60"}),
     [](const auto& c) { return std::string(c.param.name); });
 
+TEST(FormatGeneral, TakesAsManySignificantDigitsAsAsked) {
+    // 4.5f + 4.8f summed in double: 9.300000190734863.
+    const double sum = static_cast<double>(4.5F) + static_cast<double>(4.8F);
+    EXPECT_EQ(FormatGeneral(sum, 6, kEnglishUs), "9.3");
+    EXPECT_EQ(FormatGeneral(sum, kEnglishUs), "9.3");
+    EXPECT_EQ(FormatGeneral(1234567, 6, kEnglishUs), "1.23457E+06");
+    EXPECT_EQ(FormatGeneral(3.14159265, 3, kGerman), "3,14");
+}
+
 TEST(FormatGeneral, UsesTheLocaleDecimalSeparator) {
     EXPECT_EQ(FormatGeneral(12.5, kGerman), "12,5");
     EXPECT_EQ(FormatGeneral(-0.25, kRussian), "-0,25");

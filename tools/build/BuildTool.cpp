@@ -80,9 +80,10 @@ std::vector<BuildTotal> ShownTotals(const Totals& totals) {
     const QStringList names = PropertyNames();
     std::vector<BuildTotal> shown;
     for (int property : totals.ShownOrder()) {
-        const float value = totals.Value(property);
-        // The value as the row shows it (7 significant digits), not the float's binary tail.
-        shown.push_back({property, names.value(property), QString::number(value, 'g', 7).toDouble(),
+        const double value = totals.Value(property);
+        // The value as the row shows it, not the binary tail of the content's floats.
+        shown.push_back({property, names.value(property),
+                         QString::number(value, 'g', kShownSignificantDigits).toDouble(),
                          FormatPropertyValue(property, value)});
     }
     return shown;

@@ -25,7 +25,7 @@ struct BuildOptions {
 struct BuildTotal {
     int mProperty;
     QString mName;
-    /// The total as the row shows it (7 significant digits).
+    /// The total as the row shows it (kShownSignificantDigits).
     double mValue;
     /// The row's value text, unit included.
     QString mText;

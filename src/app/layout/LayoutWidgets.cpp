@@ -20,6 +20,12 @@ QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap) {
     return label;
 }
 
+QLabel* NewNumberLabel(QWidget* parent, const char* objectName) {
+    QLabel* label = NewLabel(parent, objectName);
+    label->setLayoutDirection(Qt::LeftToRight);
+    return label;
+}
+
 QPushButton* NewButton(QWidget* parent, const char* objectName) {
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);

@@ -16,6 +16,9 @@ class QualityHelper;
 class SceneBuilder;
 
 QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap = false);
+/// A label for a number (a total, a weight, a level): written left to right in every language,
+/// so a sign or a unit stays where it is written, also inside a mirrored Arabic layout.
+QLabel* NewNumberLabel(QWidget* parent, const char* objectName);
 QPushButton* NewButton(QWidget* parent, const char* objectName);
 
 /// `action` runs on every click of `button`, after the click sound.

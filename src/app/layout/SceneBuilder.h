@@ -25,6 +25,8 @@ public:
     virtual PageRegistry& Registry() = 0;
     /// Makes `widget` show words entry `textId`, following language changes.
     virtual QWidget* Localised(QWidget* widget, int textId) = 0;
+    /// Gives `widget` words entry `textId` as its tooltip, following language changes.
+    virtual QWidget* LocalisedToolTip(QWidget* widget, int textId) = 0;
     /// Adds a toggle for `page` to the left panel.
     virtual void AddPageButton(int textId, GuiPage* page) = 0;
     /// Keeps `object` alive as long as the scene.

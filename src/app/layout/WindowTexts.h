@@ -30,4 +30,20 @@ constexpr int SearchJewels = 134;
 constexpr int ShowDonate = 135;
 constexpr int ArmyBonuses = 136;
 constexpr int OnlyWithAllBonuses = 137;
+constexpr int TotalsHint = 142;
+constexpr int ChosenBonusesHint = 143;
+// Tooltips of the controls that show an icon or a glyph only.
+constexpr int SoundTip = 145;
+constexpr int LanguageTip = 146;
+constexpr int SaveLoadTip = 147;
+constexpr int RemoveFromFilterTip = 148;
+constexpr int HideFilterTip = 149;
+constexpr int CloseTip = 150;
+constexpr int HelpTip = 151;
+constexpr int ReportErrorTip = 152;
+constexpr int TranslateTip = 153;
+/// The name of quality 0 (white) .. 5 (orange): the tooltip of its colour-only toggle.
+constexpr int QualityName(int quality) {
+    return 156 + quality;
+}
 } // namespace WindowTexts

@@ -9,6 +9,6 @@ QString PropertyUnit(int property) {
                                                                              : QString();
 }
 
-QString FormatPropertyValue(int property, float value) {
-    return engine::FormatGeneral(value) + PropertyUnit(property);
+QString FormatPropertyValue(int property, double value) {
+    return engine::FormatGeneral(value, kShownSignificantDigits) + PropertyUnit(property);
 }

@@ -5,5 +5,9 @@
 
 /// "%" for a percentage property; empty for a flat one and for numbers outside 0..105.
 QString PropertyUnit(int property);
-/// A bonus or total as the app shows it ("12.5%", "3").
-QString FormatPropertyValue(int property, float value);
+/// Significant digits a bonus or total is shown with: enough for any sum of the content's values,
+/// few enough that the double sum of 32-bit floats reads as its decimal value.
+constexpr int kShownSignificantDigits = 6;
+/// A bonus or total as the app shows it ("12.5%", "3"), in the general form with at most
+/// kShownSignificantDigits.
+QString FormatPropertyValue(int property, double value);

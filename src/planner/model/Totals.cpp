@@ -4,7 +4,7 @@
 
 void Totals::Add(const ItemProperty& bonus) {
     if (bonus.mType >= 0 && bonus.mType < kCount) {
-        mValues[static_cast<std::size_t>(bonus.mType)] += bonus.mValue;
+        mValues[static_cast<std::size_t>(bonus.mType)] += static_cast<double>(bonus.mValue);
     }
 }
 
@@ -14,14 +14,14 @@ void Totals::Add(const ItemProperties& bonuses) {
     }
 }
 
-float Totals::Value(int property) const {
-    return property >= 0 && property < kCount ? mValues[static_cast<std::size_t>(property)] : 0.0f;
+double Totals::Value(int property) const {
+    return property >= 0 && property < kCount ? mValues[static_cast<std::size_t>(property)] : 0.0;
 }
 
 std::vector<int> Totals::ShownOrder() const {
     std::vector<int> shown;
     for (int p = 0; p < kCount; ++p) {
-        if (p != kNone && mValues[static_cast<std::size_t>(p)] > 0.0f) {
+        if (p != kNone && mValues[static_cast<std::size_t>(p)] > 0.0) {
             shown.push_back(p);
         }
     }

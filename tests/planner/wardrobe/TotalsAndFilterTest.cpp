@@ -74,7 +74,7 @@ TEST_F(TotalsTest, WithCommonTotalsOffTheWardrobeAloneIsCountedAndNoneIsCleared)
     GuiFilterPanel::sCommonParams = false;
     Korvana::Instance->mTotals.Add({97, 5});
     mWardrobe->RecalcPropertiesPrivate();
-    EXPECT_FLOAT_EQ(Korvana::Instance->mTotals.Value(97), 0)
+    EXPECT_DOUBLE_EQ(Korvana::Instance->mTotals.Value(97), 0)
         << "the single-page recompute clears NONE too";
     EXPECT_EQ(Shown(kInfantryAtk), QStringLiteral("245%"));
 }
@@ -209,6 +209,42 @@ TEST_F(FilterPanelTest, AWeightDraggedToZeroLeavesTheListAndTheWardrobeReRanks) 
     Reweigh(kInfantryAtk, 0);
     EXPECT_EQ(ListedProperties(), std::vector<int>{kTrainingSpeed});
     EXPECT_EQ(Slot(0).mSelectedItem, nullptr) << "no item has training speed";
+}
+
+TEST_F(FilterPanelTest, EveryEntryShowsItsWeightAsItChanges) {
+    Tap(kTrainingSpeed);
+    Tap(kInfantryAtk);
+    FilterPropertyPrefab& entry = *Panel().mFilterProperties[kInfantryAtk];
+    EXPECT_EQ(Panel().mFilterProperties[kTrainingSpeed]->mWeightText->text(), "1.0");
+    EXPECT_EQ(entry.mWeightText->text(), "0.9");
+    engine::Input::Instance().SetPointerHeld(true);
+    entry.mSlider->setValue(4);
+    EXPECT_EQ(entry.mWeightText->text(), "0.4") << "while the slider is still held";
+    engine::Input::Instance().SetPointerHeld(false);
+}
+
+TEST_F(FilterPanelTest, TheCrossRemovesAnEntryAsAWeightOfZeroDoes) {
+    Tap(kTrainingSpeed);
+    Tap(kInfantryAtk);
+    Panel().ApplyFilter();
+    ASSERT_NE(Slot(0).mSelectedItem, nullptr);
+    ASSERT_TRUE(Panel().mEmptyHint->isHidden());
+    FilterPropertyPrefab* entry = Panel().mFilterProperties[kInfantryAtk];
+    QAbstractButton* cross = entry->Object()->findChild<QAbstractButton*>("FilterEntryRemove");
+    ASSERT_NE(cross, nullptr);
+    cross->click();
+    EXPECT_EQ(ListedProperties(), std::vector<int>{kTrainingSpeed});
+    EXPECT_TRUE(entry->Object()->isHidden());
+    EXPECT_FALSE(Panel().mAllProperties[kInfantryAtk]->Object()->isHidden());
+    EXPECT_EQ(Slot(0).mSelectedItem, nullptr) << "re-ranked at once: no item has training speed";
+
+    Panel()
+        .mFilterProperties[kTrainingSpeed]
+        ->Object()
+        ->findChild<QAbstractButton*>("FilterEntryRemove")
+        ->click();
+    EXPECT_TRUE(ListedProperties().empty());
+    EXPECT_FALSE(Panel().mEmptyHint->isHidden()) << "the empty list says what to do";
 }
 
 TEST_F(FilterPanelTest, TheSwitchesReRankTheWardrobe) {
