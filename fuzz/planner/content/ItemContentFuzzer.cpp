@@ -2,6 +2,7 @@
 // naming it, or every item it yields keeps the loader's promises.
 #include "fuzz/planner/content/RecordChecks.h"
 #include "planner/content/ItemContentLoader.h"
+#include "planner/content/PictureNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using fuzz::Check;
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(item.mLevel >= 1 && item.mLevel <= 60, "an item's level is 1 to 60");
             Check(static_cast<int>(item.mSet) >= 0 && static_cast<int>(item.mSet) < ItemSetCount,
                   "an item's set is a known set");
+            Check(item.mPicture >= 0 && item.mPicture < ItemPictureCount(item.mType),
+                  "an item's picture is one its slot kind has (else the plain one)");
             fuzz::CheckBonusLists(item.mParams);
         }
     }
