@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kWidth = 520;
+constexpr int kWidth = 470;
 
 QWidget* BuildSwitches(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& panel) {
     auto* box = new QWidget(parent);
@@ -66,7 +66,7 @@ FilterList BuildList(SceneBuilder& scene, QWidget* parent, int captionId, const 
 } // namespace
 
 void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel,
-                      QWidget* openButton, QWidget* totalsPanel) {
+                      QWidget* openButton, QWidget* totalsPanel, int left) {
     auto* object = new QWidget(frame);
     object->setObjectName("FilterPanel");
     object->setAttribute(Qt::WA_StyledBackground);
@@ -83,6 +83,7 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
     auto* close = NewButton(object, "FilterCloseButton");
     close->setText(QStringLiteral("◂"));
     close->setFixedSize(44, 44);
+    scene.LocalisedToolTip(close, WindowTexts::HideFilterTip);
     Clicked(close, [&panel] { panel.Hide(true); });
     header->addWidget(close);
     column->addLayout(header);
@@ -144,5 +145,5 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
     panel.mCloseButton = close;
     panel.mFilterRightProperties = totalsPanel;
     panel.mHidePos = QPoint(-kWidth, 0);
-    panel.mShowPos = QPoint(0, 0);
+    panel.mShowPos = QPoint(left, 0);
 }

@@ -5,22 +5,99 @@
 #include "app/layout/WindowTexts.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "shell/Korvana.h"
 
-#include <QButtonGroup>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kLeftPanelWidth = 200;
+constexpr int kRailButtonSize = 44;
+constexpr int kRailIconSize = 26;
+
+/// The line drawing of the page a left-panel toggle with caption `textId` opens.
+QString PageIconName(int textId) {
+    static const std::pair<int, const char*> kIcons[] = {
+        {WindowTexts::Equipment, "page_equipment"}, {WindowTexts::Heroes, "page_heroes"},
+        {WindowTexts::Familiars, "page_familiars"}, {WindowTexts::Talents, "page_talents"},
+        {WindowTexts::Academy, "page_academy"},     {WindowTexts::Troops, "page_troops"},
+        {WindowTexts::SpeedUps, "page_speedups"},   {WindowTexts::Exchange, "page_exchange"},
+        {WindowTexts::Arena, "page_arena"},
+    };
+    for (const auto& [id, name] : kIcons) {
+        if (id == textId) {
+            return QString::fromLatin1(name);
+        }
+    }
+    return QStringLiteral("page_equipment");
+}
+
+/// A square icon-only button of the rail, its words entry `tipId` as its tooltip.
+QToolButton* NewRailButton(SceneBuilder& scene, QWidget* rail, const char* objectName,
+                           const QIcon& icon, int tipId) {
+    auto* button = new QToolButton(rail);
+    button->setObjectName(objectName);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedSize(kRailButtonSize, kRailButtonSize);
+    button->setIcon(icon);
+    button->setIconSize(QSize(kRailIconSize, kRailIconSize));
+    scene.LocalisedToolTip(button, tipId);
+    return button;
+}
+
+/// The save and load buttons; in the left panel with their captions, on the rail as icons.
+QWidget* BuildSaveLoad(SceneBuilder& scene, QWidget* parent, bool captions) {
+    auto* box = new QWidget(parent);
+    box->setObjectName(captions ? "SaveLoadPanel" : "RailSaveLoad");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    const std::pair<const char*, int> kButtons[] = {{"save", WindowTexts::Save},
+                                                    {"load", WindowTexts::Load}};
+    for (const auto& [icon, textId] : kButtons) {
+        if (captions) {
+            auto* button =
+                NewButton(box, textId == WindowTexts::Save ? "SaveButton" : "LoadButton");
+            button->setIcon(LineIcon(QString::fromLatin1(icon), 22));
+            button->setIconSize(QSize(22, 22));
+            column->addWidget(scene.Localised(button, textId));
+        } else {
+            column->addWidget(NewRailButton(scene, box, "RailButton",
+                                            LineIcon(QString::fromLatin1(icon), kRailIconSize),
+                                            textId));
+        }
+    }
+    if (captions) {
+        scene.LocalisedToolTip(box, WindowTexts::SaveLoadTip);
+    }
+    return box;
+}
+
+/// The column the page toggles are added to, at the top of `column`; the rest stands at the foot.
+QWidget* AddPageColumn(QWidget* parent, QVBoxLayout* column, int top, int spacing) {
+    auto* box = new QWidget(parent);
+    auto* buttons = new QVBoxLayout(box);
+    buttons->setContentsMargins(0, top, 0, 0);
+    buttons->setSpacing(spacing);
+    column->addWidget(box);
+    column->addStretch(1);
+    return box;
+}
+
 QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
                         FrameParts& parts) {
     auto* panel = new QWidget(parent);
     panel->setObjectName("LeftPanel");
-    panel->setFixedWidth(200);
+    panel->setFixedWidth(kLeftPanelWidth);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(12, 16, 12, 12);
     column->setSpacing(8);
@@ -29,37 +106,26 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     brand->setText(QStringLiteral("Korvana"));
     column->addWidget(brand);
 
-    parts.mPageButtonBox = new QWidget(panel);
-    auto* buttons = new QVBoxLayout(parts.mPageButtonBox);
-    buttons->setContentsMargins(0, 8, 0, 0);
-    buttons->setSpacing(6);
-    parts.mPageButtonGroup = new QButtonGroup(parts.mPageButtonBox);
-    parts.mPageButtonGroup->setExclusive(true);
-    column->addWidget(parts.mPageButtonBox);
-    column->addStretch(1);
-
-    auto* saveLoad = new QWidget(panel);
-    saveLoad->setObjectName("SaveLoadPanel");
-    auto* saveLoadRow = new QHBoxLayout(saveLoad);
-    saveLoadRow->setContentsMargins(0, 0, 0, 0);
-    saveLoadRow->setSpacing(6);
-    saveLoadRow->addWidget(scene.Localised(NewButton(saveLoad, "SaveButton"), WindowTexts::Save));
-    saveLoadRow->addWidget(scene.Localised(NewButton(saveLoad, "LoadButton"), WindowTexts::Load));
-    column->addWidget(saveLoad);
-    window.mSaveLoadPanel = saveLoad;
+    parts.mPageButtonBox = AddPageColumn(panel, column, 8, 6);
+    window.mSaveLoadPanel = BuildSaveLoad(scene, panel, true);
+    column->addWidget(window.mSaveLoadPanel);
 
     auto* sound = new QCheckBox(panel);
     sound->setObjectName("SoundToggle");
     sound->setFocusPolicy(Qt::NoFocus);
     scene.Localised(sound, WindowTexts::Sound);
+    scene.LocalisedToolTip(sound, WindowTexts::SoundTip);
     QObject::connect(sound, &QCheckBox::toggled, sound,
                      [&korvana](bool) { korvana.OnSoundSwitch(); });
     column->addWidget(sound);
-    korvana.mSoundToggle = sound;
+    korvana.mSoundToggles.push_back(sound);
 
     auto* language = new QComboBox(panel);
     language->setObjectName("LanguageDropDown");
     language->setFocusPolicy(Qt::NoFocus);
+    // The whole list opens at once, whichever way it opens.
+    language->setMaxVisibleItems(LocalizeManager::kLanguageCount);
+    scene.LocalisedToolTip(language, WindowTexts::LanguageTip);
     QObject::connect(language, &QComboBox::currentIndexChanged, language,
                      [&korvana](int index) { korvana.OnLanguageChanged(index); });
     column->addWidget(language);
@@ -72,6 +138,71 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
 
     window.mLeftPanel = panel;
     return panel;
+}
+
+/// The language list of the rail: every language at once, the loaded one checked.
+QMenu* BuildLanguageMenu(QWidget* parent, Korvana& korvana) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName("LanguageMenu");
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (int index = 0; index < LocalizeManager::kLanguageCount; ++index) {
+        QAction* action =
+            menu->addAction(LocalizeManager::sLanguageNames[static_cast<std::size_t>(index)]);
+        action->setCheckable(true);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu,
+                         [&korvana, index] { korvana.OnLanguageChanged(index); });
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        const QList<QAction*> actions = menu->actions();
+        for (int index = 0; index < actions.size(); ++index) {
+            actions[index]->setChecked(LocalizeManager::CheckCurrentLang(index));
+        }
+    });
+    return menu;
+}
+
+QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
+                   FrameParts& parts) {
+    auto* rail = new QWidget(parent);
+    rail->setObjectName("LeftRail");
+    rail->setAttribute(Qt::WA_StyledBackground);
+    rail->setFixedWidth(kRailWidth);
+    auto* column = new QVBoxLayout(rail);
+    column->setContentsMargins(8, 14, 8, 12);
+    column->setSpacing(8);
+    column->setAlignment(Qt::AlignHCenter);
+
+    parts.mRailButtonBox = AddPageColumn(rail, column, 0, 8);
+    window.mRailSaveLoad = BuildSaveLoad(scene, rail, false);
+    column->addWidget(window.mRailSaveLoad);
+
+    QToolButton* sound = NewRailButton(
+        scene, rail, "RailButton",
+        LineIcon(QStringLiteral("sound_off"), kRailIconSize, QStringLiteral("sound_on")),
+        WindowTexts::SoundTip);
+    sound->setCheckable(true);
+    QObject::connect(sound, &QToolButton::toggled, sound,
+                     [&korvana](bool) { korvana.OnSoundSwitch(); });
+    column->addWidget(sound);
+    korvana.mSoundToggles.push_back(sound);
+
+    QToolButton* language = NewRailButton(scene, rail, "RailButton",
+                                          LineIcon(QStringLiteral("language"), kRailIconSize),
+                                          WindowTexts::LanguageTip);
+    QMenu* menu = BuildLanguageMenu(language, korvana);
+    // Opens beside the rail, upwards from the button's foot, so all of it stands in the window.
+    Clicked(language, [language, menu] {
+        const QPoint foot(language->width() + 6, language->height() - menu->sizeHint().height());
+        menu->popup(language->mapToGlobal(foot));
+    });
+    column->addWidget(language);
+    parts.mRailLanguageButton = language;
+
+    rail->hide();
+    window.mLeftRail = rail;
+    return rail;
 }
 
 /// A square button of the top bar showing `glyph`.
@@ -112,22 +243,26 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     // The report and translate forms are not built yet: their buttons only click.
     auto* fix = NewButton(bar, "FixButton");
     scene.Localised(fix, WindowTexts::ReportError);
+    scene.LocalisedToolTip(fix, WindowTexts::ReportErrorTip);
     Clicked(fix, [] {});
     row->addWidget(fix);
     window.mFixButton = fix;
 
     auto* translate = NewButton(bar, "TranslateButton");
     scene.Localised(translate, WindowTexts::Translate);
+    scene.LocalisedToolTip(translate, WindowTexts::TranslateTip);
     Clicked(translate, [] {});
     row->addWidget(translate);
     window.mTranslateButton = translate;
 
     auto* help = NewGlyphButton(bar, "HelpButton", QStringLiteral("?"));
+    scene.LocalisedToolTip(help, WindowTexts::HelpTip);
     Clicked(help, [&window] { window.OnHelp(); });
     row->addWidget(help);
     window.mHelp = help;
 
     auto* close = NewGlyphButton(bar, "CloseButton", QStringLiteral("✕"));
+    scene.LocalisedToolTip(close, WindowTexts::CloseTip);
     Clicked(close, [&window] { window.OnClose(); });
     row->addWidget(close);
     window.mClose = close;
@@ -137,7 +272,7 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
 QWidget* BuildTotalsPanel(SceneBuilder& scene, QWidget* parent, Korvana& korvana) {
     auto* panel = new QWidget(parent);
     panel->setObjectName("TotalsPanel");
-    panel->setFixedWidth(330);
+    panel->setFixedWidth(310);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     auto* hint = NewLabel(panel, "TotalsHint", true);
@@ -177,7 +312,10 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
     auto* layout = new QHBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(BuildLeftPanel(scene, frame, window, korvana, parts));
+    // The left panel first: its sound switch is the controller's first.
+    QWidget* leftPanel = BuildLeftPanel(scene, frame, window, korvana, parts);
+    layout->addWidget(BuildRail(scene, frame, window, korvana, parts));
+    layout->addWidget(leftPanel);
 
     auto* main = new QWidget(frame);
     auto* column = new QVBoxLayout(main);
@@ -201,6 +339,26 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
     parts.mFrame = frame;
     window.mObject = frame;
     return parts;
+}
+
+PageToggles NewPageToggles(SceneBuilder& scene, const FrameParts& parts, int textId) {
+    auto* toggle = new QToolButton(parts.mPageButtonBox);
+    toggle->setObjectName("PageToggle");
+    toggle->setCheckable(true);
+    toggle->setFocusPolicy(Qt::NoFocus);
+    toggle->setCursor(Qt::PointingHandCursor);
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toggle->setIcon(LineIcon(PageIconName(textId), 24));
+    toggle->setIconSize(QSize(24, 24));
+    toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    scene.Localised(toggle, textId);
+    parts.mPageButtonBox->layout()->addWidget(toggle);
+
+    QToolButton* railToggle = NewRailButton(scene, parts.mRailButtonBox, "RailPageToggle",
+                                            LineIcon(PageIconName(textId), kRailIconSize), textId);
+    railToggle->setCheckable(true);
+    parts.mRailButtonBox->layout()->addWidget(railToggle);
+    return {toggle, railToggle};
 }
 
 std::unique_ptr<GuiLoadingPanel> BuildLoadingPanel(QWidget* root) {

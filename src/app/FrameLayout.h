@@ -1,18 +1,22 @@
 #pragma once
 // The window frame around the pages: the left panel (page toggles, save/load, sound, language,
-// version), the top bar (filter opener, title, report, translate, help, close), the page area and
-// the totals panel; and the busy overlay above it all. Wires the page host's and the controller's
-// frame references.
+// version) and the narrow rail that stands in for it while the filter panel is out, the top bar
+// (filter opener, title, report, translate, help, close), the page area and the totals panel; and
+// the busy overlay above it all. Wires the page host's and the controller's frame references.
 #include <functional>
 #include <memory>
 
 class GuiLoadingPanel;
 class GuiWindow;
 class Korvana;
-class QButtonGroup;
+class QAbstractButton;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class SceneBuilder;
+
+/// Width of the rail; the filter panel slides out beside it.
+constexpr int kRailWidth = 60;
 
 struct FrameParts {
     QWidget* mFrame = nullptr;
@@ -20,13 +24,24 @@ struct FrameParts {
     QWidget* mPageArea = nullptr;
     QWidget* mTotalsPanel = nullptr;
     QPushButton* mFilterOpenButton = nullptr;
-    /// The left panel's column of page toggles, and their exclusive group.
+    /// The columns of page toggles of the left panel and of the rail.
     QWidget* mPageButtonBox = nullptr;
-    QButtonGroup* mPageButtonGroup = nullptr;
+    QWidget* mRailButtonBox = nullptr;
+    /// Opens the rail's language list.
+    QToolButton* mRailLanguageButton = nullptr;
+};
+
+/// The two toggles of one page: on the left panel (icon and caption) and on the rail (icon, the
+/// caption as tooltip).
+struct PageToggles {
+    QAbstractButton* mPanel;
+    QAbstractButton* mRail;
 };
 
 /// Builds the frame into `root`; `openFilter` runs when the user opens the filter panel.
 FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Korvana& korvana,
                       std::function<void()> openFilter);
+/// Adds the toggles of a page whose caption is words entry `textId` to the left panel and the rail.
+PageToggles NewPageToggles(SceneBuilder& scene, const FrameParts& parts, int textId);
 /// Builds the busy overlay over `root` (hidden).
 std::unique_ptr<GuiLoadingPanel> BuildLoadingPanel(QWidget* root);

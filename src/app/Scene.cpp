@@ -12,11 +12,9 @@
 #include "planner/GuiFilterPanel.h"
 #include "shell/Korvana.h"
 
-#include <QButtonGroup>
 #include <QFile>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
 QString StyleSheet() {
@@ -59,7 +57,7 @@ Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<Q
     mFilterPanel = std::make_unique<GuiFilterPanel>();
     mKorvana->mFilterPanel = mFilterPanel.get();
     BuildFilterPanel(*this, mFrame.mFrame, *mFilterPanel, mFrame.mFilterOpenButton,
-                     mFrame.mTotalsPanel);
+                     mFrame.mTotalsPanel, kRailWidth);
     mWindow->mHomePage = mRegistry.Home();
     mWindow->mFilterPanel = mFilterPanel.get();
 
@@ -105,19 +103,12 @@ QWidget* Scene::NewPage(const char* objectName) {
 }
 
 void Scene::AddPageButton(int textId, GuiPage* page) {
-    auto* toggle = new QToolButton(mFrame.mPageButtonBox);
-    toggle->setObjectName("PageToggle");
-    toggle->setCheckable(true);
-    toggle->setFocusPolicy(Qt::NoFocus);
-    toggle->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Localised(toggle, textId);
-    mFrame.mPageButtonGroup->addButton(toggle);
-    mFrame.mPageButtonBox->layout()->addWidget(toggle);
+    const PageToggles toggles = NewPageToggles(*this, mFrame, textId);
     GuiWindow* window = mWindow.get();
-    mPageButtons.push_back(
-        std::make_unique<GuiPageButtonHelper>(toggle, page, [window](GuiPageButtonHelper* helper) {
-            window->OnSelectPageFromGui(helper);
-        }));
-    mWindow->mPageButtons.push_back(mPageButtons.back().get());
+    for (QAbstractButton* toggle : {toggles.mPanel, toggles.mRail}) {
+        mPageButtons.push_back(std::make_unique<GuiPageButtonHelper>(
+            toggle, page,
+            [window](GuiPageButtonHelper* helper) { window->OnSelectPageFromGui(helper); }));
+        mWindow->mPageButtons.push_back(mPageButtons.back().get());
+    }
 }

@@ -26,6 +26,7 @@ public:
     /// The root widget, laid out at the design size.
     QWidget* Root() const { return mRoot.get(); }
     Korvana& Controller() const { return *mKorvana; }
+    const FrameParts& Frame() const { return mFrame; }
     /// Left-panel toggles, in panel order.
     const std::vector<std::unique_ptr<GuiPageButtonHelper>>& PageButtons() const {
         return mPageButtons;

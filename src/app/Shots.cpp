@@ -12,8 +12,11 @@
 #include "shell/Korvana.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace {
 // Languages whose scripts the shots check: Latin, Cyrillic, Vietnamese, Arabic and Chinese.
@@ -28,7 +31,7 @@ ShotList StartShots(Korvana& korvana) {
 
 /// The dialogs, the overlay with an address line, and the home page and leave dialog in each
 /// review language; after the subsystems' rows.
-ShotList FrameShots(Korvana& korvana, GuiWindow& window) {
+ShotList FrameShots(Scene& scene, Korvana& korvana, GuiWindow& window) {
     ShotList shots{
         {QStringLiteral("dialog_leave"),
          [&window, &korvana] {
@@ -46,6 +49,19 @@ ShotList FrameShots(Korvana& korvana, GuiWindow& window) {
              GuiPageOkCancel::Instance->Ok();
              korvana.mLoadingPanel->Show(11);
              korvana.mLoadingPanel->AddInfo(QStringLiteral("127.0.0.1:5000"));
+         }},
+        // The two ways the language list opens: the left panel's drop-down (on a page without
+        // the filter panel) and the rail's list beside the filter panel.
+        {QStringLiteral("language_list"),
+         [&korvana, &window] {
+             korvana.ProcessInput(true, 0);
+             window.OnHelp();
+             korvana.mLanguageDropDown->showPopup();
+         }},
+        {QStringLiteral("language_list_rail"),
+         [&window, &scene] {
+             window.OnClose();
+             scene.Frame().mRailLanguageButton->click();
          }},
     };
     bool first = true;
@@ -65,11 +81,24 @@ ShotList FrameShots(Korvana& korvana, GuiWindow& window) {
     return shots;
 }
 
+/// The scene as drawn, with the popups open over it (a list, a menu), which are windows of their
+/// own.
+QPixmap Picture(const Scene& scene) {
+    QPixmap picture = scene.Root()->grab();
+    QPainter painter(&picture);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Popup) {
+            painter.drawPixmap(scene.Root()->mapFromGlobal(window->pos()), window->grab());
+        }
+    }
+    return picture;
+}
+
 bool Save(Scene& scene, const QString& directory, const QString& name, QStringList& written) {
     engine::FrameLoop::Instance().Frame();
     QApplication::processEvents();
     const QString path = QDir(directory).filePath(name + ".png");
-    if (!scene.Root()->grab().save(path)) {
+    if (!Picture(scene).save(path)) {
         return false;
     }
     written << path;
@@ -90,7 +119,7 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
             subsystem.mAddShots(shots);
         }
     }
-    const ShotList frame = FrameShots(korvana, window);
+    const ShotList frame = FrameShots(scene, korvana, window);
     shots.insert(shots.end(), frame.begin(), frame.end());
 
     const int english = LocalizeManager::IndexOfLanguage(LocalizeManager::sLanguage);
@@ -98,6 +127,9 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
     for (const Shot& shot : shots) {
         shot.mPrepare();
         ok = ok && Save(scene, directory, shot.mName, written);
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
     }
     GuiPageOkCancel::Instance->Cancel();
     korvana.OnLanguageChanged(english);
@@ -107,10 +139,20 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
         engine::ScaledView view(scene.Root());
         view.resize(960, 600);
         view.show();
+        engine::FrameLoop::Instance().Frame();
         QApplication::processEvents();
         const QString path = QDir(directory).filePath("window_960x600.png");
         ok = ok && view.grab().save(path);
         written << path;
+        // Popups of the scene open inside the scaled window, whole.
+        scene.Frame().mRailLanguageButton->click();
+        QApplication::processEvents();
+        const QString listPath = QDir(directory).filePath("window_960x600_language_list.png");
+        ok = ok && view.grab().save(listPath);
+        written << listPath;
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
     }
     return ok ? written : QStringList();
 }

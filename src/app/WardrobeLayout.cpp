@@ -88,6 +88,9 @@ public:
         const QWidget* panel =
             GuiFilterPanel::Instance ? GuiFilterPanel::Instance->mObject : nullptr;
         if (panel && engine::IsShownInScene(panel)) {
+            // Measured where the page stands now: the rail may have just taken the left panel's
+            // place.
+            engine::RebuildLayoutsAroundNow(mPage);
             QWidget* window = mPage->window();
             const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
             const int pageLeft = mPage->mapTo(window, QPoint(0, 0)).x();

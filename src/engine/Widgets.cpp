@@ -1,6 +1,7 @@
 #include "engine/Widgets.h"
 
 #include <QBoxLayout>
+#include <QList>
 #include <QVariant>
 #include <QWidget>
 
@@ -22,6 +23,16 @@ void RebuildLayoutNow(QWidget* widget) {
     if (auto* layout = widget->layout()) {
         layout->invalidate();
         layout->activate();
+    }
+}
+
+void RebuildLayoutsAroundNow(QWidget* widget) {
+    QList<QWidget*> chain;
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        chain.prepend(w);
+    }
+    for (QWidget* w : chain) {
+        RebuildLayoutNow(w);
     }
 }
 

@@ -24,6 +24,9 @@ void SetBold(QWidget* text, bool bold);
 
 /// Lays out `widget`'s children now instead of at the next event-loop turn.
 void RebuildLayoutNow(QWidget* widget);
+/// Lays out `widget`'s ancestors, outermost first, and `widget` itself now: its place and size
+/// are then the ones it is drawn at, also inside a page that has just been shown or not yet.
+void RebuildLayoutsAroundNow(QWidget* widget);
 
 /// The four corners of `widget`'s rectangle in window coordinates: bottom-left, top-left,
 /// top-right, bottom-right.

@@ -47,6 +47,9 @@ bool GuiPage::IsFilterInteractive() {
 bool GuiPage::IsFilterShowOnStart() {
     return false;
 }
+bool GuiPage::BlocksNavigation() {
+    return false;
+}
 QString GuiPage::GetFixInfo() {
     return {};
 }

@@ -36,6 +36,9 @@ public:
     virtual bool HasFilter();
     virtual bool IsFilterInteractive();
     virtual bool IsFilterShowOnStart();
+    /// True while the page must be answered before any other page opens (a message box): the
+    /// frame's page toggles are out of reach while it shows.
+    virtual bool BlocksNavigation();
     /// A line saying what a correction report from this page is about.
     virtual QString GetFixInfo();
     /// Leaves the page; `_isRealUnselect` also hides its scene object.

@@ -5,8 +5,10 @@
 GuiPageButtonHelper::GuiPageButtonHelper(QAbstractButton* toggle, GuiPage* page,
                                          std::function<void(GuiPageButtonHelper*)> onToggled)
     : mToggle(toggle), mPage(page) {
-    QObject::connect(toggle, &QAbstractButton::toggled, toggle,
-                     [this, onToggled](bool) { onToggled(this); });
+    QObject::connect(toggle, &QAbstractButton::clicked, toggle, [this, onToggled](bool) {
+        SetOnSilently(true);
+        onToggled(this);
+    });
 }
 
 void GuiPageButtonHelper::SetOnSilently(bool on) {

@@ -8,8 +8,9 @@ class GuiPage;
 
 class GuiPageButtonHelper {
 public:
-    /// `toggle` is a checkable button of the scene; its changes go to `onToggled` (the page host's
-    /// OnSelectPageFromGui).
+    /// `toggle` is a checkable button of the scene. A click always leaves it on (a page toggle
+    /// opens its page, also the shown one's and one clicked from a detail page) and goes to
+    /// `onToggled` (the page host's OnSelectPageFromGui).
     GuiPageButtonHelper(QAbstractButton* toggle, GuiPage* page,
                         std::function<void(GuiPageButtonHelper*)> onToggled);
 

@@ -41,6 +41,7 @@ public:
     void Init() override;
     QString GetTitleText() override;
     bool CanClose() override { return mCanCancel; }
+    bool BlocksNavigation() override { return true; }
     void SelectPrevPage() override { Cancel(); }
     void OnEscPressed() override { Cancel(); }
 

@@ -18,6 +18,7 @@ void GuiWindow::Init() {
 
 void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
     if (!_pageHelper->IsOn()) {
+        SyncPageButtons();
         return;
     }
     GuiSound::Click();
@@ -28,6 +29,7 @@ void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
 
 void GuiWindow::LeftPanelShow(bool _show) {
     SetShown(mLeftPanel, _show);
+    SetShown(mLeftRail, !_show);
 }
 
 void GuiWindow::SelectPageCommon() {
@@ -61,6 +63,13 @@ void GuiWindow::OnPageSelected(GuiPage* _curPage) {
     SetShown(mHelp, _curPage->HasHelp());
     SetShown(mClose, _curPage->CanClose());
     SetShown(mSaveLoadPanel, !_curPage->IsNotSaveLoad());
+    SetShown(mRailSaveLoad, !_curPage->IsNotSaveLoad());
+    // A message box waits for its answer: no page may be opened from under it.
+    for (QWidget* navigation : {mLeftPanel.data(), mLeftRail.data()}) {
+        if (navigation) {
+            navigation->setEnabled(!_curPage->BlocksNavigation());
+        }
+    }
     if (_curPage->HasFilter() && mFilterPanel) {
         auto* planner = static_cast<GuiPageWithFilter*>(_curPage);
         mFilterPanel->SetEnable(planner, _curPage->IsFilterInteractive());
@@ -140,8 +149,6 @@ void GuiWindow::Hide() {
 
 void GuiWindow::SyncPageButtons() {
     for (GuiPageButtonHelper* button : mPageButtons) {
-        if (button->mPage == mCurPage) {
-            button->SetOnSilently(true);
-        }
+        button->SetOnSilently(button->mPage == mCurPage);
     }
 }

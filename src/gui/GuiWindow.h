@@ -1,7 +1,9 @@
 #pragma once
 // The window frame around the page shown now: title bar, help and close buttons, the left panel of
 // page toggles, correction and translation buttons, the save/load panel and the totals panel. It
-// knows the current page and routes close, help and back to it. Main thread only.
+// knows the current page and routes close, help and back to it. While the left panel is hidden (the
+// filter panel takes its place) a narrow rail stands in for it, so every page, save and load, the
+// sound and the language stay one click away. Main thread only.
 #include "engine/Singleton.h"
 #include "gui/GuiPageHost.h"
 
@@ -21,6 +23,7 @@ public:
     void Init();
     /// A left-panel toggle changed: when it is on, opens its page (with the click sound).
     void OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper);
+    /// Shows or hides the left panel; the rail shows exactly while the panel is hidden.
     void LeftPanelShow(bool _show);
     /// Goes to the home page (the wardrobe).
     void SelectPageCommon() override;
@@ -48,6 +51,9 @@ public:
     QPointer<QWidget> mFixButton;
     QPointer<QWidget> mTranslateButton;
     QPointer<QWidget> mSaveLoadPanel;
+    /// The rail that stands in for the left panel, and its save and load buttons.
+    QPointer<QWidget> mLeftRail;
+    QPointer<QWidget> mRailSaveLoad;
     /// The left-panel toggles; the one of the shown page is kept on.
     std::vector<GuiPageButtonHelper*> mPageButtons;
     GuiPage* mHomePage = nullptr;
@@ -64,5 +70,6 @@ public:
 
 private:
     void RefreshTitle();
+    /// The toggles of the shown page are on, every other toggle off.
     void SyncPageButtons();
 };

@@ -56,13 +56,7 @@ QString Formatted(const QString& format, const QString& arg0, const QString* arg
 // one it is drawn at, also inside a page that has not been shown yet (Qt lays pages out on show).
 void LayOutNowWith(QLabel* label, const QString& text) {
     label->setText(text);
-    QList<QWidget*> ancestors;
-    for (QWidget* w = label->parentWidget(); w; w = w->parentWidget()) {
-        ancestors.prepend(w);
-    }
-    for (QWidget* ancestor : ancestors) {
-        engine::RebuildLayoutNow(ancestor);
-    }
+    engine::RebuildLayoutsAroundNow(label);
 }
 
 // Where each display line of `text` starts when `widget` wraps it.

@@ -22,6 +22,7 @@
 #include "shell/BuildSettings.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 LobbyConnections::Attempts Korvana::sLobbyConnections;
 
@@ -88,10 +89,7 @@ void Korvana::Awake() {
     engine::Settings& settings = engine::Settings::Instance();
     // Missing, unreadable or not a number all mean "as on first run": sound on.
     mIsSoundOn = settings.GetInt(sSound).value_or(1) != 0;
-    if (mSoundToggle) {
-        const QSignalBlocker blocker(mSoundToggle);
-        mSoundToggle->setChecked(mIsSoundOn);
-    }
+    ShowSoundState();
     mAudioSource.SetEnabled(mIsSoundOn);
 
     const int wanted = settings.GetInt(sLanguage).value_or(engine::SystemLanguage());
@@ -185,18 +183,28 @@ void Korvana::SetupLangDropDown(int index) {
 }
 
 void Korvana::OnSoundSwitch() {
-    if (!mSoundToggle || mSoundToggle->isChecked() == mIsSoundOn) {
+    const bool changed =
+        std::any_of(mSoundToggles.begin(), mSoundToggles.end(), [this](const auto& toggle) {
+            return toggle && toggle->isChecked() != mIsSoundOn;
+        });
+    if (!changed) {
         return;
     }
     mIsSoundOn = !mIsSoundOn;
-    {
-        const QSignalBlocker blocker(mSoundToggle);
-        mSoundToggle->setChecked(mIsSoundOn);
-    }
+    ShowSoundState();
     mAudioSource.SetEnabled(mIsSoundOn);
     engine::Settings& settings = engine::Settings::Instance();
     settings.SetInt(sSound, mIsSoundOn ? 1 : 0);
     settings.Save();
+}
+
+void Korvana::ShowSoundState() {
+    for (const QPointer<QAbstractButton>& toggle : mSoundToggles) {
+        if (toggle) {
+            const QSignalBlocker blocker(toggle);
+            toggle->setChecked(mIsSoundOn);
+        }
+    }
 }
 
 void Korvana::OnLevelChanged(int newLevel) {

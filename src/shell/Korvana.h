@@ -72,6 +72,7 @@ public:
 
     void OnLanguageChanged(int index);
     void SetupLangDropDown(int index);
+    /// A sound switch changed: sound follows it, every switch shows it, and it is stored.
     void OnSoundSwitch();
     void OnLevelChanged(int newLevel);
     /// Asks whether to leave the app.
@@ -115,7 +116,8 @@ public:
     PropertyRowTemplate mItemPropertiesPrefab;
     QPointer<QLabel> mVersion;
     QPointer<QWidget> mBackground;
-    QPointer<QAbstractButton> mSoundToggle;
+    /// The sound switches (the left panel's and the rail's); each shows the one state.
+    std::vector<QPointer<QAbstractButton>> mSoundToggles;
 
     /// The click sound and its player; enabled only while sound is on.
     engine::ClickSound mAudioSource;
@@ -129,6 +131,7 @@ public:
 
 private:
     void StoreLanguage();
+    void ShowSoundState();
     /// Wires the lower layers' events to the controller's actions.
     void InstallHooks();
     /// The recompute after a change of `planner`.

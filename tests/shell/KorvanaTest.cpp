@@ -43,7 +43,7 @@ TEST(KorvanaStartUp, FirstStartTakesTheSystemLanguage) {
     EXPECT_EQ(LocalizeManager::GetText(kSoundCaption), WordsOf(kRussian).value(kSoundCaption));
     EXPECT_EQ(StoredLanguage(), kRussian);
     EXPECT_TRUE(korvana.mIsSoundOn);
-    EXPECT_TRUE(korvana.mSoundToggle->isChecked());
+    EXPECT_TRUE(korvana.mSoundToggles.front()->isChecked());
 }
 
 TEST(KorvanaStartUp, AStoredLanguageWithoutTablesFallsBackToEnglish) {
@@ -82,7 +82,7 @@ TEST_P(KorvanaUnusableSettingsTest, StartsAsOnFirstRun) {
     EXPECT_EQ(korvana.mLanguageDropDown->currentIndex(), 1);
     EXPECT_EQ(StoredLanguage(), kRussian);
     EXPECT_TRUE(korvana.mIsSoundOn);
-    EXPECT_TRUE(korvana.mSoundToggle->isChecked());
+    EXPECT_TRUE(korvana.mSoundToggles.front()->isChecked());
     EXPECT_TRUE(korvana.mAudioSource.IsEnabled());
 }
 
@@ -102,7 +102,7 @@ TEST(KorvanaStartUp, StoredSoundOffSilencesTheClick) {
     HeadlessApp app(Options(LocalizeManager::kEnglish, {"Sound=0"}));
     Korvana& korvana = app.Controller();
     EXPECT_FALSE(korvana.mIsSoundOn);
-    EXPECT_FALSE(korvana.mSoundToggle->isChecked());
+    EXPECT_FALSE(korvana.mSoundToggles.front()->isChecked());
     korvana.OnButtonClick();
     EXPECT_EQ(korvana.mAudioSource.PlayCount(), 0);
 }
@@ -145,7 +145,7 @@ TEST(KorvanaLanguageSwitch, LoadsTheLanguageRefreshesLabelsAndStoresIt) {
     Korvana& korvana = app.Controller();
     korvana.mLanguageDropDown->setCurrentIndex(1);
     EXPECT_EQ(LocalizeManager::sLanguage, kRussian);
-    EXPECT_EQ(korvana.mSoundToggle->text(), WordsOf(kRussian).value(kSoundCaption));
+    EXPECT_EQ(korvana.mSoundToggles.front()->text(), WordsOf(kRussian).value(kSoundCaption));
     EXPECT_EQ(StoredLanguage(), kRussian);
 }
 
@@ -169,12 +169,12 @@ TEST(KorvanaSoundSwitch, ToTheSameStateStoresNothing) {
 TEST(KorvanaSoundSwitch, ToTheOtherStateStoresItOnDiskAtOnce) {
     HeadlessApp app;
     Korvana& korvana = app.Controller();
-    korvana.mSoundToggle->setChecked(false);
+    korvana.mSoundToggles.front()->setChecked(false);
     EXPECT_FALSE(korvana.mIsSoundOn);
     EXPECT_FALSE(korvana.mAudioSource.IsEnabled());
     EXPECT_TRUE(app.SettingsFileText().contains("Sound=0"));
 
-    korvana.mSoundToggle->setChecked(true);
+    korvana.mSoundToggles.front()->setChecked(true);
     EXPECT_TRUE(korvana.mAudioSource.IsEnabled());
     EXPECT_TRUE(app.SettingsFileText().contains("Sound=1"));
 }

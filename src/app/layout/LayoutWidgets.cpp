@@ -7,11 +7,13 @@
 #include "planner/GuiBonusList.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QSvgRenderer>
 
 QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap) {
     auto* label = new QLabel(parent);
@@ -129,6 +131,34 @@ QIcon PadlockIcon() {
     QPainter painter(&pixmap);
     DrawPadlock(painter);
     return QIcon(pixmap);
+}
+
+namespace {
+// Drawn at twice the size: the window scales the scene up on large screens.
+QPixmap LineDrawing(const QString& name, int size, const char* colour) {
+    QFile file(QStringLiteral(":/style/icons/%1.svg").arg(name));
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    svg.replace("currentColor", colour);
+    QSvgRenderer renderer(svg);
+    QPixmap pixmap(size * 2, size * 2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(2.0);
+    return pixmap;
+}
+} // namespace
+
+QIcon LineIcon(const QString& name, int size, const QString& onName) {
+    QIcon icon;
+    icon.addPixmap(LineDrawing(name, size, "#aeb6c6"), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(LineDrawing(onName.isEmpty() ? name : onName, size, "#f7d88a"), QIcon::Normal,
+                   QIcon::On);
+    icon.addPixmap(LineDrawing(name, size, "#5c667a"), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(LineDrawing(onName.isEmpty() ? name : onName, size, "#5c667a"), QIcon::Disabled,
+                   QIcon::On);
+    return icon;
 }
 
 FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size) {

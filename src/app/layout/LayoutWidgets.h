@@ -52,6 +52,9 @@ struct FramedPicture {
 FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size);
 /// The padlock, as the icon of a lock toggle.
 QIcon PadlockIcon();
+/// The line drawing `name` of assets/style/icons/ at `size`, grey while off and gold while on
+/// (checked); `onName`, when given, is drawn while on instead (a speaker and a muted one).
+QIcon LineIcon(const QString& name, int size, const QString& onName = {});
 
 /// The bonus lines of a detail page, added to `column`: a scrolling list and the filter score row
 /// below it.

@@ -1,0 +1,144 @@
+// The frame as a player meets it: from the home page, where the filter panel takes the left
+// panel's place, the rail keeps every page, save and load, the sound and the language one click
+// away; page toggles open their page from anywhere but a message box; the language list opens
+// whole.
+#include "HeadlessApp.h"
+#include "engine/Settings.h"
+#include "gui/GuiPageButtonHelper.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/wardrobe/GuiPageItemInfo.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "shell/Korvana.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    FrameTest() { Controller().ProcessInput(true, 0); }
+
+    Korvana& Controller() const { return mApp.Controller(); }
+    GuiWindow& Window() const { return mApp.Window(); }
+    const FrameParts& Frame() const { return mApp.GetScene().Frame(); }
+    static bool Shown(const QWidget* widget) { return widget && engine::IsShownInScene(widget); }
+    /// The toggles of the wardrobe: on the left panel and on the rail.
+    std::vector<QAbstractButton*> WardrobeToggles() const {
+        std::vector<QAbstractButton*> toggles;
+        for (const auto& helper : mApp.GetScene().PageButtons()) {
+            if (helper->mPage == GuiPageWardrobe::Instance) {
+                toggles.push_back(helper->mToggle);
+            }
+        }
+        return toggles;
+    }
+    static void OpenItemPage() {
+        GuiPageWardrobe::Instance->OnItemTypeSelected(GuiPageWardrobe::Instance->mItemTypes[0]);
+    }
+
+    HeadlessApp mApp;
+};
+
+TEST_F(FrameTest, OnTheHomePageTheRailKeepsPagesSaveLoadSoundAndLanguageInReach) {
+    ASSERT_EQ(Window().mCurPage, GuiPageWardrobe::Instance);
+    EXPECT_FALSE(Shown(Window().mLeftPanel)) << "the filter panel stands there";
+    EXPECT_TRUE(Shown(Window().mLeftRail));
+    EXPECT_TRUE(Shown(Window().mRailSaveLoad));
+    EXPECT_TRUE(Shown(Frame().mRailLanguageButton));
+    ASSERT_EQ(Controller().mSoundToggles.size(), 2u);
+    EXPECT_TRUE(Shown(Controller().mSoundToggles[1])) << "the rail's sound switch";
+    const auto railToggles = Frame().mRailButtonBox->findChildren<QAbstractButton*>();
+    EXPECT_EQ(railToggles.size(), Frame().mPageButtonBox->findChildren<QAbstractButton*>().size())
+        << "every page of the left panel is on the rail";
+    for (const QAbstractButton* toggle : railToggles) {
+        EXPECT_TRUE(Shown(toggle));
+        EXPECT_FALSE(toggle->toolTip().isEmpty()) << "an icon says on hover what it opens";
+    }
+}
+
+TEST_F(FrameTest, TheRailShowsExactlyWhileTheLeftPanelIsHidden) {
+    OpenItemPage();
+    EXPECT_TRUE(Shown(Window().mLeftPanel));
+    EXPECT_FALSE(Shown(Window().mLeftRail));
+    Window().LeftPanelShow(false);
+    EXPECT_FALSE(Shown(Window().mLeftPanel));
+    EXPECT_TRUE(Shown(Window().mLeftRail));
+}
+
+TEST_F(FrameTest, APageToggleOnADetailPageOpensItsPage) {
+    for (std::size_t which : {0u, 1u}) {
+        OpenItemPage();
+        ASSERT_EQ(Window().mCurPage, GuiPageItemInfo::Instance);
+        QAbstractButton* toggle = WardrobeToggles().at(which);
+        EXPECT_FALSE(toggle->isChecked()) << "the toggle is on only on its own page";
+        if (which == 1) {
+            Window().LeftPanelShow(false);
+        }
+        toggle->click();
+        EXPECT_EQ(Window().mCurPage, GuiPageWardrobe::Instance) << "toggle " << which;
+        for (QAbstractButton* wardrobeToggle : WardrobeToggles()) {
+            EXPECT_TRUE(wardrobeToggle->isChecked());
+        }
+    }
+}
+
+TEST_F(FrameTest, ClickingTheShownPagesToggleLeavesItOn) {
+    QAbstractButton* toggle = WardrobeToggles().back();
+    toggle->click();
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(Window().mCurPage, GuiPageWardrobe::Instance);
+}
+
+TEST_F(FrameTest, WhileAMessageBoxShowsNoPageCanBeOpenedFromUnderIt) {
+    OpenItemPage();
+    GuiPageOkCancel::Instance->Inform(Window().mCurPage, 27);
+    for (QAbstractButton* toggle : WardrobeToggles()) {
+        toggle->click();
+    }
+    EXPECT_EQ(Window().mCurPage, GuiPageOkCancel::Instance);
+    EXPECT_FALSE(Window().mLeftPanel->isEnabled());
+    EXPECT_FALSE(Window().mLeftRail->isEnabled());
+    GuiPageOkCancel::Instance->Ok();
+    EXPECT_EQ(Window().mCurPage, GuiPageItemInfo::Instance);
+    EXPECT_TRUE(Window().mLeftPanel->isEnabled());
+}
+
+TEST_F(FrameTest, EverySoundSwitchShowsTheOneSoundState) {
+    ASSERT_EQ(Controller().mSoundToggles.size(), 2u);
+    QAbstractButton* panel = Controller().mSoundToggles[0];
+    QAbstractButton* rail = Controller().mSoundToggles[1];
+    ASSERT_TRUE(panel->isChecked());
+    ASSERT_TRUE(rail->isChecked());
+    rail->click();
+    EXPECT_FALSE(Controller().mIsSoundOn);
+    EXPECT_FALSE(panel->isChecked());
+    EXPECT_EQ(engine::Settings::Instance().GetInt(Korvana::sSound), 0);
+    panel->click();
+    EXPECT_TRUE(Controller().mIsSoundOn);
+    EXPECT_TRUE(rail->isChecked());
+}
+
+TEST_F(FrameTest, BothLanguageListsOpenWithEveryLanguage) {
+    EXPECT_GE(Controller().mLanguageDropDown->maxVisibleItems(), LocalizeManager::kLanguageCount);
+    EXPECT_EQ(Controller().mLanguageDropDown->count(), LocalizeManager::kLanguageCount);
+
+    Frame().mRailLanguageButton->click();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the rail's language button opens the list";
+    const QList<QAction*> languages = menu->actions();
+    ASSERT_EQ(languages.size(), LocalizeManager::kLanguageCount);
+    EXPECT_TRUE(languages[0]->isChecked()) << "the loaded language is marked";
+    languages[1]->trigger();
+    menu->close();
+    EXPECT_EQ(LocalizeManager::sLanguage, 30);
+    EXPECT_EQ(Controller().mLanguageDropDown->currentIndex(), 1);
+}
+
+} // namespace
