@@ -2,6 +2,7 @@
 #include "LobbyTestSupport.h"
 #include "server/Secrets.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,8 +181,10 @@ TEST_F(LobbyServerTest, AnswersTheRecordedExchangeTime) {
 
 TEST_F(LobbyServerTest, MalformedInputGetsBadDataAndTheServerGoesOn) {
     Start();
-    Bytes oversized{0x7D, 0x0C, 0x00, 0x00, 0x00, 0x80}; // version 3197, then length 32768
-    oversized.resize(oversized.size() + 32768, 'x');
+    // Version 3197, then a string length of 32768 and that many bytes.
+    const Bytes head{0x7D, 0x0C, 0x00, 0x00, 0x00, 0x80};
+    Bytes oversized(head.size() + 32768, 'x');
+    std::copy(head.begin(), head.end(), oversized.begin());
     struct Case {
         const char* name;
         Bytes packet;

@@ -79,8 +79,9 @@ TEST_F(LobbydFaultTest, AcknowledgedUsersSurviveKillsDuringBurstsOfFirstLogins) 
         }
         for (int i = 0; i < burst; ++i) {
             for (int p = 0; p < peerCount; ++p) {
-                devices.push_back("r" + std::to_string(round) + "-p" + std::to_string(p) + "-" +
-                                  std::to_string(i));
+                std::string device = "r";
+                device.append(std::to_string(round)).append("-p").append(std::to_string(p));
+                devices.push_back(device.append("-").append(std::to_string(i)));
                 peers[p]->Send(Login().Device(devices.back()).Build());
             }
         }
