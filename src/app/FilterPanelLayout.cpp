@@ -19,23 +19,24 @@ QWidget* BuildSwitches(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& pan
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(4);
-    auto add = [&](int textId, bool on, void (GuiFilterPanel::*handler)(QAbstractButton*)) {
+    // In the order of GuiFilterPanel::mSwitchToggles; the panel sets them from its flags.
+    const std::pair<int, void (GuiFilterPanel::*)(QAbstractButton*)> kSwitches[] = {
+        {WindowTexts::CommonTotals, &GuiFilterPanel::OnCommonParams},
+        {WindowTexts::SearchJewels, &GuiFilterPanel::OnSearchJewels},
+        {WindowTexts::ShowDonate, &GuiFilterPanel::OnHideDonateItems},
+        {WindowTexts::ArmyBonuses, &GuiFilterPanel::OnArmyProperties},
+        {WindowTexts::OnlyWithAllBonuses, &GuiFilterPanel::OnHideItemsWithoutAllProperties},
+    };
+    for (std::size_t k = 0; k < std::size(kSwitches); ++k) {
         auto* toggle = new QCheckBox(box);
         toggle->setObjectName("FilterSwitch");
         toggle->setFocusPolicy(Qt::NoFocus);
-        toggle->setChecked(on);
-        scene.Localised(toggle, textId);
+        scene.Localised(toggle, kSwitches[k].first);
+        const auto handler = kSwitches[k].second;
         Toggled(toggle, [&panel, toggle, handler] { (panel.*handler)(toggle); });
         column->addWidget(toggle);
-    };
-    add(WindowTexts::CommonTotals, GuiFilterPanel::sCommonParams, &GuiFilterPanel::OnCommonParams);
-    add(WindowTexts::SearchJewels, GuiFilterPanel::sSearchJewels, &GuiFilterPanel::OnSearchJewels);
-    add(WindowTexts::ShowDonate, !GuiFilterPanel::sHideDonateItems,
-        &GuiFilterPanel::OnHideDonateItems);
-    add(WindowTexts::ArmyBonuses, GuiFilterPanel::sArmyProperties,
-        &GuiFilterPanel::OnArmyProperties);
-    add(WindowTexts::OnlyWithAllBonuses, GuiFilterPanel::sHideItemsWithoutAllProperties,
-        &GuiFilterPanel::OnHideItemsWithoutAllProperties);
+        panel.mSwitchToggles[k] = toggle;
+    }
     return box;
 }
 

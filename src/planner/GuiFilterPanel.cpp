@@ -9,6 +9,7 @@
 #include "shell/GameManager.h"
 
 #include <QLayout>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,7 @@ void GuiFilterPanel::Init() {
         mFilterProperties[static_cast<std::size_t>(i)] = mOwnedEntries.back().get();
     }
     ClearFilter();
+    ShowSwitches();
     SetShown(mObject, false);
 }
 
@@ -76,30 +78,57 @@ void GuiFilterPanel::ShowEmptyHint() const {
 }
 
 void GuiFilterPanel::AddFilterProperty(ItemPropertyPrefab* label) {
-    const int property = label->mType;
-    if (property == kNone) {
-        return;
-    }
-    const bool listed =
-        std::any_of(sFilter.begin(), sFilter.end(),
-                    [&](const FilterPropertyPrefab* e) { return e->mType == property; });
-    if (listed) {
-        return;
-    }
-    FilterPropertyPrefab* entry = mFilterProperties[static_cast<std::size_t>(property)];
-    engine::SetSiblingIndex(entry->Object(), static_cast<int>(sFilter.size()));
-    SetShown(entry->Object(), true);
     FilterEntry last;
     if (!sFilter.empty()) {
         last = {sFilter.back()->mType, sFilter.back()->mImportance};
     }
-    const int b = Filter::DefaultTenthsAfter(sFilter.empty() ? nullptr : &last);
-    entry->SetImportance(static_cast<float>(b) * 0.1f);
-    entry->SetSliderValue(b);
+    if (Append(label->mType, Filter::DefaultTenthsAfter(sFilter.empty() ? nullptr : &last))) {
+        ApplyFilter();
+    }
+}
+
+bool GuiFilterPanel::Append(int property, int tenths) {
+    const bool listed =
+        std::any_of(sFilter.begin(), sFilter.end(),
+                    [&](const FilterPropertyPrefab* e) { return e->mType == property; });
+    if (property < 0 || property >= kPropertyCount || property == kNone || listed) {
+        return false;
+    }
+    FilterPropertyPrefab* entry = mFilterProperties[static_cast<std::size_t>(property)];
+    engine::SetSiblingIndex(entry->Object(), static_cast<int>(sFilter.size()));
+    SetShown(entry->Object(), true);
+    entry->SetImportance(static_cast<float>(tenths) * 0.1f);
+    entry->SetSliderValue(tenths);
     sFilter.push_back(entry);
-    SetShown(label->Object(), false);
+    SetShown(mAllProperties[static_cast<std::size_t>(property)]->Object(), false);
     ShowEmptyHint();
-    ApplyFilter();
+    return true;
+}
+
+void GuiFilterPanel::SetFilter(const Filter& filter) {
+    ClearFilter();
+    for (const FilterEntry& entry : filter.mEntries) {
+        const int tenths = static_cast<int>(std::lround(entry.mImportance * 10.0f));
+        Append(entry.mType, std::clamp(tenths, 1, 10));
+    }
+    SortFilterByWeight();
+    sCommonParams = filter.mSwitches.mCommonParams;
+    sSearchJewels = filter.mSwitches.mSearchJewels;
+    sHideDonateItems = filter.mSwitches.mHideDonateItems;
+    sArmyProperties = filter.mSwitches.mArmyProperties;
+    sHideItemsWithoutAllProperties = filter.mSwitches.mHideItemsWithoutAllProperties;
+    ShowSwitches();
+}
+
+void GuiFilterPanel::ShowSwitches() const {
+    const bool shown[] = {sCommonParams, sSearchJewels, !sHideDonateItems, sArmyProperties,
+                          sHideItemsWithoutAllProperties};
+    for (std::size_t k = 0; k < mSwitchToggles.size(); ++k) {
+        if (QAbstractButton* toggle = mSwitchToggles[k]) {
+            const QSignalBlocker blocker(toggle);
+            toggle->setChecked(shown[k]);
+        }
+    }
 }
 
 void GuiFilterPanel::RemoveFilterProperty(FilterPropertyPrefab* entry) {

@@ -49,7 +49,12 @@ public:
 
     void Init();
     void ClearFilter();
+    /// A tap on `label` of the list of all properties: its entry joins the filter list at the
+    /// weight after the last entry's, and the filter is applied.
     void AddFilterProperty(ItemPropertyPrefab* label);
+    /// The filter list and the switches become `filter`'s (entries that name no property, NONE
+    /// or a listed property left out), ordered by weight; nothing is applied.
+    void SetFilter(const Filter& filter);
     void RemoveFilterProperty(FilterPropertyPrefab* entry);
     /// The entry's remove button: the entry leaves the list (as a weight of 0 does) and the
     /// filter is applied again.
@@ -85,6 +90,9 @@ public:
     QPointer<QLabel> mFilterPropImportance;
     /// Says what to do while the filter list is empty.
     QPointer<QWidget> mEmptyHint;
+    /// The switch toggles, in the order common totals, search jewels, show donate content (the
+    /// opposite of hiding it), army-wide bonuses, only with all bonuses.
+    std::array<QPointer<QAbstractButton>, 5> mSwitchToggles;
     QPointer<QWidget> mOpenButton;
     QPointer<QWidget> mCloseButton;
     QPointer<QWidget> mFilterRightProperties;
@@ -104,6 +112,10 @@ public:
 private:
     void SortFilterByWeight();
     void ShowEmptyHint() const;
+    /// Sets the switch toggles to the flags without them reporting a change.
+    void ShowSwitches() const;
+    /// Appends `property`'s entry at `tenths` (1..10); false when it cannot be listed.
+    bool Append(int property, int tenths);
     /// Puts the panel at its end position at once, with the frame's buttons to match.
     void Settle(bool shown);
     /// Starts sliding in (or out) unless already there or sliding.

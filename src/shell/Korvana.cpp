@@ -124,6 +124,8 @@ void Korvana::Start() {
     for (GuiPage* page : mRegistry->Pages()) {
         page->Init();
     }
+    // The player's build is back before anything shows, the lobby overlay included.
+    mBuildKeeper.Restore(*mRegistry);
     if (mBackground) {
         mBackground->show();
     }
@@ -131,6 +133,8 @@ void Korvana::Start() {
     mRegistry->Home()->SelectFromGui(nullptr);
     OnLobbyLoaded(26);
     mIsInit = true;
+    // The kept build's totals, and its codes written as the planners write them.
+    RecalcProperties();
 }
 
 void Korvana::Update() {
@@ -220,10 +224,12 @@ void Korvana::OnClose() {
 }
 
 void Korvana::RealClose() {
+    mBuildKeeper.Flush();
     engine::Quit();
 }
 
 void Korvana::OnExit() {
+    mBuildKeeper.Flush();
     mLoadingPanel->Show(11);
     mGuiWindow->UnselectCurPage();
     engine::Quit();
@@ -234,6 +240,7 @@ void Korvana::GotoPlayMarket() {
 }
 
 void Korvana::OnExitGotoPlayMarket() {
+    mBuildKeeper.Flush();
     mLoadingPanel->Show(11);
     GotoPlayMarket();
 }

@@ -10,6 +10,7 @@
 #include "engine/Widgets.h"
 #include "lobby/LobbyConnections.h"
 #include "lobby/UserInfoClient.h"
+#include "planner/BuildKeeper.h"
 #include "planner/model/Totals.h"
 #include "shell/GameManager.h"
 #include "shell/Player.h"
@@ -123,6 +124,8 @@ public:
     engine::ClickSound mAudioSource;
     /// The totals of the last recompute.
     Totals mTotals;
+    /// The player's build, kept in the settings store between runs.
+    BuildKeeper mBuildKeeper;
     bool mIsLoadingPanelHide = false;
     bool mIsInit = false;
     bool mIsSoundOn = true;

@@ -3,6 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/CommandLine.h"
 #include "engine/NumberFormat.h"
+#include "planner/model/FilterText.h"
 #include "planner/model/PropertyText.h"
 #include "planner/wardrobe/model/EquipmentContent.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
@@ -23,33 +24,6 @@ constexpr int kPropertyCount = Totals::kCount;
 // The app's start values: English texts, gold as the global quality.
 constexpr int kEnglish = 10;
 constexpr int kGlobalQuality = 4;
-
-/// One "PROP:WEIGHT" entry: a property 0..105 other than NONE and a weight of whole tenths.
-std::optional<std::pair<int, int>> ParseFilterEntry(const QString& text, QString& error) {
-    const QStringList parts = text.split(u':');
-    const std::optional<int> property =
-        parts.size() == 2 ? engine::ParseInt(parts[0]) : std::nullopt;
-    const std::optional<double> weight =
-        parts.size() == 2 ? engine::ParseInvariantDouble(parts[1]) : std::nullopt;
-    if (!property || !weight) {
-        error =
-            QStringLiteral("--filter: %1 is not PROPERTY:WEIGHT").arg(engine::QuotedInput(text));
-        return std::nullopt;
-    }
-    if (*property < 0 || *property >= kPropertyCount || *property == kNone) {
-        error = QStringLiteral("--filter: property %1 is not a bonus property (0..105, not 97)")
-                    .arg(*property);
-        return std::nullopt;
-    }
-    const double tenths = *weight * 10.0;
-    const long rounded = std::lround(tenths);
-    if (std::abs(tenths - static_cast<double>(rounded)) > 1e-6 || rounded < 1 || rounded > 10) {
-        error = QStringLiteral("--filter: weight %1 of property %2 is not one of 0.1, 0.2 .. 1.0")
-                    .arg(parts[1], QString::number(*property));
-        return std::nullopt;
-    }
-    return std::pair{*property, static_cast<int>(rounded)};
-}
 
 /// Builds the filter the way the user does in the panel, with the wardrobe re-ranking at each
 /// step as it does there (the ranking sort keeps no order of equal scores, so the steps count):
@@ -74,6 +48,30 @@ QStringList PropertyNames() {
     const std::optional<QByteArray> table =
         engine::ReadTextAsset(QStringLiteral("Text/item_props_%1").arg(kEnglish));
     return table ? QString::fromUtf8(*table).split(u'\n') : QStringList();
+}
+
+/// Every property a filter may name (all but NONE), with its English name and unit.
+QString PropertyList(bool json) {
+    const QStringList names = PropertyNames();
+    QJsonArray rows;
+    QString text;
+    QTextStream out(&text);
+    for (int property = 0; property < kPropertyCount; ++property) {
+        if (property == kNone) {
+            continue;
+        }
+        const QString unit = PropertyUnit(property);
+        rows.append(QJsonObject{{QStringLiteral("property"), property},
+                                {QStringLiteral("name"), names.value(property)},
+                                {QStringLiteral("unit"), unit}});
+        out << QString::number(property).rightJustified(3) << "  " << names.value(property)
+            << (unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unit)) << '\n';
+    }
+    if (json) {
+        const QJsonObject list{{QStringLiteral("properties"), rows}};
+        return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)) + u'\n';
+    }
+    return text;
 }
 
 std::vector<BuildTotal> ShownTotals(const Totals& totals) {
@@ -140,7 +138,10 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
         QStringLiteral("LIST"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print one JSON object instead of text."));
-    parser.addOptions({wardrobe, level, filter, json});
+    const QCommandLineOption list(
+        QStringLiteral("list-properties"),
+        QStringLiteral("Print the properties --filter takes: number, English name, unit."));
+    parser.addOptions({wardrobe, level, filter, json, list});
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction == engine::CommandLineAction::Run) {
         if (std::optional<BuildOptions> options = ReadOptions(parser, parsed.mText)) {
@@ -161,6 +162,7 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
     }
     BuildOptions options;
     options.mJson = parser.isSet(QStringLiteral("json"));
+    options.mListProperties = parser.isSet(QStringLiteral("list-properties"));
     if (parser.isSet(QStringLiteral("wardrobe"))) {
         options.mWardrobe = parser.value(QStringLiteral("wardrobe"));
     }
@@ -177,6 +179,7 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
             const std::optional<std::pair<int, int>> entry =
                 ParseFilterEntry(text.trimmed(), error);
             if (!entry) {
+                error = QStringLiteral("--filter: ") + error;
                 return std::nullopt;
             }
             const bool repeated =
@@ -196,6 +199,10 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
 int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     // Fixed number forms, whatever the machine's culture.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    if (options.mListProperties) {
+        output = PropertyList(options.mJson);
+        return BuildOk;
+    }
     EquipmentModel model;
     LoadEquipmentContent(model);
     model.Init(kGlobalQuality);

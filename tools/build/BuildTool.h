@@ -19,6 +19,8 @@ struct BuildOptions {
     /// Filter entries (property, weight in tenths 1..10), in the order given.
     std::vector<std::pair<int, int>> mFilter;
     bool mJson = false;
+    /// Print the properties --filter takes (number, name, unit) instead of running the planner.
+    bool mListProperties = false;
 };
 
 /// One shown row of the totals panel.
@@ -38,7 +40,8 @@ enum BuildExit { BuildOk = 0, BuildBadInput = 2 };
 /// or the reason the input is bad.
 engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList& arguments);
 
-/// Runs the planner on `options` and writes the report into `output`; needs a QCoreApplication.
+/// Runs the planner on `options` (or lists the properties) and writes the report into `output`;
+/// needs a QCoreApplication.
 /// A code the planner refuses as a whole is bad input: the message goes into `error` and the
 /// result is BuildBadInput.
 int RunBuild(const BuildOptions& options, QString& output, QString& error);

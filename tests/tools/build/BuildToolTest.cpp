@@ -5,6 +5,7 @@
 #include "HeadlessApp.h"
 #include "engine/Widgets.h"
 #include "planner/ItemPropertyValuePrefab.h"
+#include "planner/model/FilterText.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
 
@@ -90,6 +91,35 @@ TEST(BuildToolOptions, ReadsCodesLevelAndFilterInTheirOrder) {
     EXPECT_EQ(options->mLevel, 30);
     EXPECT_EQ(options->mFilter, (std::vector<std::pair<int, int>>{{12, 10}, {27, 9}, {9, 3}}));
     EXPECT_TRUE(options->mJson);
+}
+
+TEST(BuildToolProperties, ListsEveryPropertyAFilterTakesWithItsNameAndUnit) {
+    QString error;
+    const auto options = Parse({"--list-properties", "--json"}, error);
+    ASSERT_TRUE(options) << error.toStdString();
+    QString output;
+    ASSERT_EQ(RunBuild(*options, output, error), BuildOk);
+    const QJsonArray list =
+        QJsonDocument::fromJson(output.toUtf8()).object()[QStringLiteral("properties")].toArray();
+    ASSERT_EQ(list.size(), 105) << "0 to 105 but NONE (97)";
+    for (const QJsonValue& row : list) {
+        const int property = row[QStringLiteral("property")].toInt();
+        EXPECT_NE(property, 97);
+        QString entryError;
+        EXPECT_TRUE(ParseFilterEntry(QStringLiteral("%1:1").arg(property), entryError))
+            << "--filter takes " << property;
+        EXPECT_FALSE(row[QStringLiteral("name")].toString().isEmpty());
+    }
+    EXPECT_EQ(list[12][QStringLiteral("name")].toString(), QStringLiteral("Infantry Attack"));
+    EXPECT_EQ(list[12][QStringLiteral("unit")].toString(), QStringLiteral("%"));
+    EXPECT_EQ(list[35][QStringLiteral("unit")].toString(), QString()) << "Max Energy is flat";
+
+    BuildOptions text;
+    text.mListProperties = true;
+    ASSERT_EQ(RunBuild(text, output, error), BuildOk);
+    EXPECT_TRUE(output.startsWith(QStringLiteral("  0  Construction Speed (%)\n")))
+        << output.left(80).toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral(" 35  Max Energy\n")));
 }
 
 struct ShownTotal {

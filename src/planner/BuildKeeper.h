@@ -1,0 +1,58 @@
+#pragma once
+// Keeps the player's current build between runs: every planner's build code, the filter list
+// with its weights and the five switches live in the settings store under keys of their own
+// (Build_..., apart from the save slots). A change is written once it has rested for a moment,
+// so a crash or a forced exit costs at most that moment; the exits write at once. At start the
+// kept build is put back before anything else is shown. Planners take part through the page
+// registry, each under its save-slot prefix (Build_SW_Code for the wardrobe). Main thread only.
+#include "engine/FrameLoop.h"
+#include "planner/model/Filter.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <vector>
+
+class PageRegistry;
+
+class BuildKeeper : public engine::Behaviour {
+public:
+    /// A change is written when it has not changed again for this long.
+    static constexpr qint64 kSettleMs = 500;
+    static inline const QString sFilterKey = QStringLiteral("Build_Filter");
+
+    /// The settings key of the code of the planner whose save-slot prefix is `prefix`.
+    static QString CodeKey(const QString& prefix);
+    /// The settings keys of the five switches, in FilterSwitches order.
+    static const std::array<QString, 5>& SwitchKeys();
+
+    BuildKeeper();
+
+    /// Puts the kept filter list, switches and codes back (in that order: a code carries its own
+    /// locks and does not depend on the filter) without applying the filter; from then on the
+    /// keeper watches `registry`'s planners. Missing keys leave the start state, a code or filter
+    /// entry that does not read is read as leniently as the planner and the panel read any.
+    void Restore(const PageRegistry& registry);
+    /// Writes what changed now.
+    void Flush();
+    /// Looks for a change every kSettleMs and writes it once it has rested.
+    void Update() override;
+
+private:
+    struct Build {
+        std::vector<QString> mCodes;
+        QString mFilter;
+        std::array<bool, 5> mSwitches{};
+        bool operator==(const Build&) const = default;
+    };
+    Build Current() const;
+    void Write(const Build& build);
+
+    const PageRegistry* mRegistry = nullptr;
+    /// What the store holds, and what the last look found.
+    Build mStored;
+    Build mSeen;
+    qint64 mNextLookMs = 0;
+    /// Ends the keeper's connection to the application's end with the keeper.
+    QObject mConnections;
+};
