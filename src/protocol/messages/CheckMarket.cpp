@@ -2,18 +2,6 @@
 
 namespace protocol::messages {
 
-bool CheckMarketRequest::Write(Writer& out) const {
-    out.Start(Type);
-    return out.Finish();
-}
-
-std::optional<CheckMarketRequest> CheckMarketRequest::Read(Reader& in) {
-    if (in.Failed()) {
-        return std::nullopt;
-    }
-    return CheckMarketRequest{};
-}
-
 bool CheckMarketReply::Write(Writer& out) const {
     out.Start(Type);
     out.WriteInt32(newestStamp);

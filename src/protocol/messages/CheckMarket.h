@@ -4,6 +4,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Reader.h"
 #include "protocol/Writer.h"
+#include "protocol/messages/RequestShapes.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,15 +12,7 @@
 namespace protocol::messages {
 
 /// App to server, no fields: 00 00 72 00.
-struct CheckMarketRequest {
-    static constexpr EnumRpc Type = EnumRpc::CheckMarket;
-
-    bool Write(Writer& out) const;
-    /// Reads nothing; fails only when `in` had already failed. Bytes in the payload are ignored.
-    static std::optional<CheckMarketRequest> Read(Reader& in);
-
-    bool operator==(const CheckMarketRequest&) const = default;
-};
+using CheckMarketRequest = EmptyRequest<EnumRpc::CheckMarket>;
 
 /// Server to app: the exchange's newest update stamp, e.g. 42 is 04 00 72 00 2A 00 00 00.
 struct CheckMarketReply {
