@@ -53,9 +53,15 @@ TEST_F(LobbydEndToEndTest, AfterAServerRestartTheAppLogsInAgainAsTheSameUser) {
     mLobbyd.Kill();
     const qsizetype restart = LogMark();
     ASSERT_TRUE(mLobbyd.Restart());
-    ASSERT_TRUE(WaitUntil([] { return Korvana::sLobbyConnection == nullptr; },
+    // The lost connection may be noticed and replaced within one step when the new server answers
+    // at once, so the test waits for the connection to change rather than to be empty. (The old
+    // attempt is released on the manual clock, so a new one cannot take its address.)
+    const ConnectionLobbyClient* lost = Korvana::sLobbyConnection;
+    ASSERT_TRUE(WaitUntil([lost] { return Korvana::sLobbyConnection != lost; },
                           "the app to notice the silent server"));
-    EXPECT_TRUE(OverlayShows(kConnecting));
+    if (Korvana::sLobbyConnection == nullptr) {
+        EXPECT_TRUE(OverlayShows(kConnecting));
+    }
     ASSERT_TRUE(WaitForLogin());
     EXPECT_EQ(Korvana::sUserInfo.mUserId, userId);
     EXPECT_FALSE(OverlayShown());
