@@ -1,6 +1,9 @@
 #pragma once
 // The review shots as a table: each subsystem adds its rows, and the rows run in order, each from
 // the state the previous one left.
+#include "engine/FrameLoop.h"
+
+#include <QApplication>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -11,3 +14,10 @@ struct Shot {
     std::function<void()> mPrepare;
 };
 using ShotList = std::vector<Shot>;
+
+/// Runs a frame and the events it posts, for a state that settles over two frames (the filter
+/// panel moves the page beside it a frame after it shows).
+inline void SettleFrame() {
+    engine::FrameLoop::Instance().Frame();
+    QApplication::processEvents();
+}

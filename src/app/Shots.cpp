@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace {
@@ -97,6 +98,12 @@ QPixmap Picture(const Scene& scene) {
 bool Save(Scene& scene, const QString& directory, const QString& name, QStringList& written) {
     engine::FrameLoop::Instance().Frame();
     QApplication::processEvents();
+    // The scene is never shown, so a list that grew does not tell its scroll area (a shown one
+    // is told by its layout); tell them all, so the picture is the one a player sees.
+    for (QScrollArea* area : scene.Root()->findChildren<QScrollArea*>()) {
+        QEvent request(QEvent::LayoutRequest);
+        QApplication::sendEvent(area, &request);
+    }
     const QString path = QDir(directory).filePath(name + ".png");
     if (!Picture(scene).save(path)) {
         return false;

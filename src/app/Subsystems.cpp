@@ -1,11 +1,13 @@
 #include "app/Subsystems.h"
 
 #include "app/DialogLayout.h"
+#include "app/HeroesLayout.h"
 #include "app/WardrobeLayout.h"
 
 std::span<const Subsystem> Subsystems() {
     static constexpr Subsystem kSubsystems[] = {
         {BuildWardrobePages, AddWardrobeShots},
+        {BuildHeroesPages, AddHeroesShots},
         {BuildDialogPages, nullptr},
     };
     return kSubsystems;

@@ -12,7 +12,7 @@
 #include "gui/PageRegistry.h"
 #include "gui/QualityHelper.h"
 #include "planner/GuiFilterPanel.h"
-#include "planner/wardrobe/GuiPageEquipmentInfo.h"
+#include "planner/GuiPageDetail.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageJewelInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
@@ -35,7 +35,6 @@
 namespace {
 constexpr int kSlotFrameSize = 76;
 constexpr int kSocketSize = 28;
-constexpr int kDetailFrameSize = 128;
 constexpr int kDetailSocketSize = 52;
 
 // The figure the slots stand around: a plain silhouette, drawn so it scales with its cell.
@@ -76,35 +75,6 @@ protected:
         body.closeSubpath();
         painter.drawPath(body);
     }
-};
-
-// Keeps the page's content clear of the filter panel while the panel covers part of it.
-class FilterInset : public engine::Behaviour {
-public:
-    explicit FilterInset(QWidget* page) : mPage(page) { engine::FrameLoop::Instance().Add(this); }
-    bool IsActive() const override { return mPage && engine::IsShownInScene(mPage); }
-    void Update() override {
-        int inset = 0;
-        const QWidget* panel =
-            GuiFilterPanel::Instance ? GuiFilterPanel::Instance->mObject : nullptr;
-        if (panel && engine::IsShownInScene(panel)) {
-            // Measured where the page stands now: the rail may have just taken the left panel's
-            // place.
-            engine::RebuildLayoutsAroundNow(mPage);
-            QWidget* window = mPage->window();
-            const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
-            const int pageLeft = mPage->mapTo(window, QPoint(0, 0)).x();
-            inset = std::max(0, panelRight - pageLeft + 6);
-        }
-        QMargins margins = mPage->layout()->contentsMargins();
-        if (margins.left() != inset) {
-            margins.setLeft(inset);
-            mPage->layout()->setContentsMargins(margins);
-        }
-    }
-
-private:
-    QPointer<QWidget> mPage;
 };
 
 /// One wardrobe slot: its kind's name over the item frame and its three sockets.
@@ -159,18 +129,12 @@ GuiPageWardrobe* BuildWardrobe(SceneBuilder& scene) {
     stageColumn->setContentsMargins(12, 10, 12, 10);
     stageColumn->setSpacing(8);
 
-    auto* qualityRoot = new QWidget(stage);
-    auto* qualityRow = new QHBoxLayout(qualityRoot);
-    qualityRow->setContentsMargins(0, 0, 0, 0);
-    qualityRow->setSpacing(8);
-    qualityRow->addWidget(
-        scene.Localised(NewLabel(qualityRoot, "QualityCaption"), PlannerTexts::Quality));
-    qualityRow->addStretch(1);
-    NewQualityRow(scene, qualityRoot, qualityRow, Korvana::sQualityCountEquipment,
-                  GuiPageWardrobe::sGlobalQuality,
-                  [wardrobe](const QualityHelper& helper) { wardrobe->OnGlobalQuality(helper); });
-    stageColumn->addWidget(qualityRoot);
-    wardrobe->mQualityRoot = qualityRoot;
+    const QualityBlock quality = NewQualityBlock(
+        scene, stage, Korvana::sQualityCountEquipment, GuiPageWardrobe::sGlobalQuality,
+        [wardrobe](const QualityHelper& helper) { wardrobe->OnGlobalQuality(helper); },
+        QualityToggles::AtTheEnd);
+    stageColumn->addWidget(quality.mRoot);
+    wardrobe->mQualityRoot = quality.mRoot;
 
     auto* dressing = new QGridLayout();
     dressing->setHorizontalSpacing(10);
@@ -214,7 +178,7 @@ GuiPageWardrobe* BuildWardrobe(SceneBuilder& scene) {
     wardrobe->mLevelSlider = scene.Keep(std::make_unique<GuiLevelSlider>(levelBox, levelText));
 
     LoadEquipmentContent(wardrobe->mModel);
-    scene.Keep(std::make_unique<FilterInset>(object));
+    KeepClearOfFilterPanel(scene, object);
     scene.AddPageButton(WindowTexts::Equipment, wardrobe);
     return wardrobe;
 }
@@ -239,84 +203,6 @@ void BuildWardrobeHelp(SceneBuilder& scene, GuiPageWardrobe* wardrobe) {
     wardrobe->mHelpPage = help;
 }
 
-/// The parts the item and jewel pages share, top to bottom: heading, the head with the framed
-/// picture beside name, `line` (when given), quality toggles and lock; then `middle` (when given),
-/// the bonus lines and the browse buttons.
-void BuildEquipmentInfo(SceneBuilder& scene, QWidget* object, GuiPageEquipmentInfo* page,
-                        int qualityCount, QLabel** line, QWidget* middle,
-                        std::function<void()> onLock) {
-    auto* column = new QVBoxLayout(object);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    page->mHeading = NewLabel(object, "PageHeading");
-    column->addWidget(page->mHeading);
-
-    auto* card = new QWidget(object);
-    card->setObjectName("DetailCard");
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(16);
-    FramedPicture frame = NewFramedPicture(card, "DetailFrame", kDetailFrameSize);
-    frame.mFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(frame.mFrame, 0, Qt::AlignTop);
-    page->mSlot = frame.mFrame;
-    page->mItemSlot = frame.mPicture;
-
-    auto* side = new QVBoxLayout();
-    side->setSpacing(6);
-    page->mName = NewLabel(card, "DetailName", true);
-    side->addWidget(page->mName);
-    if (line) {
-        *line = NewLabel(card, "DetailLine", true);
-        side->addWidget(*line);
-    }
-    auto* qualityRoot = new QWidget(card);
-    auto* qualityRow = new QHBoxLayout(qualityRoot);
-    qualityRow->setContentsMargins(0, 4, 0, 0);
-    qualityRow->setSpacing(6);
-    qualityRow->addWidget(
-        scene.Localised(NewLabel(qualityRoot, "QualityCaption"), PlannerTexts::Quality));
-    page->mQuality =
-        NewQualityRow(scene, qualityRoot, qualityRow, qualityCount, -1,
-                      [page](const QualityHelper& helper) { page->OnQuality(helper); });
-    qualityRow->addStretch(1);
-    side->addWidget(qualityRoot);
-    page->mQualityRoot = qualityRoot;
-
-    auto* lock = new QCheckBox(card);
-    lock->setObjectName("LockToggle");
-    lock->setFocusPolicy(Qt::NoFocus);
-    // The padlock says what the toggle does in every language.
-    lock->setIcon(PadlockIcon());
-    lock->setIconSize(QSize(22, 24));
-    scene.Localised(lock, PlannerTexts::Lock);
-    Toggled(lock, onLock);
-    side->addWidget(lock);
-    side->addStretch(1);
-    row->addLayout(side, 1);
-    column->addWidget(card);
-    page->mLock = lock;
-
-    if (middle) {
-        column->addWidget(middle);
-    }
-    page->mBonuses = NewBonusList(scene, object, column);
-
-    auto* browse = new QHBoxLayout();
-    auto* prev = NewButton(object, "BrowseButton");
-    prev->setText(QStringLiteral("◀"));
-    auto* next = NewButton(object, "BrowseButton");
-    next->setText(QStringLiteral("▶"));
-    Clicked(prev, [page] { page->OnPrev(); });
-    Clicked(next, [page] { page->OnNext(); });
-    browse->addWidget(prev);
-    browse->addStretch(1);
-    browse->addWidget(next);
-    column->addLayout(browse);
-    page->mButtonPrev = prev;
-    page->mButtonNext = next;
-}
-
 GuiPageItemInfo* BuildItemInfo(SceneBuilder& scene) {
     auto* object = scene.NewPage("ItemInfoPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageItemInfo>(object, EnumPage::ItemInfo));
@@ -339,8 +225,9 @@ GuiPageItemInfo* BuildItemInfo(SceneBuilder& scene) {
     sockets->addStretch(1);
 
     QLabel* line = nullptr;
-    BuildEquipmentInfo(scene, object, page, Korvana::sQualityCountEquipment, &line, socketsRoot,
-                       [page] { page->OnLock(); });
+    NewDetailPage(
+        scene, object, page,
+        {Korvana::sQualityCountEquipment, &line, nullptr, socketsRoot, [page] { page->OnLock(); }});
     page->mLvlTypeSet = line;
     return page;
 }
@@ -349,8 +236,9 @@ void BuildJewelInfo(SceneBuilder& scene, GuiPage* itemPage) {
     auto* object = scene.NewPage("JewelInfoPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageJewelInfo>(object, EnumPage::JewelInfo));
     page->mItemPage = itemPage;
-    BuildEquipmentInfo(scene, object, page, Korvana::sQualityCountJewel, nullptr, nullptr,
-                       [page] { page->OnLocked(); });
+    NewDetailPage(
+        scene, object, page,
+        {Korvana::sQualityCountJewel, nullptr, nullptr, nullptr, [page] { page->OnLocked(); }});
 }
 } // namespace
 

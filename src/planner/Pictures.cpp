@@ -60,6 +60,28 @@ QString EmptySlotFrame(int kind) {
     return EmptySlotPictureName(static_cast<EnumItemType>(kind));
 }
 
+QString PactFrame(int pact) {
+    return PactFramePictureName(static_cast<EnumFamType>(std::clamp(pact, 0, FamTypeCount - 1)));
+}
+
+QString HeroPicture(int id) {
+    return HeroPictureName(id);
+}
+
+QString FamPicture(int id) {
+    return FamPictureName(id);
+}
+
+QString ExcludedVeil() {
+    return ExcludedPictureName();
+}
+
+void ShowPicture(QLabel* image, const QString& name) {
+    if (image) {
+        ShowPixmap(image, Cache().Picture(name, PictureSize(image)));
+    }
+}
+
 void SetFrame(QWidget* frame, const QString& name) {
     if (!frame || frame->property("frame").toString() == name) {
         return;
@@ -99,9 +121,7 @@ void ShowJewel(QWidget* frame, QLabel* image, const Jewel* jewel, int quality) {
     }
     SetFrame(frame, QualityFrame(quality));
     if (image) {
-        ShowPixmap(image,
-                   Cache().Picture(JewelPictureName(static_cast<EnumJewelType>(jewel->mType)),
-                                   PictureSize(image)));
+        ShowPicture(image, JewelPictureName(static_cast<EnumJewelType>(jewel->mType)));
     }
 }
 

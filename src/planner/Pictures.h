@@ -1,8 +1,8 @@
 #pragma once
-// How the equipment pages put pictures on screen. Items and jewels are drawn from the content's
-// pictures at the size of the label that shows them (the layout sizes each label once). A frame is
-// a button showing one of the content's frame pictures as its icon; the picture's name is the
-// frame's "frame" property.
+// How the planner pages put pictures on screen. Items, jewels, heroes and familiars are drawn from
+// the content's pictures at the size of the label that shows them (the layout sizes each label
+// once). A frame is a button showing one of the content's frame pictures as its icon; the
+// picture's name is the frame's "frame" property.
 #include <QLabel>
 #include <QString>
 
@@ -18,6 +18,16 @@ QString EmptySocketFrame();
 /// The frame picture of an empty equipment slot of kind `kind`.
 QString EmptySlotFrame(int kind);
 
+/// The frame picture behind a familiar of pact `pact` (EnumFamType).
+QString PactFrame(int pact);
+/// The portrait of hero `id` and the picture of familiar `id`.
+QString HeroPicture(int id);
+QString FamPicture(int id);
+/// The veil over a hero or familiar left out of the build.
+QString ExcludedVeil();
+
+/// Shows the picture `name` in `image` at its size; hides `image` when there is no such picture.
+void ShowPicture(QLabel* image, const QString& name);
 /// Gives `frame` (a button sized by the layout) the frame picture `name`.
 void SetFrame(QWidget* frame, const QString& name);
 /// The frame name `frame` carries, empty when none.

@@ -1,8 +1,10 @@
-// Draws every equipment picture on one sheet, for reviewing the looks at a glance:
+// Draws every planner picture on one sheet, for reviewing the looks at a glance:
 //   korvana_content_sheet [out.png] [pictures folder]
 // Rows: the empty slots; the quality frames and the empty socket; the 28 set emblems; the 33 jewels
 // (one column per stone, one row per cut); then per slot kind every item picture bare on a gold
-// frame, and the same pictures composed with set emblems on frames of rising quality.
+// frame, and the same pictures composed with set emblems on frames of rising quality; then the
+// pact frames and the excluded veil, every hero on frames of rising quality and every familiar on
+// its pact's frame.
 #include "planner/content/ItemPictureComposer.h"
 #include "planner/content/PictureNames.h"
 #include "planner/content/SvgPictureCache.h"
@@ -91,7 +93,11 @@ int main(int argc, char** argv) {
     SvgPictureCache pictures(folder);
     ItemPictureComposer composer(pictures);
     constexpr int SlotCount = static_cast<int>(EnumItemType::COUNT);
-    Sheet sheet(pictures, composer, 7 + SlotCount);
+    constexpr int HeroCount = 48;
+    constexpr int FamCount = 48;
+    const int rosterRows =
+        1 + (HeroCount + Columns - 1) / Columns + (FamCount + Columns - 1) / Columns;
+    Sheet sheet(pictures, composer, 7 + SlotCount + rosterRows);
 
     sheet.Row(QStringLiteral("Empty slots"));
     for (int k = 0; k < SlotCount; ++k) {
@@ -131,6 +137,25 @@ int main(int argc, char** argv) {
                           static_cast<EnumItemSet>(1 + (picture * 5 + k * 3) % (ItemSetCount - 1)),
                           picture % 6);
         }
+    }
+    sheet.Row(QStringLiteral("Pact frames, excluded"));
+    for (int pact = 0; pact < FamTypeCount; ++pact) {
+        sheet.Put(FamPictureName(pact * 7), PactFramePictureName(static_cast<EnumFamType>(pact)),
+                  52);
+    }
+    sheet.Put(ExcludedPictureName(), HeroPictureName(0));
+    for (int id = 0; id < HeroCount; ++id) {
+        if (id % Columns == 0) {
+            sheet.Row(QStringLiteral("Heroes %1-").arg(id));
+        }
+        sheet.Put(HeroPictureName(id), QualityFramePictureName(id % 5), 52);
+    }
+    for (int id = 0; id < FamCount; ++id) {
+        if (id % Columns == 0) {
+            sheet.Row(QStringLiteral("Familiars %1-").arg(id));
+        }
+        const auto pact = static_cast<EnumFamType>(std::min(id / 8, FamTypeCount - 1));
+        sheet.Put(FamPictureName(id), PactFramePictureName(pact), 52);
     }
     if (!sheet.Save(out)) {
         QTextStream(stderr) << "cannot write " << out << '\n';

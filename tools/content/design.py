@@ -262,7 +262,7 @@ def _bonus_counts(level):
 JEWEL_BONUS_COUNTS = [1, 1, 2, 2, 3]
 
 
-def _round_flat(value):
+def round_flat(value):
     """Whole numbers; large amounts rounded to two significant digits so they read cleanly."""
     whole = max(1, round(value))
     if whole >= 100:
@@ -279,7 +279,7 @@ def _grown(property_id, raw_values):
     step = 1 if flat else 0.1
     values = []
     for raw in raw_values:
-        value = _round_flat(raw) if flat else max(0.1, round(raw, 1))
+        value = round_flat(raw) if flat else max(0.1, round(raw, 1))
         if values and value < values[-1]:
             value = values[-1]
         values.append(value)
@@ -288,7 +288,7 @@ def _grown(property_id, raw_values):
     return values
 
 
-def _bonus_lists(properties, counts, quality_factors, rank_factors, scale):
+def bonus_lists(properties, counts, quality_factors, rank_factors, scale):
     """Bonus lists by quality: list q holds the first counts[q] properties."""
     lists = [[] for _ in counts]
     for rank, name in enumerate(properties[:max(counts)]):
@@ -311,7 +311,7 @@ def _item(slot, theme, level, noun, owner, set_id, donate):
         "donate": donate,
         "noun": noun,
         "owner": owner,
-        "bonuses": _bonus_lists(THEME_POOLS[slot][theme], _bonus_counts(level),
+        "bonuses": bonus_lists(THEME_POOLS[slot][theme], _bonus_counts(level),
                                 ITEM_QUALITY_FACTORS, ITEM_RANK_FACTORS, scale),
     }
 
@@ -347,7 +347,7 @@ def build_jewels():
             "stone": stone,
             "cut": cut,
             "donate": donate,
-            "bonuses": _bonus_lists(properties, JEWEL_BONUS_COUNTS, JEWEL_QUALITY_FACTORS,
+            "bonuses": bonus_lists(properties, JEWEL_BONUS_COUNTS, JEWEL_QUALITY_FACTORS,
                                     JEWEL_RANK_FACTORS,
                                     JEWEL_SCALE * (DONATE_FACTOR if donate else 1.0)),
         })

@@ -32,3 +32,8 @@ SLOT_NAMES = [name for name, value in sorted(ITEM_TYPE.items(), key=lambda kv: k
 ITEM_PICTURE_COUNTS = [int(n) for n in re.search(
     r"ItemPictureCounts = \{([^}]*)\}",
     (PLANNER_DIR.parent / "content" / "PictureNames.cpp").read_text(encoding="utf-8")).group(1).split(",")]
+
+HERO_ABILITY = _members("EnumHeroAbilityType.h", "EnumHeroAbilityType")
+HERO_ATTACK = _members("EnumHeroAttackType.h", "EnumHeroAttackType")
+FAM_TYPE = _members("EnumFamType.h", "EnumFamType")
+FAM_PROPERTY = _members("EnumFamProperty.h", "EnumFamProperty")

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the equipment content of the app from the tables in this folder:
+"""Writes the planners' content of the app from the tables in this folder:
 
-- assets/content/items.json and assets/content/jewels.json (format: assets/content/README.md),
-- the text tables of sections 7 to 10, assets/Text/{item_types,item_sets,items,jewels}_<id>.txt,
+- assets/content/items.json, jewels.json, heroes.json and familiars.json (format:
+  assets/content/README.md),
+- the text tables of sections 7 to 10, assets/Text/{item_types,item_sets,items,jewels}_<id>.txt
+  (the hero, familiar and skill names are text tables of tools/texts),
 - the pictures, assets/pictures/*.svg (naming: assets/pictures/README.md); a picture file that
   the tables no longer make is deleted (reported with --check).
 
-The output depends only on the tables (names.py, design.py, pictures.py) and the enum headers
-under src/planner/model, so every run writes the same files. Item ids are positions in their slot and
-end up in saved equipment codes: add new items at the end of a slot, never in between.
+The output depends only on the tables (names.py, design.py, pictures.py, heroes.py,
+familiars.py, portraits.py), the enum headers under src/planner/model and the English hero and
+familiar names of tools/texts/tables, so every run writes the same files. Item ids are positions
+in their slot and hero and familiar ids are their lines in the names tables; all of them end up in
+saved codes: add new entries at the end, never in between.
 
 Run with --check to compare with the files on disk instead of writing (status 1 on any
 difference). Python 3 standard library only.
@@ -22,13 +26,17 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source folder free of caches
 
 import design  # noqa: E402 (after the line above)
+import familiars  # noqa: E402
+import heroes  # noqa: E402
 import names  # noqa: E402
 import pictures  # noqa: E402
+import portraits  # noqa: E402
 from enums import ITEM_PICTURE_COUNTS, ITEM_SET, ITEM_TYPE, JEWEL_TYPE, SLOT_NAMES  # noqa: E402
 from languages import LANGUAGES  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 ASSETS = ROOT / "assets"
+NAME_TABLES = ROOT / "tools" / "texts" / "tables"
 
 
 def _number(value):
@@ -73,6 +81,49 @@ def jewels_json(jewels, english_names):
             f'"note": {json.dumps(english_names[jewel["name"]], ensure_ascii=False)},\n'
             f'     "bonuses": {_bonus_block(jewel["bonuses"], 5)}}}')
     return '{\n  "jewels": [\n' + ",\n".join(entries) + "\n  ]\n}\n"
+
+
+def heroes_json(hero_list):
+    entries = []
+    for hero in hero_list:
+        entries.append(
+            "    {"
+            f'"id": {hero["id"]}, "ability": {hero["ability"]}, "attack": {hero["attack"]}, '
+            f'"donate": {_number(hero["donate"])}, '
+            f'"note": {json.dumps(hero["english"], ensure_ascii=False)},\n'
+            f'     "bonuses": {_bonus_block(hero["bonuses"], 5)}}}')
+    return '{\n  "heroes": [\n' + ",\n".join(entries) + "\n  ]\n}\n"
+
+
+def familiars_json(familiar_list):
+    entries = []
+    for familiar in familiar_list:
+        war = familiar["war_bonus"]
+        entries.append(
+            "    {"
+            f'"id": {familiar["id"]}, "pact": {familiar["pact"]}, '
+            f'"donate": {_number(familiar["donate"])}, '
+            f'"note": {json.dumps(familiar["english"], ensure_ascii=False)},\n'
+            f'     "bonuses": {_bonus_list(familiar["bonuses"])},\n'
+            f'     "skills": {json.dumps(familiar["skills"])}, '
+            f'"war_skill": {familiar["war_skill"]}, '
+            f'"war_bonus": {{"property": {war["property"]}, "value": {_number(war["value"])}}}}}')
+    return '{\n  "familiars": [\n' + ",\n".join(entries) + "\n  ]\n}\n"
+
+
+def check_names(table_file, entries):
+    """The names table of tools/texts must name every entry, line = id, with the English name
+    the content tables give it."""
+    table = json.loads((NAME_TABLES / table_file).read_text(encoding="utf-8"))
+    english = {entry["id"]: entry["en"] for entry in table["entries"]}
+    problems = []
+    if table["count"] != len(entries):
+        problems.append(f"{table_file}: count {table['count']}, the content has {len(entries)}")
+    for entry in entries:
+        if english.get(entry["id"]) != entry["english"]:
+            problems.append(f"{table_file}: line {entry['id']} is {english.get(entry['id'])!r}, "
+                            f"the content calls it {entry['english']!r}")
+    return problems
 
 
 def _owner_names(owner):
@@ -150,6 +201,18 @@ def picture_files():
     return files
 
 
+def roster_picture_files(hero_list, familiar_list):
+    files = {f"hero_{hero['id']}.svg": portraits.hero_portrait(hero["ability"], hero["portrait"])
+             for hero in hero_list}
+    for familiar in familiar_list:
+        files[f"fam_{familiar['id']}.svg"] = portraits.familiar_picture(familiar["element"],
+                                                                        familiar["species"])
+    for pact in range(len(portraits.PACT_COLOURS)):
+        files[f"pact_{pact}.svg"] = portraits.pact_frame_picture(pact)
+    files["excluded.svg"] = portraits.excluded_picture()
+    return files
+
+
 def outputs():
     """{path: text} of every generated file."""
     items_by_slot = design.build_items()
@@ -158,17 +221,23 @@ def outputs():
         for position, item in enumerate(items_by_slot[slot]):
             item["id"] = position
             item["picture"] = pictures.item_picture_number(ITEM_TYPE[slot], item["noun"])
+    hero_list = heroes.build_heroes()
+    familiar_list = familiars.build_familiars()
     tables = text_tables(items_by_slot, jewels)
-    problems = check_tables(tables)
+    problems = (check_tables(tables) + check_names("heroes.json", hero_list) +
+                check_names("fams.json", familiar_list))
     if problems:
         raise SystemExit("\n".join(problems))
     result = {
         ASSETS / "content" / "items.json": items_json(items_by_slot, tables["items_10.txt"]),
         ASSETS / "content" / "jewels.json": jewels_json(jewels, tables["jewels_10.txt"]),
+        ASSETS / "content" / "heroes.json": heroes_json(hero_list),
+        ASSETS / "content" / "familiars.json": familiars_json(familiar_list),
     }
     for file_name, lines in tables.items():
         result[ASSETS / "Text" / file_name] = "\n".join(lines)  # no final line feed
-    for file_name, text in picture_files().items():
+    for file_name, text in {**picture_files(),
+                            **roster_picture_files(hero_list, familiar_list)}.items():
         result[ASSETS / "pictures" / file_name] = text
     return result
 

@@ -2,12 +2,18 @@
 
 #include "app/layout/PlannerTexts.h"
 #include "app/layout/SceneBuilder.h"
+#include "engine/FrameLoop.h"
+#include "engine/Widgets.h"
 #include "gui/GuiSound.h"
 #include "gui/QualityHelper.h"
 #include "planner/GuiBonusList.h"
+#include "planner/GuiFilterPanel.h"
+#include "planner/GuiPageDetail.h"
+#include "planner/Pictures.h"
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
@@ -92,6 +98,25 @@ NewQualityRow(SceneBuilder& scene, QWidget* parent, QHBoxLayout* row, int count,
         toggles.push_back(toggle);
     }
     return toggles;
+}
+
+QualityBlock NewQualityBlock(SceneBuilder& scene, QWidget* parent, int count, int checked,
+                             std::function<void(const QualityHelper&)> handler,
+                             QualityToggles place) {
+    const bool apart = place == QualityToggles::AtTheEnd;
+    auto* root = new QWidget(parent);
+    auto* row = new QHBoxLayout(root);
+    row->setContentsMargins(0, apart ? 0 : 4, 0, 0);
+    row->setSpacing(apart ? 8 : 6);
+    row->addWidget(scene.Localised(NewLabel(root, "QualityCaption"), PlannerTexts::Quality));
+    if (apart) {
+        row->addStretch(1);
+    }
+    QualityBlock block{root, NewQualityRow(scene, root, row, count, checked, std::move(handler))};
+    if (!apart) {
+        row->addStretch(1);
+    }
+    return block;
 }
 
 namespace {
@@ -179,6 +204,18 @@ FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size
     return {frame, picture, lock};
 }
 
+QWidget* NewVeil(const FramedPicture& frame) {
+    auto* veil = new QLabel(frame.mFrame);
+    veil->setObjectName("ExcludedVeil");
+    veil->setGeometry(frame.mFrame->rect());
+    veil->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pictures::ShowPicture(veil, pictures::ExcludedVeil());
+    // The lock badge stays readable over the veil.
+    frame.mLock->raise();
+    veil->hide();
+    return veil;
+}
+
 std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page,
                                            QVBoxLayout* column) {
     const ScrollList list =
@@ -216,4 +253,118 @@ std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page,
         return GuiBonusList::Line{row, name, value, filter};
     };
     return std::make_unique<GuiBonusList>(lineTemplate, total, totalRoot);
+}
+
+namespace {
+constexpr int kDetailFrameSize = 128;
+
+// Keeps the page's content clear of the filter panel while the panel covers part of it.
+class FilterInset : public engine::Behaviour {
+public:
+    explicit FilterInset(QWidget* page) : mPage(page) { engine::FrameLoop::Instance().Add(this); }
+    bool IsActive() const override { return mPage && engine::IsShownInScene(mPage); }
+    void Update() override {
+        int inset = 0;
+        const QWidget* panel =
+            GuiFilterPanel::Instance ? GuiFilterPanel::Instance->mObject : nullptr;
+        if (panel && engine::IsShownInScene(panel)) {
+            // Measured where the page stands now: the rail may have just taken the left panel's
+            // place.
+            engine::RebuildLayoutsAroundNow(mPage);
+            QWidget* window = mPage->window();
+            const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
+            const int pageLeft = mPage->mapTo(window, QPoint(0, 0)).x();
+            inset = std::max(0, panelRight - pageLeft + 6);
+        }
+        QMargins margins = mPage->layout()->contentsMargins();
+        if (margins.left() != inset) {
+            margins.setLeft(inset);
+            mPage->layout()->setContentsMargins(margins);
+        }
+    }
+
+private:
+    QPointer<QWidget> mPage;
+};
+
+} // namespace
+
+FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail* page,
+                            const DetailPageParts& parts) {
+    auto* column = new QVBoxLayout(object);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    page->mHeading = NewLabel(object, "PageHeading");
+    column->addWidget(page->mHeading);
+
+    auto* card = new QWidget(object);
+    card->setObjectName("DetailCard");
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(16);
+    FramedPicture frame = NewFramedPicture(card, "DetailFrame", kDetailFrameSize);
+    frame.mFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(frame.mFrame, 0, Qt::AlignTop);
+    page->mSlot = frame.mFrame;
+    page->mItemSlot = frame.mPicture;
+
+    auto* side = new QVBoxLayout();
+    side->setSpacing(6);
+    page->mName = NewLabel(card, "DetailName", true);
+    side->addWidget(page->mName);
+    if (parts.mLine) {
+        *parts.mLine = NewLabel(card, "DetailLine", true);
+        side->addWidget(*parts.mLine);
+    }
+    if (parts.mQualityCount > 0) {
+        const QualityBlock quality = NewQualityBlock(
+            scene, card, parts.mQualityCount, -1,
+            [page](const QualityHelper& helper) { page->OnQuality(helper); },
+            QualityToggles::AfterCaption);
+        side->addWidget(quality.mRoot);
+        page->mQualityRoot = quality.mRoot;
+        page->mQuality = quality.mToggles;
+    }
+
+    auto* lock = new QCheckBox(card);
+    lock->setObjectName("LockToggle");
+    lock->setFocusPolicy(Qt::NoFocus);
+    // The padlock says what the toggle does in every language.
+    lock->setIcon(PadlockIcon());
+    lock->setIconSize(QSize(22, 24));
+    scene.Localised(lock, PlannerTexts::Lock);
+    Toggled(lock, parts.mOnLock);
+    side->addWidget(lock);
+    if (parts.mHeadExtra) {
+        parts.mHeadExtra->setParent(card);
+        side->addWidget(parts.mHeadExtra);
+    }
+    side->addStretch(1);
+    row->addLayout(side, 1);
+    column->addWidget(card);
+    page->mLock = lock;
+
+    if (parts.mMiddle) {
+        column->addWidget(parts.mMiddle);
+    }
+    page->mBonuses = NewBonusList(scene, object, column);
+
+    auto* browse = new QHBoxLayout();
+    auto* prev = NewButton(object, "BrowseButton");
+    prev->setText(QStringLiteral("◀"));
+    auto* next = NewButton(object, "BrowseButton");
+    next->setText(QStringLiteral("▶"));
+    Clicked(prev, [page] { page->OnPrev(); });
+    Clicked(next, [page] { page->OnNext(); });
+    browse->addWidget(prev);
+    browse->addStretch(1);
+    browse->addWidget(next);
+    column->addLayout(browse);
+    page->mButtonPrev = prev;
+    page->mButtonNext = next;
+    return frame;
+}
+
+void KeepClearOfFilterPanel(SceneBuilder& scene, QWidget* page) {
+    scene.Keep(std::make_unique<FilterInset>(page));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Widget builders every subsystem's layout shares: labels and buttons as the style sheet expects
 // them, a click that sounds, a scrolling list whose rows stand above a closing stretch, quality
-// toggle rows, framed pictures with a lock badge, and the bonus lines of a detail page.
+// toggle rows, framed pictures with a lock badge (and a veil), the bonus lines of a detail page,
+// the detail page itself, and a page that keeps clear of the filter panel.
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class GuiBonusList;
+class GuiPageDetail;
 class QualityHelper;
 class SceneBuilder;
 
@@ -43,6 +45,18 @@ std::vector<QPointer<QAbstractButton>>
 NewQualityRow(SceneBuilder& scene, QWidget* parent, QHBoxLayout* row, int count, int checked,
               std::function<void(const QualityHelper&)> handler);
 
+/// A quality block: the "Quality" caption and the row of toggles, in a widget of its own.
+struct QualityBlock {
+    QWidget* mRoot;
+    std::vector<QPointer<QAbstractButton>> mToggles;
+};
+/// Where the toggles stand: after the caption (a detail page), or at the far end of the row (a
+/// page's global quality).
+enum class QualityToggles { AfterCaption, AtTheEnd };
+QualityBlock NewQualityBlock(SceneBuilder& scene, QWidget* parent, int count, int checked,
+                             std::function<void(const QualityHelper&)> handler,
+                             QualityToggles place);
+
 /// A square frame button with a centred picture and a lock badge in its top-right corner.
 struct FramedPicture {
     QPushButton* mFrame;
@@ -55,7 +69,31 @@ QIcon PadlockIcon();
 /// The line drawing `name` of assets/style/icons/ at `size`, grey while off and gold while on
 /// (checked); `onName`, when given, is drawn while on instead (a speaker and a muted one).
 QIcon LineIcon(const QString& name, int size, const QString& onName = {});
+/// The veil over `frame`'s picture for a hero or familiar left out of the build; hidden.
+QWidget* NewVeil(const FramedPicture& frame);
 
 /// The bonus lines of a detail page, added to `column`: a scrolling list and the filter score row
 /// below it.
 std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page, QVBoxLayout* column);
+
+/// What a detail page puts into the parts every detail page has.
+struct DetailPageParts {
+    /// Quality toggles, one per quality; none for 0.
+    int mQualityCount = 0;
+    /// When given, receives the line under the name.
+    QLabel** mLine = nullptr;
+    /// When given, stands in the head under the lock toggle.
+    QWidget* mHeadExtra = nullptr;
+    /// When given, stands between the head and the bonus lines.
+    QWidget* mMiddle = nullptr;
+    std::function<void()> mOnLock;
+};
+/// The parts every detail page has, top to bottom, into `object`: the heading, the head with the
+/// framed picture beside the name, the line, the quality toggles, the lock and the extra; then the
+/// middle, the bonus lines and the browse buttons. Returns the framed picture.
+FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail* page,
+                            const DetailPageParts& parts);
+
+/// Keeps the content of `page` (a page object with a layout) clear of the filter panel while the
+/// panel covers part of it.
+void KeepClearOfFilterPanel(SceneBuilder& scene, QWidget* page);

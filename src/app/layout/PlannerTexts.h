@@ -1,5 +1,5 @@
 #pragma once
-// Words-table lines of the equipment pages' own captions (after the window's labels).
+// Words-table lines of the planner pages' own captions (after the window's labels).
 namespace PlannerTexts {
 constexpr int Quality = 138;
 constexpr int Lock = 139;
@@ -8,4 +8,6 @@ constexpr int SaveToOffer = 141;
 constexpr int NoJewel = 144;
 constexpr int PreviousTip = 154;
 constexpr int NextTip = 155;
+constexpr int Include = 163;
+constexpr int Exclude = 164;
 } // namespace PlannerTexts

@@ -1,7 +1,11 @@
 #pragma once
-// The equipment content as plain records, the way the loader hands it to the planner: every item
-// of every slot and every jewel, with their bonus lists by quality. The records own their data and
-// never change after loading.
+// The planners' content as plain records, the way the loaders hand it to the planners: every item
+// of every slot, every jewel, hero and familiar, with their bonus lists. The records own their
+// data and never change after loading.
+#include "planner/model/EnumFamProperty.h"
+#include "planner/model/EnumFamType.h"
+#include "planner/model/EnumHeroAbilityType.h"
+#include "planner/model/EnumHeroAttackType.h"
 #include "planner/model/EnumItemProperty.h"
 #include "planner/model/EnumItemSet.h"
 #include "planner/model/EnumItemType.h"
@@ -12,9 +16,11 @@
 #include <cstdint>
 #include <vector>
 
-/// Items have six qualities (white, green, blue, red, gold, orange), jewels the first five.
+/// Items have six qualities (white, green, blue, red, gold, orange), jewels and heroes the first
+/// five.
 inline constexpr std::size_t ItemQualityCount = 6;
 inline constexpr std::size_t JewelQualityCount = 5;
+inline constexpr std::size_t HeroQualityCount = 5;
 
 /// One bonus of a content entry: a property (never NONE) and its value in the property's unit.
 struct ContentBonus {
@@ -61,4 +67,28 @@ struct JewelRecord {
     bool mIsDonate = false;
     /// Bonus lists by quality number, white (0) to gold (4).
     std::array<ContentBonusList, JewelQualityCount> mParams;
+};
+
+/// One hero. Its id names it in hero codes and is its line of the hero names table.
+struct HeroRecord {
+    int32_t mId = -1;
+    EnumHeroAbilityType mAbilityType = EnumHeroAbilityType::STR;
+    EnumHeroAttackType mAttackType = EnumHeroAttackType::PHYSICAL;
+    bool mIsDonate = false;
+    /// Bonus lists by quality number, white (0) to gold (4).
+    std::array<ContentBonusList, HeroQualityCount> mParams;
+};
+
+/// One familiar. Its id names it in familiar codes and is its line of the familiar names table.
+struct FamRecord {
+    int32_t mId = -1;
+    EnumFamType mType = EnumFamType::Pact1A;
+    bool mIsDonate = false;
+    ContentBonusList mParams;
+    /// Its skills, never None.
+    std::vector<EnumFamProperty> mFamProps;
+    /// Its war skill, None when it has none; then the war bonus is NONE as well.
+    EnumFamProperty mWarFamParam = EnumFamProperty::None;
+    /// What the war skill gives; property NONE when it gives nothing.
+    ContentBonus mWarParam;
 };

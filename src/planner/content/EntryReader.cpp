@@ -72,15 +72,20 @@ int32_t EntryReader::Number(const QString& field, int32_t min, int32_t max) {
     if (value.isUndefined()) {
         return min;
     }
+    return CheckedNumber(value, field, min, max);
+}
+
+int32_t EntryReader::CheckedNumber(const QJsonValue& value, const QString& name, int32_t min,
+                                   int32_t max) {
     const double number = value.toDouble();
     if (!IsWholeNumber(value)) {
-        Fail(QStringLiteral("field \"%1\" must be a whole number").arg(field));
+        Fail(QStringLiteral("field \"%1\" must be a whole number").arg(name));
         return min;
     }
     // Compared as doubles so that huge numbers never reach the conversion.
     if (number < min || number > max) {
         Fail(QStringLiteral("%1 %2 out of range %3..%4")
-                 .arg(field)
+                 .arg(name)
                  .arg(number, 0, 'g', 15)
                  .arg(min)
                  .arg(max));
@@ -144,28 +149,55 @@ ContentBonusList EntryReader::BonusList(const QJsonValue& list, const QString& p
     ContentBonusList bonuses;
     const QJsonArray entries = list.toArray();
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QString bonusPlace = QStringLiteral("%1[%2]").arg(place).arg(i);
-        if (!entries.at(i).isObject()) {
-            Fail(QStringLiteral("%1 must be an object").arg(bonusPlace));
+        const ContentBonus bonus =
+            ReadBonus(entries.at(i), QStringLiteral("%1[%2]").arg(place).arg(i), false);
+        if (Failed()) {
             return {};
         }
-        // The bonus's own fields are reported with its place inside the entry.
-        EntryReader bonus(entries.at(i).toObject(), bonusPlace);
-        const int32_t property = bonus.Number(QStringLiteral("property"), 0,
-                                              static_cast<int32_t>(EnumItemProperty::COUNT) - 1);
-        if (!bonus.Failed() && property == static_cast<int32_t>(EnumItemProperty::NONE)) {
-            bonus.Fail(QStringLiteral("property 97 (NONE) is not a bonus"));
-        }
-        const QJsonValue value = bonus.Field(QStringLiteral("value"));
-        if (!value.isUndefined() && !value.isDouble()) {
-            bonus.Fail(QStringLiteral("field \"value\" must be a number"));
-        }
-        if (bonus.Failed()) {
-            Fail(bonus.Error());
-            return {};
-        }
-        bonuses.push_back(
-            {static_cast<EnumItemProperty>(property), static_cast<float>(value.toDouble())});
+        bonuses.push_back(bonus);
     }
     return bonuses;
+}
+
+ContentBonus EntryReader::ReadBonus(const QJsonValue& value, const QString& place, bool allowNone) {
+    if (!value.isObject()) {
+        Fail(QStringLiteral("%1 must be an object").arg(place));
+        return {};
+    }
+    // The bonus's own fields are reported with its place inside the entry.
+    EntryReader bonus(value.toObject(), place);
+    const int32_t property = bonus.Number(QStringLiteral("property"), 0,
+                                          static_cast<int32_t>(EnumItemProperty::COUNT) - 1);
+    if (!bonus.Failed() && !allowNone && property == static_cast<int32_t>(EnumItemProperty::NONE)) {
+        bonus.Fail(QStringLiteral("property 97 (NONE) is not a bonus"));
+    }
+    const QJsonValue amount = bonus.Field(QStringLiteral("value"));
+    if (!amount.isUndefined() && !amount.isDouble()) {
+        bonus.Fail(QStringLiteral("field \"value\" must be a number"));
+    }
+    if (bonus.Failed()) {
+        Fail(bonus.Error());
+        return {};
+    }
+    return {static_cast<EnumItemProperty>(property), static_cast<float>(amount.toDouble())};
+}
+
+std::vector<int32_t> EntryReader::NumberList(const QString& field, int32_t min, int32_t max) {
+    const QJsonArray list = List(field);
+    std::vector<int32_t> numbers;
+    for (qsizetype i = 0; i < list.size() && !Failed(); ++i) {
+        numbers.push_back(
+            CheckedNumber(list.at(i), QStringLiteral("%1[%2]").arg(field).arg(i), min, max));
+    }
+    return Failed() ? std::vector<int32_t>{} : numbers;
+}
+
+ContentBonusList EntryReader::Bonuses(const QString& field) {
+    const QJsonValue list = Field(field);
+    return list.isUndefined() ? ContentBonusList{} : BonusList(list, field);
+}
+
+ContentBonus EntryReader::BonusOrNone(const QString& field) {
+    const QJsonValue bonus = Field(field);
+    return bonus.isUndefined() ? ContentBonus{} : ReadBonus(bonus, field, true);
 }

@@ -54,3 +54,19 @@ QString SetEmblemPictureName(EnumItemSet set) {
 QString JewelPictureName(EnumJewelType type) {
     return Numbered("jewel_", static_cast<int>(type), static_cast<int>(EnumJewelType::COUNT));
 }
+
+QString HeroPictureName(int id) {
+    return id < 0 ? QString() : QStringLiteral("hero_%1.svg").arg(id);
+}
+
+QString FamPictureName(int id) {
+    return id < 0 ? QString() : QStringLiteral("fam_%1.svg").arg(id);
+}
+
+QString PactFramePictureName(EnumFamType pact) {
+    return Numbered("pact_", static_cast<int>(pact), FamTypeCount);
+}
+
+QString ExcludedPictureName() {
+    return QStringLiteral("excluded.svg");
+}

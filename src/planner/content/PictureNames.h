@@ -1,7 +1,8 @@
 #pragma once
-// The file names of the equipment pictures inside the pictures folder (":/pictures" in the app,
+// The file names of the planners' pictures inside the pictures folder (":/pictures" in the app,
 // assets/pictures in the source tree). The scheme is described in assets/pictures/README.md; an
 // argument outside its range gives an empty name, which no picture has.
+#include "planner/model/EnumFamType.h"
 #include "planner/model/EnumItemSet.h"
 #include "planner/model/EnumItemType.h"
 #include "planner/model/EnumJewelType.h"
@@ -24,3 +25,11 @@ QString EmptySocketPictureName();
 QString SetEmblemPictureName(EnumItemSet set);
 /// The picture of jewel kind `type`.
 QString JewelPictureName(EnumJewelType type);
+/// The portrait of the hero with id `id`; a hero the pictures do not draw has none.
+QString HeroPictureName(int id);
+/// The picture of the familiar with id `id`; a familiar the pictures do not draw has none.
+QString FamPictureName(int id);
+/// The frame behind a familiar of pact `pact`.
+QString PactFramePictureName(EnumFamType pact);
+/// The veil over the picture of a hero or familiar left out of the build.
+QString ExcludedPictureName();

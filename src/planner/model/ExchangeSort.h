@@ -6,17 +6,26 @@
 #include <utility>
 #include <vector>
 
-/// Sorts `list` by `key(element)`, largest first; `placed(i)` runs once position i is final.
-template <class T, class Key, class Placed>
-void ExchangeSort(std::vector<T>& list, Key&& key, Placed&& placed) {
+/// The exchange sort itself: for each position i, every later element that `beats(later,
+/// holder)` the one now at i is exchanged into position i; `placed(i)` runs once position i is
+/// final.
+template <class T, class Beats, class Placed>
+void ExchangeSortBy(std::vector<T>& list, Beats&& beats, Placed&& placed) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         for (std::size_t j = i + 1; j < list.size(); ++j) {
-            if (key(list[j]) > key(list[i])) {
+            if (beats(list[j], list[i])) {
                 std::swap(list[i], list[j]);
             }
         }
         placed(i);
     }
+}
+
+/// Sorts `list` by `key(element)`, largest first; `placed(i)` runs once position i is final.
+template <class T, class Key, class Placed>
+void ExchangeSort(std::vector<T>& list, Key&& key, Placed&& placed) {
+    ExchangeSortBy(
+        list, [&key](const T& later, const T& holder) { return key(later) > key(holder); }, placed);
 }
 
 template <class T, class Key> void ExchangeSort(std::vector<T>& list, Key&& key) {

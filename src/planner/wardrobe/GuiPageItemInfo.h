@@ -5,7 +5,7 @@
 // changes the slot quality (locked slots too), locks the slot and opens a socket on the jewel
 // page. It edits the slot directly; totals and code follow through the recompute.
 #include "engine/Singleton.h"
-#include "planner/wardrobe/GuiPageEquipmentInfo.h"
+#include "planner/GuiPageDetail.h"
 #include "planner/wardrobe/JewelSlot.h"
 
 #include <QLabel>
@@ -13,9 +13,9 @@
 #include <array>
 
 class ItemType;
-class GuiPageItemInfo : public GuiPageEquipmentInfo, public Singleton<GuiPageItemInfo> {
+class GuiPageItemInfo : public GuiPageDetail, public Singleton<GuiPageItemInfo> {
 public:
-    using GuiPageEquipmentInfo::GuiPageEquipmentInfo;
+    using GuiPageDetail::GuiPageDetail;
 
     void Init() override;
     /// Shows `itemType` over the wardrobe; browse buttons, lock and qualities only with editing.

@@ -4,13 +4,13 @@
 // browses the wardrobe's jewels in ranking order (whatever the socket's lock), sets the socket's
 // quality and locks it. Going back returns to the item page.
 #include "engine/Singleton.h"
-#include "planner/wardrobe/GuiPageEquipmentInfo.h"
+#include "planner/GuiPageDetail.h"
 
 class JewelSlot;
 
-class GuiPageJewelInfo : public GuiPageEquipmentInfo, public Singleton<GuiPageJewelInfo> {
+class GuiPageJewelInfo : public GuiPageDetail, public Singleton<GuiPageJewelInfo> {
 public:
-    using GuiPageEquipmentInfo::GuiPageEquipmentInfo;
+    using GuiPageDetail::GuiPageDetail;
 
     void Init() override;
     /// Shows the socket of `jewelSlot` over the item page.

@@ -1,6 +1,9 @@
-// The item and jewel loaders: what they read from a valid file, and that every kind of bad content
-// is refused with a message naming the file, the entry and the problem.
+// The content loaders (items, jewels, heroes, familiars): what they read from a valid file, and
+// that every kind of bad content is refused with a message naming the file, the entry and the
+// problem.
 #include "CaseName.h"
+#include "planner/content/FamContentLoader.h"
+#include "planner/content/HeroContentLoader.h"
 #include "planner/content/ItemContentLoader.h"
 #include "planner/content/JewelContentLoader.h"
 #include "planner/content/PictureNames.h"
@@ -116,6 +119,47 @@ struct BadCase {
     QByteArray json;
     QString expected;
 };
+
+QJsonObject ValidHero(int id) {
+    return QJsonObject{{"id", id},
+                       {"ability", id % 3},
+                       {"attack", id % 2},
+                       {"donate", false},
+                       {"bonuses", QualityLists(5)}};
+}
+
+QJsonObject ValidFam(int id) {
+    return QJsonObject{{"id", id},
+                       {"pact", id % 7},
+                       {"donate", false},
+                       {"bonuses", QJsonArray{Bonus(12, 2.5)}},
+                       {"skills", QJsonArray{3, 66}},
+                       {"war_skill", 4},
+                       {"war_bonus", Bonus(27, 1.5)}};
+}
+
+/// A valid document of `count` entries made by `valid` with ids 0..count-1 in order, under
+/// `key`, with entry `position` edited.
+QByteArray ListWith(const char* key, QJsonObject (*valid)(int), int position, const Edit& edit,
+                    int count = 6) {
+    QJsonArray entries;
+    for (int id = 0; id < count; ++id) {
+        QJsonObject entry = valid(id);
+        if (id == position) {
+            edit(entry);
+        }
+        entries.append(entry);
+    }
+    return Text(QJsonObject{{key, entries}});
+}
+
+QByteArray HeroesWith(int position, const Edit& edit) {
+    return ListWith("heroes", ValidHero, position, edit);
+}
+
+QByteArray FamsWith(int position, const Edit& edit) {
+    return ListWith("familiars", ValidFam, position, edit);
+}
 
 const QString MainHandItem = QStringLiteral("items.json: item 1 (slot MAIN_HAND): ");
 
@@ -271,6 +315,127 @@ INSTANTIATE_TEST_SUITE_P(
                 "jewels.json: jewel 0 (kind 0): missing field \"donate\""},
         BadCase{"JewelsMissing", "{\"slots\": []}", "jewels.json: missing field \"jewels\""}),
     CaseName());
+
+class BadHeroes : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadHeroes, AreRefusedWithAMessageNamingTheEntry) {
+    const ContentResult<std::vector<HeroRecord>> result =
+        ParseHeroCatalogue(GetParam().json, "heroes.json");
+    ASSERT_FALSE(result.IsOk());
+    EXPECT_EQ(result.Error().toStdString(), GetParam().expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, BadHeroes,
+    testing::Values(
+        BadCase{"IdTwice", HeroesWith(4, SetField("id", 2)),
+                "heroes.json: hero 4: id 2 appears twice"},
+        BadCase{"IdPastTheHeroes", HeroesWith(4, SetField("id", 6)),
+                "heroes.json: hero 4: id 6 out of range 0..5"},
+        BadCase{"IdNegative", HeroesWith(0, SetField("id", -1)),
+                "heroes.json: hero 0: id -1 out of range 0..5"},
+        BadCase{"IdMissing", HeroesWith(3, RemoveField("id")),
+                "heroes.json: hero 3: missing field \"id\""},
+        BadCase{"UnknownProperty", HeroesWith(2, SetBonus(4, 0, Bonus(106, 1))),
+                "heroes.json: hero 2 (id 2): bonuses[4][0]: property 106 out of range 0..105"},
+        BadCase{"PropertyNone", HeroesWith(2, SetBonus(1, 1, Bonus(97, 1))),
+                "heroes.json: hero 2 (id 2): bonuses[1][1]: property 97 (NONE) is not a bonus"},
+        BadCase{"SixQualityLists", HeroesWith(1, SetField("bonuses", QualityLists(6))),
+                "heroes.json: hero 1 (id 1): field \"bonuses\" must hold 5 lists, not 6"},
+        BadCase{"AbilityOutOfRange", HeroesWith(5, SetField("ability", 3)),
+                "heroes.json: hero 5 (id 5): ability 3 out of range 0..2"},
+        BadCase{"AttackOutOfRange", HeroesWith(5, SetField("attack", 2)),
+                "heroes.json: hero 5 (id 5): attack 2 out of range 0..1"},
+        BadCase{"DonateMissing", HeroesWith(0, RemoveField("donate")),
+                "heroes.json: hero 0 (id 0): missing field \"donate\""},
+        BadCase{"HeroesMissing", "{\"jewels\": []}", "heroes.json: missing field \"heroes\""}),
+    CaseName());
+
+class BadFams : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadFams, AreRefusedWithAMessageNamingTheEntry) {
+    const ContentResult<std::vector<FamRecord>> result =
+        ParseFamCatalogue(GetParam().json, "familiars.json");
+    ASSERT_FALSE(result.IsOk());
+    EXPECT_EQ(result.Error().toStdString(), GetParam().expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, BadFams,
+    testing::Values(
+        BadCase{"IdTwice", FamsWith(5, SetField("id", 0)),
+                "familiars.json: familiar 5: id 0 appears twice"},
+        BadCase{"IdPastTheFamiliars", FamsWith(1, SetField("id", 60)),
+                "familiars.json: familiar 1: id 60 out of range 0..5"},
+        BadCase{"UnknownProperty", FamsWith(3, SetField("bonuses", QJsonArray{Bonus(140, 1)})),
+                "familiars.json: familiar 3 (id 3): bonuses[0]: property 140 out of range 0..105"},
+        BadCase{"BonusesNotAList", FamsWith(3, SetField("bonuses", 4)),
+                "familiars.json: familiar 3 (id 3): bonuses must be a list"},
+        BadCase{"PactOutOfRange", FamsWith(2, SetField("pact", 7)),
+                "familiars.json: familiar 2 (id 2): pact 7 out of range 0..6"},
+        BadCase{"SkillOutOfRange", FamsWith(2, SetField("skills", QJsonArray{1, 67})),
+                "familiars.json: familiar 2 (id 2): skills[1] 67 out of range 0..66"},
+        BadCase{"SkillNone", FamsWith(2, SetField("skills", QJsonArray{1, 65})),
+                "familiars.json: familiar 2 (id 2): skills[1]: skill 65 (None) is not a skill"},
+        BadCase{"SkillNotANumber", FamsWith(2, SetField("skills", QJsonArray{"Bulwark"})),
+                "familiars.json: familiar 2 (id 2): field \"skills[0]\" must be a whole number"},
+        BadCase{"WarSkillMissing", FamsWith(4, RemoveField("war_skill")),
+                "familiars.json: familiar 4 (id 4): missing field \"war_skill\""},
+        BadCase{"WarBonusOutOfRange", FamsWith(4, SetField("war_bonus", Bonus(106, 1))),
+                "familiars.json: familiar 4 (id 4): war_bonus: property 106 out of range 0..105"},
+        BadCase{"WarBonusWithoutWarSkill", FamsWith(4, SetField("war_skill", 65)),
+                "familiars.json: familiar 4 (id 4): war_bonus: a familiar without a war skill "
+                "(65) has no war bonus (property 97)"},
+        BadCase{"FamiliarsMissing", "{\"heroes\": []}",
+                "familiars.json: missing field \"familiars\""}),
+    CaseName());
+
+TEST(HeroLoader, KeepsTheFileOrderAndReadsEveryField) {
+    QJsonArray heroes;
+    for (int id = 2; id >= 0; --id) {
+        QJsonObject hero = ValidHero(id);
+        hero["donate"] = id == 1;
+        heroes.append(hero);
+    }
+    const ContentResult<std::vector<HeroRecord>> result =
+        ParseHeroCatalogue(Text(QJsonObject{{"heroes", heroes}}), "heroes.json");
+    ASSERT_TRUE(result.IsOk()) << result.Error().toStdString();
+    const std::vector<HeroRecord>& loaded = result.Value();
+    ASSERT_EQ(loaded.size(), 3U);
+    EXPECT_EQ(loaded.front().mId, 2);
+    const HeroRecord& donate = loaded.at(1);
+    EXPECT_EQ(donate.mId, 1);
+    EXPECT_TRUE(donate.mIsDonate);
+    EXPECT_EQ(donate.mAbilityType, EnumHeroAbilityType::AGI);
+    EXPECT_EQ(donate.mAttackType, EnumHeroAttackType::MAGIC);
+    ASSERT_EQ(donate.mParams[4].size(), 1U);
+    EXPECT_FLOAT_EQ(donate.mParams[4][0].mValue, 5.0f);
+}
+
+TEST(FamLoader, ReadsEveryFieldAndAWarBonusOfNothing) {
+    const QByteArray json = FamsWith(1, [](QJsonObject& fam) {
+        fam["pact"] = 6;
+        fam["donate"] = true;
+        fam["war_skill"] = 12;
+        fam["war_bonus"] = Bonus(97, 0);
+    });
+    const ContentResult<std::vector<FamRecord>> result = ParseFamCatalogue(json, "familiars.json");
+    ASSERT_TRUE(result.IsOk()) << result.Error().toStdString();
+    const FamRecord& plain = result.Value().at(0);
+    EXPECT_EQ(plain.mType, EnumFamType::Pact1A);
+    ASSERT_EQ(plain.mParams.size(), 1U);
+    EXPECT_EQ(plain.mParams[0].mType, EnumItemProperty::INFANTRY_ATK);
+    EXPECT_EQ(plain.mFamProps, (std::vector<EnumFamProperty>{EnumFamProperty::StoneSkin,
+                                                             EnumFamProperty::PhoenixRebirth}));
+    EXPECT_EQ(plain.mWarFamParam, EnumFamProperty::BattleRoar);
+    EXPECT_EQ(plain.mWarParam.mType, EnumItemProperty::ARMY_ATK);
+    EXPECT_FLOAT_EQ(plain.mWarParam.mValue, 1.5f);
+    const FamRecord& donate = result.Value().at(1);
+    EXPECT_EQ(donate.mType, EnumFamType::Donate);
+    EXPECT_TRUE(donate.mIsDonate);
+    EXPECT_EQ(donate.mWarFamParam, EnumFamProperty::Bulwark);
+    EXPECT_EQ(donate.mWarParam.mType, EnumItemProperty::NONE);
+}
 
 TEST(ItemLoader, ReadsEveryFieldOfAnItem) {
     const QByteArray json = ItemsWithMainHandItem([](QJsonObject& item) {

@@ -1,5 +1,7 @@
-// The equipment pictures: every named picture draws, the pictures that must be told apart at a
+// The planners' pictures: every named picture draws, the pictures that must be told apart at a
 // glance differ, and the item composer puts the set emblem on the item's picture.
+#include "planner/content/FamContentLoader.h"
+#include "planner/content/HeroContentLoader.h"
 #include "planner/content/ItemPictureComposer.h"
 #include "planner/content/PictureNames.h"
 #include "planner/content/SvgPictureCache.h"
@@ -41,6 +43,27 @@ double Difference(const QImage& a, const QImage& b) {
     return static_cast<double>(differing) / (a.width() * a.height());
 }
 
+/// The picture names `nameOf` gives the ids of the shipped content of `file`.
+template <typename Record>
+QStringList ShippedPictureNames(ContentResult<std::vector<Record>> (*load)(const QString&),
+                                const char* file, QString (*nameOf)(int)) {
+    const ContentResult<std::vector<Record>> records =
+        load(QStringLiteral(KORVANA_ASSETS_DIR "/content/") + file);
+    QStringList names;
+    for (const Record& record : records.IsOk() ? records.Value() : std::vector<Record>{}) {
+        names << nameOf(record.mId);
+    }
+    return names;
+}
+
+QStringList HeroPictureNames() {
+    return ShippedPictureNames<HeroRecord>(LoadHeroCatalogue, "heroes.json", HeroPictureName);
+}
+
+QStringList FamPictureNames() {
+    return ShippedPictureNames<FamRecord>(LoadFamCatalogue, "familiars.json", FamPictureName);
+}
+
 QStringList AllPictureNames() {
     QStringList names{EmptySocketPictureName()};
     for (int k = 0; k < static_cast<int>(EnumItemType::COUNT); ++k) {
@@ -59,7 +82,10 @@ QStringList AllPictureNames() {
     for (int kind = 0; kind < static_cast<int>(EnumJewelType::COUNT); ++kind) {
         names << JewelPictureName(static_cast<EnumJewelType>(kind));
     }
-    return names;
+    for (int pact = 0; pact < FamTypeCount; ++pact) {
+        names << PactFramePictureName(static_cast<EnumFamType>(pact));
+    }
+    return names << ExcludedPictureName() << HeroPictureNames() << FamPictureNames();
 }
 
 /// Every pair of `names` drawn at Size differs in at least `minimum` of its pixels.
@@ -105,6 +131,15 @@ TEST(Pictures, SetEmblemsAndJewelsDifferFromEachOther) {
     }
     ExpectPairwiseDistinct(pictures, emblems, 0.1);
     ExpectPairwiseDistinct(pictures, jewels, 0.1);
+}
+
+// A hero or familiar is picked by its picture on a tile of the planner's page.
+TEST(Pictures, EveryHeroAndEveryFamiliarLooksDifferent) {
+    SvgPictureCache pictures(PicturesDir);
+    EXPECT_GE(HeroPictureNames().size(), 48);
+    EXPECT_GE(FamPictureNames().size(), 48);
+    ExpectPairwiseDistinct(pictures, HeroPictureNames(), 0.1);
+    ExpectPairwiseDistinct(pictures, FamPictureNames(), 0.1);
 }
 
 // A bow must read as a bow and a staff as a staff on a slot tile, set emblem and all.

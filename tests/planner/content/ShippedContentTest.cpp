@@ -1,6 +1,8 @@
 // The content that ships with the app: it loads, and it keeps the rules the planner and the text
 // tables rely on.
 #include "CaseName.h"
+#include "planner/content/FamContentLoader.h"
+#include "planner/content/HeroContentLoader.h"
 #include "planner/content/ItemContentLoader.h"
 #include "planner/content/JewelContentLoader.h"
 #include "planner/content/PictureNames.h"
@@ -39,6 +41,25 @@ const std::vector<JewelRecord>& Jewels() {
         return result.IsOk() ? result.TakeValue() : std::vector<JewelRecord>{};
     }();
     return jewels;
+}
+
+template <typename Record>
+const std::vector<Record>& Shipped(ContentResult<std::vector<Record>> (*load)(const QString&),
+                                   const char* file) {
+    static const std::vector<Record> records = [&] {
+        ContentResult<std::vector<Record>> result = load(AssetsDir + "/content/" + file);
+        EXPECT_TRUE(result.IsOk()) << result.Error().toStdString();
+        return result.IsOk() ? result.TakeValue() : std::vector<Record>{};
+    }();
+    return records;
+}
+
+const std::vector<HeroRecord>& Heroes() {
+    return Shipped<HeroRecord>(LoadHeroCatalogue, "heroes.json");
+}
+
+const std::vector<FamRecord>& Fams() {
+    return Shipped<FamRecord>(LoadFamCatalogue, "familiars.json");
 }
 
 std::vector<const ItemRecord*> AllItems() {
@@ -159,6 +180,62 @@ TEST(ShippedContent, UsesMostProperties) {
     EXPECT_GE(used.size(), 95U);
 }
 
+TEST(ShippedHeroes, AreFortyEightOrMoreWithAFewDonateAndGrowingBonusLists) {
+    EXPECT_GE(Heroes().size(), 48U);
+    int donate = 0;
+    std::set<EnumHeroAbilityType> abilities;
+    std::set<EnumHeroAttackType> attacks;
+    std::set<EnumItemProperty> used;
+    for (const HeroRecord& hero : Heroes()) {
+        donate += hero.mIsDonate ? 1 : 0;
+        abilities.insert(hero.mAbilityType);
+        attacks.insert(hero.mAttackType);
+        ExpectBonusRules(hero.mParams, 2, 5, "hero " + std::to_string(hero.mId));
+        for (const ContentBonus& bonus : hero.mParams.back()) {
+            used.insert(bonus.mType);
+        }
+    }
+    EXPECT_GT(donate, 0);
+    EXPECT_LT(donate, static_cast<int>(Heroes().size()) / 8) << "only a few heroes are donate";
+    EXPECT_EQ(abilities.size(), 3U);
+    EXPECT_EQ(attacks.size(), 2U);
+    EXPECT_GE(used.size(), 90U) << "the heroes spread over most properties";
+}
+
+TEST(ShippedFamiliars, CoverThePactsWithBonusesSkillsAndWarSkills) {
+    EXPECT_GE(Fams().size(), 48U);
+    std::set<EnumFamType> pacts;
+    int withoutWarSkill = 0;
+    int warSkillWithoutBonus = 0;
+    for (const FamRecord& fam : Fams()) {
+        const std::string what = "familiar " + std::to_string(fam.mId);
+        pacts.insert(fam.mType);
+        EXPECT_EQ(fam.mIsDonate, fam.mType == EnumFamType::Donate) << what;
+        EXPECT_GE(fam.mParams.size(), 1U) << what;
+        EXPECT_LE(fam.mParams.size(), 4U) << what;
+        std::set<EnumItemProperty> properties;
+        for (const ContentBonus& bonus : fam.mParams) {
+            EXPECT_TRUE(properties.insert(bonus.mType).second) << what << " lists a property twice";
+            EXPECT_GT(bonus.mValue, 0.0f) << what;
+        }
+        EXPECT_GE(fam.mFamProps.size(), 1U) << what;
+        EXPECT_LE(fam.mFamProps.size(), 4U) << what;
+        EXPECT_EQ(std::set<EnumFamProperty>(fam.mFamProps.begin(), fam.mFamProps.end()).size(),
+                  fam.mFamProps.size())
+            << what << " lists a skill twice";
+        if (fam.mWarFamParam == EnumFamProperty::None) {
+            ++withoutWarSkill;
+        } else if (fam.mWarParam.mType == EnumItemProperty::NONE) {
+            ++warSkillWithoutBonus;
+        } else {
+            EXPECT_GT(fam.mWarParam.mValue, 0.0f) << what;
+        }
+    }
+    EXPECT_EQ(pacts.size(), static_cast<std::size_t>(FamTypeCount)) << "every pact has familiars";
+    EXPECT_GT(withoutWarSkill, 0) << "some familiars have no war skill";
+    EXPECT_GT(warSkillWithoutBonus, 0) << "some war skill gives no bonus the planner counts";
+}
+
 /// The entries of a text table: split at line feeds, as the app reads it.
 struct Table {
     bool exists = false;
@@ -188,9 +265,12 @@ Table ReadTable(const QString& prefix, int languageId) {
 struct Section {
     const char* name;
     const char* prefix;
-    /// The number of lines; 0 for one line per item name id.
-    qsizetype lines;
-    bool firstLineMayBeEmpty;
+    /// The number of lines.
+    qsizetype (*lines)();
+    /// The line that names nothing and is empty (the no-set caption, the None skill); -1: none.
+    qsizetype emptyLine;
+    /// Every line is a translation (hero names may keep a name that is the same in a language).
+    bool translated;
 };
 
 qsizetype ItemNameCount() {
@@ -205,7 +285,7 @@ class ShippedTextTables : public testing::TestWithParam<Section> {};
 
 TEST_P(ShippedTextTables, HaveTheSameLinesInEveryLanguage) {
     const Section& section = GetParam();
-    const qsizetype lines = section.lines > 0 ? section.lines : ItemNameCount();
+    const qsizetype lines = section.lines();
     const Table english = ReadTable(section.prefix, EnglishId);
     for (int language : LanguageIds) {
         const Table table = ReadTable(section.prefix, language);
@@ -218,15 +298,14 @@ TEST_P(ShippedTextTables, HaveTheSameLinesInEveryLanguage) {
         std::set<QString> seen;
         for (qsizetype line = 0; line < table.lines.size(); ++line) {
             const QString& entry = table.lines[line];
-            if (line == 0 && section.firstLineMayBeEmpty) {
+            if (line == section.emptyLine) {
                 continue;
             }
             EXPECT_FALSE(entry.trimmed().isEmpty()) << where << " line " << line;
             EXPECT_FALSE(entry.contains(QLatin1Char('|'))) << where << " line " << line;
             EXPECT_TRUE(seen.insert(entry).second)
                 << where << " line " << line << " repeats " << entry.toStdString();
-            if (language != EnglishId && std::string(section.prefix) != "items_" &&
-                std::string(section.prefix) != "jewels_") {
+            if (language != EnglishId && section.translated) {
                 EXPECT_NE(entry, english.lines.value(line))
                     << where << " line " << line << " is not translated";
             }
@@ -234,12 +313,21 @@ TEST_P(ShippedTextTables, HaveTheSameLinesInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, ShippedTextTables,
-                         testing::Values(Section{"ItemTypes", "item_types_", 6, false},
-                                         Section{"ItemSets", "item_sets_", ItemSetCount, true},
-                                         Section{"Items", "items_", 0, false},
-                                         Section{"Jewels", "jewels_", 33, false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Content, ShippedTextTables,
+    testing::Values(Section{"ItemTypes", "item_types_", [] { return qsizetype{6}; }, -1, true},
+                    Section{"ItemSets", "item_sets_", [] { return qsizetype{ItemSetCount}; }, 0,
+                            true},
+                    Section{"Items", "items_", ItemNameCount, -1, false},
+                    Section{"Jewels", "jewels_", [] { return qsizetype{33}; }, -1, false},
+                    Section{"Heroes", "heroes_",
+                            [] { return static_cast<qsizetype>(Heroes().size()); }, -1, false},
+                    Section{"Familiars", "fams_",
+                            [] { return static_cast<qsizetype>(Fams().size()); }, -1, true},
+                    Section{"FamiliarSkills", "fam_props_",
+                            [] { return static_cast<qsizetype>(EnumFamProperty::COUNT); },
+                            static_cast<qsizetype>(EnumFamProperty::None), true}),
+    CaseName());
 
 TEST(ShippedTextTables, NameEveryItemAndJewelOnceAndTheSlotKinds) {
     std::set<int32_t> itemNames;

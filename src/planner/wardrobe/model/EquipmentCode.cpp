@@ -1,27 +1,19 @@
 #include "planner/wardrobe/model/EquipmentCode.h"
 
-#include "engine/NumberFormat.h"
+#include "planner/model/CodeFields.h"
 #include "planner/wardrobe/model/ItemType.h"
 #include "planner/wardrobe/model/Jewel.h"
+
+#include <QStringList>
 
 namespace EquipmentCode {
 
 namespace {
+using code_fields::Flag;
+using code_fields::ReadFlag;
+using code_fields::ReadInRange;
+
 constexpr int kJewelKindCount = 33;
-
-/// A decimal field within `low`..`high`, else nothing.
-std::optional<int> ReadInRange(const QString& text, int low, int high) {
-    const std::optional<int> value = engine::ParseInt(text);
-    if (value && *value >= low && *value <= high) {
-        return value;
-    }
-    return std::nullopt;
-}
-
-bool ReadFlag(const QString& text) {
-    const std::optional<int> value = engine::ParseInt(text);
-    return value && *value > 0;
-}
 
 void ReadSocket(const QString& chunk, int socket, const JewelLookup& jewelOfKind,
                 ItemFromCode& slot) {
@@ -45,7 +37,7 @@ ItemFromCode ReadSlot(const QString& chunk, int itemCount, const JewelLookup& je
     ItemFromCode slot;
     const QStringList pieces = chunk.split(u'.');
     const QStringList head = pieces[0].split(u'@');
-    const std::optional<int> id = engine::ParseHex(head[0]);
+    const std::optional<int> id = code_fields::ReadHexId(head[0]);
     if (!id || *id < 0 || *id >= itemCount) {
         return slot;
     }
@@ -65,9 +57,6 @@ ItemFromCode ReadSlot(const QString& chunk, int itemCount, const JewelLookup& je
     return slot;
 }
 
-QChar Flag(bool on) {
-    return on ? u'1' : u'0';
-}
 } // namespace
 
 void AppendSlot(QString& code, const ItemType& slot) {
@@ -75,7 +64,7 @@ void AppendSlot(QString& code, const ItemType& slot) {
         code += QStringLiteral("FF");
         return;
     }
-    code += QString::number(slot.mSelectedItem->mId, 16).toUpper().rightJustified(2, u'0');
+    code += code_fields::HexId(slot.mSelectedItem->mId);
     code += u'@';
     code += QString::number(slot.mQuality);
     code += u'.';

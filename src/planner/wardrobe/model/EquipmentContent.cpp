@@ -1,22 +1,11 @@
 #include "planner/wardrobe/model/EquipmentContent.h"
 
+#include "planner/content/ContentToModel.h"
 #include "planner/content/ItemContentLoader.h"
 #include "planner/content/JewelContentLoader.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
 
-#include <QTextStream>
-
 namespace {
-template <std::size_t N>
-void CopyBonuses(const std::array<ContentBonusList, N>& from, std::array<ItemProperties, N>& to) {
-    for (std::size_t q = 0; q < N; ++q) {
-        to[q].clear();
-        for (const ContentBonus& bonus : from[q]) {
-            to[q].push_back({static_cast<int32_t>(bonus.mType), bonus.mValue});
-        }
-    }
-}
-
 std::unique_ptr<Item> MakeItem(const ItemRecord& record) {
     auto item = std::make_unique<Item>();
     item->mType = static_cast<int>(record.mType);
@@ -25,7 +14,7 @@ std::unique_ptr<Item> MakeItem(const ItemRecord& record) {
     item->mNameId = record.mNameId;
     item->mIsDonate = record.mIsDonate;
     item->mPicture = record.mPicture;
-    CopyBonuses(record.mParams, item->mColoredParams);
+    item->mColoredParams = ToQualityLists(record.mParams);
     return item;
 }
 
@@ -34,12 +23,8 @@ std::unique_ptr<Jewel> MakeJewel(const JewelRecord& record) {
     jewel->mType = static_cast<int>(record.mType);
     jewel->mNameId = record.mNameId;
     jewel->mIsDonate = record.mIsDonate;
-    CopyBonuses(record.mParams, jewel->mColoredParams);
+    jewel->mColoredParams = ToQualityLists(record.mParams);
     return jewel;
-}
-
-void Report(const QString& error) {
-    QTextStream(stderr) << error << '\n';
 }
 } // namespace
 
@@ -56,7 +41,7 @@ void LoadEquipmentContent(EquipmentModel& model, const QString& directory) {
             model.mItemTypes[kind]->SetItems(std::move(slotItems));
         }
     } else {
-        Report(items.Error());
+        ReportContentError(items.Error());
     }
     ContentResult<std::vector<JewelRecord>> jewels =
         LoadJewelCatalogue(directory + QStringLiteral("/jewels.json"));
@@ -67,6 +52,6 @@ void LoadEquipmentContent(EquipmentModel& model, const QString& directory) {
         }
         model.SetJewels(std::move(array));
     } else {
-        Report(jewels.Error());
+        ReportContentError(jewels.Error());
     }
 }

@@ -6,6 +6,7 @@
 // The slot owns its items and sockets. It knows no widget: its view subscribes to `mOnChanged`,
 // and the caller of an operation recomputes the totals.
 #include "planner/model/ExchangeSort.h"
+#include "planner/model/Fill.h"
 #include "planner/model/Filter.h"
 #include "planner/wardrobe/model/Item.h"
 #include "planner/wardrobe/model/ItemJewelSlot.h"
@@ -18,9 +19,6 @@
 struct ItemFromCode;
 class Jewel;
 
-/// Whether an automatic change (the filter, clearing, the global quality) or the user's explicit
-/// choice makes it: only the latter passes a lock.
-enum class Fill { Automatic, Forced };
 /// Who equips: the filter equips its best candidate only while it scores above 0.
 enum class EquipFrom { User, Filter };
 

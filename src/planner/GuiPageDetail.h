@@ -1,6 +1,7 @@
 #pragma once
-// What the item and jewel pages share: the head with picture, name, quality toggles and lock, the
-// bonus lines, the browse buttons, and texts that follow a language change while the page shows.
+// What the detail pages of items, jewels, heroes and familiars share: the head with the framed
+// picture, name, quality toggles (where the planner has qualities) and lock, the bonus lines, the
+// browse buttons, and texts that follow a language change while the page shows.
 #include "gui/GuiPage.h"
 #include "planner/GuiBonusList.h"
 
@@ -12,15 +13,15 @@
 
 class QualityHelper;
 
-class GuiPageEquipmentInfo : public GuiPage {
+class GuiPageDetail : public GuiPage {
 public:
     using GuiPage::GuiPage;
 
     /// Browse buttons: the next and the previous candidate in ranking order.
     virtual void OnNext() = 0;
     virtual void OnPrev() = 0;
-    /// A quality toggle changed.
-    virtual void OnQuality(const QualityHelper& _helper) = 0;
+    /// A quality toggle changed (a page of a planner without qualities has none).
+    virtual void OnQuality(const QualityHelper&) {}
     /// Shows what the page shows now again.
     virtual void Refresh() = 0;
 

@@ -1,14 +1,14 @@
-#include "planner/wardrobe/GuiPageEquipmentInfo.h"
+#include "planner/GuiPageDetail.h"
 
 #include "localisation/LocalizeManager.h"
 
-void GuiPageEquipmentInfo::Update() {
+void GuiPageDetail::Update() {
     GuiPage::Update();
     if (HasSubject() && mTextLanguage != LocalizeManager::sLanguage) {
         Refresh();
     }
 }
 
-void GuiPageEquipmentInfo::MarkTextsCurrent() {
+void GuiPageDetail::MarkTextsCurrent() {
     mTextLanguage = LocalizeManager::sLanguage;
 }

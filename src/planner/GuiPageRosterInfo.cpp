@@ -1,0 +1,83 @@
+#include "planner/GuiPageRosterInfo.h"
+
+#include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/DetailWidgets.h"
+#include "planner/RosterPlanner.h"
+#include "planner/model/RosterEntry.h"
+
+using detail_widgets::SetCheckedSilently;
+using detail_widgets::SetShown;
+
+void GuiPageRosterInfo::SelectEntry(RosterEntry* entry, bool isCanEdit, bool isForMarket) {
+    mIsCanEdit = isCanEdit;
+    mIsForMarket = isForMarket;
+    mEntry = entry;
+    Refresh();
+    GuiPage::Select(mPlanner->PlannerPage());
+}
+
+QString GuiPageRosterInfo::GetTitleText() {
+    return LocalizeManager::GetText(32, mEntry ? EntryName() : QString());
+}
+
+QString GuiPageRosterInfo::GetFixInfo() {
+    const QString planner = mPrevPage ? mPrevPage->GetTitleText() : QString();
+    return mEntry ? planner + QStringLiteral(". ") + EntryName() : planner;
+}
+
+void GuiPageRosterInfo::Refresh() {
+    MarkTextsCurrent();
+    if (mHeading) {
+        LocalizeManager::FixArabic(mHeading, GetTitleText());
+    }
+    ShowEntry();
+    ShowInclusion();
+    SetShown(mLock, !mIsForMarket);
+    SetCheckedSilently(mLock, mEntry->mLocked);
+    SetShown(mButtonPrev, true);
+    SetShown(mButtonNext, true);
+    if (GuiWindow::Instance) {
+        GuiWindow::Instance->OnTitleChanged();
+    }
+}
+
+void GuiPageRosterInfo::ShowInclusion() {
+    const bool canChoose = !mIsForMarket || mIsCanEdit;
+    SetShown(mNotVisibleSlot, !mEntry->mIsVisible);
+    SetShown(mIncludeButton, canChoose && !mEntry->mIsVisible);
+    SetShown(mExcludeButton, canChoose && mEntry->mIsVisible);
+}
+
+void GuiPageRosterInfo::Show(RosterEntry* entry) {
+    mEntry = entry;
+    Refresh();
+}
+
+void GuiPageRosterInfo::OnNext() {
+    if (RosterEntry* next = mPlanner->EntryAt(mEntry->mIdInArray + 1)) {
+        Show(next);
+    } else {
+        SetShown(mButtonNext, false);
+    }
+}
+
+void GuiPageRosterInfo::OnPrev() {
+    if (RosterEntry* previous = mPlanner->EntryAt(mEntry->mIdInArray - 1)) {
+        Show(previous);
+    } else {
+        SetShown(mButtonPrev, false);
+    }
+}
+
+void GuiPageRosterInfo::OnVisible(bool isVisible) {
+    mPlanner->OnEntryVisible(*mEntry, isVisible);
+    ShowInclusion();
+}
+
+void GuiPageRosterInfo::OnLock() {
+    if (mLock) {
+        mEntry->SetLocked(mLock->isChecked());
+        mPlanner->OnEntryEdited();
+    }
+}

@@ -1,0 +1,50 @@
+#include "planner/RosterTile.h"
+
+#include "engine/Widgets.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/Pictures.h"
+#include "planner/model/RosterEntry.h"
+
+#include <QStyle>
+#include <algorithm>
+
+using engine::SetShown;
+
+void RosterTile::Bind(RosterEntry& entry, const QString& picture, std::function<QString()> frame,
+                      std::function<QString()> name) {
+    mEntry = &entry;
+    mFrame = std::move(frame);
+    mNameOf = std::move(name);
+    pictures::ShowPicture(mPicture, picture);
+    entry.mOnChanged = [this] { Refresh(); };
+    Refresh();
+    RefreshName();
+}
+
+void RosterTile::Refresh() const {
+    pictures::SetFrame(mSlot, mFrame());
+    SetShown(mLock, mEntry->mLocked);
+    SetShown(mNotVisible, !mEntry->mIsVisible);
+}
+
+void RosterTile::RefreshName() const {
+    if (!mName) {
+        return;
+    }
+    const QString name = mNameOf();
+    // A name with a word wider than the tile takes the smaller type of the style sheet, so that
+    // a long German compound still fits.
+    mName->setProperty("long", false);
+    mName->style()->polish(mName);
+    const QFontMetrics metrics(mName->font());
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    const bool wide = std::any_of(words.begin(), words.end(), [&](const QString& word) {
+        return metrics.horizontalAdvance(word) > mRoot->width();
+    });
+    if (wide) {
+        mName->setProperty("long", true);
+        mName->style()->polish(mName);
+    }
+    mName->setToolTip(name);
+    LocalizeManager::FixArabic(mName, name);
+}
