@@ -12,8 +12,8 @@
 #include "planner/Pictures.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QCheckBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
