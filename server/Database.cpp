@@ -22,6 +22,33 @@ constexpr const char* Migrations[] = {
     "CREATE TABLE exchange_state ("
     "  id INTEGER PRIMARY KEY CHECK (id = 1),"
     "  newest_update_time INTEGER NOT NULL);",
+    // 2: the exchange's offers, and the highest unique id ever given (ids are never reused).
+    "INSERT OR IGNORE INTO exchange_state (id, newest_update_time) VALUES (1, -1);"
+    "ALTER TABLE exchange_state ADD COLUMN last_unique_id INTEGER NOT NULL DEFAULT -1;"
+    "CREATE TABLE offers ("
+    "  unique_id INTEGER PRIMARY KEY,"
+    "  slot INTEGER NOT NULL UNIQUE,"
+    "  seller_id INTEGER NOT NULL,"
+    "  update_stamp INTEGER NOT NULL UNIQUE,"
+    "  changed_at INTEGER NOT NULL,"
+    "  t1_infantry INTEGER NOT NULL, t1_ranged INTEGER NOT NULL,"
+    "  t1_cavalry INTEGER NOT NULL, t1_siege_engine INTEGER NOT NULL,"
+    "  t2_infantry INTEGER NOT NULL, t2_ranged INTEGER NOT NULL,"
+    "  t2_cavalry INTEGER NOT NULL, t2_siege_engine INTEGER NOT NULL,"
+    "  t3_infantry INTEGER NOT NULL, t3_ranged INTEGER NOT NULL,"
+    "  t3_cavalry INTEGER NOT NULL, t3_siege_engine INTEGER NOT NULL,"
+    "  t4_infantry INTEGER NOT NULL, t4_ranged INTEGER NOT NULL,"
+    "  t4_cavalry INTEGER NOT NULL, t4_siege_engine INTEGER NOT NULL,"
+    "  food INTEGER NOT NULL, stone INTEGER NOT NULL, wood INTEGER NOT NULL,"
+    "  ore INTEGER NOT NULL, gold INTEGER NOT NULL, might INTEGER NOT NULL,"
+    "  price INTEGER NOT NULL, guarantor INTEGER NOT NULL,"
+    "  info TEXT NOT NULL, equipment TEXT NOT NULL, heroes TEXT NOT NULL,"
+    "  fams TEXT NOT NULL, academy TEXT NOT NULL,"
+    "  vip INTEGER NOT NULL, gem INTEGER NOT NULL, star INTEGER NOT NULL,"
+    "  archaic_tome INTEGER NOT NULL,"
+    "  t5_infantry INTEGER NOT NULL, t5_ranged INTEGER NOT NULL,"
+    "  t5_cavalry INTEGER NOT NULL, t5_siege_engine INTEGER NOT NULL);"
+    "CREATE INDEX offers_by_seller ON offers (seller_id);",
 };
 
 } // namespace

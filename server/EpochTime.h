@@ -14,4 +14,9 @@ inline std::int32_t SecondsSince2010(std::chrono::system_clock::time_point at) {
     return static_cast<std::int32_t>(unixSeconds - UnixSecondsAt2010);
 }
 
+/// The wire seconds of now, by the system clock; tests of the server core stand in their own.
+inline std::int32_t WireSecondsNow() {
+    return SecondsSince2010(std::chrono::system_clock::now());
+}
+
 } // namespace server

@@ -5,9 +5,10 @@
 
 namespace server {
 
-void RegisterFeatures(Dispatcher& dispatcher, const FeatureServices& services) {
+void RegisterFeatures(Dispatcher& dispatcher, PeriodicTasks& periodic,
+                      const FeatureServices& services) {
     RegisterLoginHandlers(dispatcher, services);
-    RegisterExchangeHandlers(dispatcher, services);
+    RegisterExchangeHandlers(dispatcher, periodic, services);
 }
 
 } // namespace server

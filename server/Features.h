@@ -4,10 +4,13 @@
 
 #include "server/Dispatcher.h"
 #include "server/FeatureServices.h"
+#include "server/PeriodicTasks.h"
 
 namespace server {
 
-/// Registers the handlers of every feature. A new feature adds its own registration here.
-void RegisterFeatures(Dispatcher& dispatcher, const FeatureServices& services);
+/// Registers the handlers and periodic tasks of every feature. A new feature adds its own
+/// registration here.
+void RegisterFeatures(Dispatcher& dispatcher, PeriodicTasks& periodic,
+                      const FeatureServices& services);
 
 } // namespace server

@@ -91,6 +91,10 @@ int LobbyServer::WaitMs() {
             soonestMs = mDueAtMs[i];
         }
     }
+    if (const std::optional<std::int64_t> taskDueMs = mPeriodic.NextDueMs();
+        taskDueMs && (!soonestMs || *taskDueMs < *soonestMs)) {
+        soonestMs = taskDueMs;
+    }
     if (mBacklog[0] || mBacklog[1]) {
         return 0;
     }
@@ -119,6 +123,7 @@ void LobbyServer::Poll() {
             mBacklog[i] = Service(mHosts[i]);
         }
     }
+    mPeriodic.RunDue(SteadyMilliseconds());
 }
 
 bool LobbyServer::Service(transport::EnetHost& host) {

@@ -5,6 +5,7 @@
 #include "protocol/Writer.h"
 #include "server/Dispatcher.h"
 #include "server/Logger.h"
+#include "server/PeriodicTasks.h"
 #include "server/ServerConfig.h"
 #include "server/Session.h"
 #include "transport/EnetHost.h"
@@ -28,10 +29,10 @@ namespace server {
 /// frame over the budget (RequestBudget) drops the rest of its packet. A packet announcing more
 /// than the transport's cap is refused with `BadData` and a disconnect, and logged.
 ///
-/// While nothing happens the loop sleeps in the kernel until a datagram arrives or ENet's next
-/// timer (a ping, a retransmit) is due; with no peer connected it sleeps until a datagram or a
-/// stop request. Each feature registers its handlers on `Handlers()` before the server runs. The
-/// server does not own the logger, which must outlive it.
+/// While nothing happens the loop sleeps in the kernel until a datagram arrives, ENet's next timer
+/// (a ping, a retransmit) or a periodic task is due; with neither peers nor tasks it sleeps until a
+/// datagram or a stop request. Each feature registers its handlers on `Handlers()` before the
+/// server runs. The server does not own the logger, which must outlive it.
 class LobbyServer {
 public:
     LobbyServer(const ServerConfig& config, Logger& logger);
@@ -51,6 +52,8 @@ public:
 
     /// The table new message types are registered in.
     Dispatcher& Handlers() { return mDispatcher; }
+    /// The work features do between requests (an expiry sweep, ...).
+    PeriodicTasks& Periodic() { return mPeriodic; }
     std::size_t SessionCount() const { return mSessions.size(); }
 
 private:
@@ -86,6 +89,7 @@ private:
     const ServerConfig& mConfig;
     Logger& mLogger;
     Dispatcher mDispatcher;
+    PeriodicTasks mPeriodic;
     transport::EnetLibrary mLibrary;
     std::array<transport::EnetHost, 2> mHosts;
     /// When each host is next due for ENet's own timers (steady milliseconds), if ever.

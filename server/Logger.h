@@ -24,6 +24,7 @@ public:
     void Error(std::string_view text) { Log(LogLevel::Error, text); }
     void Warn(std::string_view text) { Log(LogLevel::Warn, text); }
     void Info(std::string_view text) { Log(LogLevel::Info, text); }
+    void Debug(std::string_view text) { Log(LogLevel::Debug, text); }
 
 private:
     std::ostream& mSink;

@@ -187,6 +187,29 @@ const std::vector<Option>& Options() {
              return SetNumber<std::size_t>(c.maxPeersPerAddress, v, 1,
                                            ENET_PROTOCOL_MAXIMUM_PEER_ID);
          }},
+        {"--max-offers-per-seller", "KORVANA_LOBBYD_MAX_OFFERS_PER_SELLER", "N",
+         "live offers one seller may have on the exchange; more are refused with BadData "
+         "(default 10)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.maxOffersPerSeller, v, 1, 1000000);
+         }},
+        {"--bump-cooldown-seconds", "KORVANA_LOBBYD_BUMP_COOLDOWN_SECONDS", "N",
+         "an offer is bumped at most once in this many seconds after its listing or last bump; "
+         "earlier bumps get ServerIsBusy (default 3600)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.bumpCooldownSeconds, v, 0, 31536000);
+         }},
+        {"--offer-lifetime-days", "KORVANA_LOBBYD_OFFER_LIFETIME_DAYS", "N",
+         "days an offer is shown to buyers after its listing or last bump (default 90)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.offerLifetimeDays, v, 1, 3650);
+         }},
+        {"--expired-offer-days", "KORVANA_LOBBYD_EXPIRED_OFFER_DAYS", "N",
+         "days an expired offer stays in its seller's list, to be bumped or deleted, before it "
+         "is removed (default 30)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.expiredOfferDays, v, 0, 3650);
+         }},
     };
     return options;
 }

@@ -39,6 +39,16 @@ struct ServerConfig {
     std::size_t maxUnsentReplies = 256;
     /// Connections one source address may hold on each port (the app opens one on each).
     std::size_t maxPeersPerAddress = 64;
+    /// Live offers one seller may have on the exchange at once.
+    std::uint32_t maxOffersPerSeller = 10;
+    /// An offer is bumped at most once in this many seconds (counted from its listing or last
+    /// bump).
+    std::uint32_t bumpCooldownSeconds = 3600;
+    /// Days an offer is live after its listing or last bump.
+    std::uint32_t offerLifetimeDays = 90;
+    /// Days an expired offer stays in its seller's own list, to be bumped or deleted, before it is
+    /// removed.
+    std::uint32_t expiredOfferDays = 30;
 };
 
 struct ParsedCommandLine {

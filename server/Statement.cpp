@@ -20,6 +20,10 @@ void Statement::Bind(int index, std::int32_t value) {
     sqlite3_bind_int(mStatement, index, value);
 }
 
+void Statement::Bind(int index, std::int64_t value) {
+    sqlite3_bind_int64(mStatement, index, value);
+}
+
 void Statement::Bind(int index, std::string_view text) {
     sqlite3_bind_text(mStatement, index, text.data(), static_cast<int>(text.size()),
                       SQLITE_TRANSIENT);
@@ -31,6 +35,10 @@ int Statement::Step() {
 
 std::int32_t Statement::Int(int column) const {
     return sqlite3_column_int(mStatement, column);
+}
+
+std::int64_t Statement::Int64(int column) const {
+    return sqlite3_column_int64(mStatement, column);
 }
 
 std::string Statement::Text(int column) const {

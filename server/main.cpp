@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     server::LobbyServer lobby(config, logger);
-    server::RegisterFeatures(lobby.Handlers(),
+    server::RegisterFeatures(lobby.Handlers(), lobby.Periodic(),
                              {config, logger, stores->Users(), stores->Exchange()});
     if (!lobby.Listen(error)) {
         logger.Error(error);

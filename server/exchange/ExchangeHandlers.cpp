@@ -1,23 +1,326 @@
 #include "server/exchange/ExchangeHandlers.h"
 
 #include "protocol/messages/CheckMarket.h"
+#include "protocol/messages/MarketItemAdd.h"
+#include "protocol/messages/MarketItemFirst.h"
+#include "protocol/messages/MarketItemInfo.h"
+#include "protocol/messages/MarketItemNext.h"
+#include "protocol/messages/MarketItemSeller.h"
+#include "protocol/messages/MarketItemSellerDelete.h"
+#include "protocol/messages/MarketItemSellerUp.h"
+#include "protocol/messages/MarketItemView.h"
+#include "server/exchange/ExchangeRules.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace server {
 
-Outcome HandleCheckMarket(Request& request, const FeatureServices& services) {
-    const std::optional<std::int32_t> newest = services.exchange.NewestUpdateStamp();
-    if (!newest) {
-        services.logger.Error("CheckMarket failed peer=" + request.session.address + ": " +
-                              services.exchange.LastError());
-        return Outcome::Refuse(protocol::EnumBadCommand::InnerError);
-    }
-    protocol::messages::CheckMarketReply{*newest}.Write(request.reply);
-    return Outcome::Reply();
-}
+namespace {
 
-void RegisterExchangeHandlers(Dispatcher& dispatcher, const FeatureServices& services) {
-    dispatcher.Register(protocol::EnumRpc::CheckMarket, Dispatcher::Access::LoggedInOnly,
-                        [services](Request& r) { return HandleCheckMarket(r, services); });
+using namespace protocol::messages;
+using protocol::EnumBadCommand;
+using protocol::EnumRpc;
+
+constexpr std::int64_t SecondsPerDay = 86400;
+/// How often the sweep runs, and the most it removes in one run (one commit).
+constexpr std::int64_t SweepEveryMs = 1000;
+constexpr std::size_t SweepBatch = 64;
+
+/// The exchange's requests over its store: the rules of who sees and may change what.
+class Exchange {
+public:
+    explicit Exchange(const FeatureServices& services)
+        : mServices(services), mStore(services.exchange),
+          mLifetime(services.config.offerLifetimeDays * SecondsPerDay,
+                    services.config.expiredOfferDays * SecondsPerDay) {}
+
+    Outcome CheckMarket(Request& request) {
+        const std::optional<std::int32_t> newest = mStore.NewestUpdateStamp();
+        if (!newest) {
+            return Failed(request, "CheckMarket");
+        }
+        CheckMarketReply{*newest}.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome First(Request& request) {
+        const StoredOffer* newest = mStore.Newest();
+        MarketItemFirstReply reply;
+        if (newest && mLifetime.Live(*newest, mServices.nowSeconds())) {
+            reply = {newest->slot, newest->offer.mUniqueId, newest->offer.mUpdateTime};
+        }
+        reply.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome Next(Request& request) {
+        const auto asked = MarketItemNextRequest::Read(request.payload);
+        if (!asked) {
+            return Outcome::Malformed();
+        }
+        const std::int32_t now = mServices.nowSeconds();
+        const StoredOffer* offer = LiveAt(asked->slot, asked->uniqueId, now);
+        MarketItemNextReply reply{.uniqueId = asked->uniqueId};
+        if (offer) {
+            reply.slot = offer->slot;
+            reply.stamp = offer->offer.mUpdateTime;
+            // Offers expire in stamp order: an expired successor ends the list.
+            const StoredOffer* older = mStore.Older(*offer);
+            if (older && mLifetime.Live(*older, now)) {
+                reply.nextSlot = older->slot;
+                reply.nextUniqueId = older->offer.mUniqueId;
+                reply.nextStamp = older->offer.mUpdateTime;
+            }
+        }
+        reply.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome Info(Request& request) {
+        const auto asked = MarketItemInfoRequest::Read(request.payload);
+        if (!asked) {
+            return Outcome::Malformed();
+        }
+        const std::int32_t now = mServices.nowSeconds();
+        MarketItemInfoReply reply;
+        if (const StoredOffer* offer = LiveAt(asked->slot, asked->uniqueId, now)) {
+            reply.slot = offer->slot;
+            reply.offer = Reported(*offer, now);
+        }
+        reply.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome View(Request& request) {
+        const auto asked = MarketItemRequest::Read(request.payload);
+        if (!asked) {
+            return Outcome::Malformed();
+        }
+        MarketItemReply reply;
+        if (const StoredOffer* offer =
+                LiveAt(asked->slot, asked->uniqueId, mServices.nowSeconds())) {
+            reply.offer = offer->offer;
+        }
+        reply.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome Edit(Request& request) {
+        const auto asked = MarketItemEditRequest::Read(request.payload);
+        if (!asked) {
+            return Outcome::Malformed();
+        }
+        MarketItemEditReply reply;
+        if (const StoredOffer* offer =
+                KeptAt(asked->slot, asked->uniqueId, mServices.nowSeconds())) {
+            if (!OwnedBy(*offer, request, "edit")) {
+                return Outcome::Refuse(EnumBadCommand::BadData);
+            }
+            reply.offer = offer->offer;
+        }
+        reply.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome Add(Request& request) {
+        const auto sent = MarketItemAddRequest::Read(request.payload);
+        if (!sent || request.payload.Remaining() != 0) {
+            return Outcome::Malformed();
+        }
+        if (const std::string refusal = RefusalOf(sent->offer); !refusal.empty()) {
+            Note(request, "offer refused: " + refusal);
+            return Outcome::Refuse(EnumBadCommand::BadData);
+        }
+        const std::int32_t now = mServices.nowSeconds();
+        const std::int32_t seller = request.session.userId;
+        if (sent->slot < 0 && sent->offer.mUniqueId < 0) {
+            return List(request, sent->offer, seller, now);
+        }
+        const StoredOffer* offer = KeptAt(sent->slot, sent->offer.mUniqueId, now);
+        if (!offer) {
+            Note(request, "change of an offer that is gone");
+            return Outcome::Refuse(EnumBadCommand::BadData);
+        }
+        if (!OwnedBy(*offer, request, "change")) {
+            return Outcome::Refuse(EnumBadCommand::BadData);
+        }
+        if (!mStore.Change(*offer, sent->offer)) {
+            return Failed(request, "MarketItemAdd");
+        }
+        MarketItemAddReply{.liveOffers = LiveOffersOf(seller, now)}.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome Seller(Request& request) {
+        const auto asked = MarketItemSellerRequest::Read(request.payload);
+        if (!asked) {
+            return Outcome::Malformed();
+        }
+        const std::int32_t now = mServices.nowSeconds();
+        // Stamps are unique, so the offer at the cursor is the one the app received last.
+        const StoredOffer* next = nullptr;
+        for (const StoredOffer* offer : mStore.OffersOf(request.session.userId)) {
+            const std::int32_t stamp = offer->offer.mUpdateTime;
+            if (mLifetime.Kept(*offer, now) && (asked->cursor < 0 || stamp < asked->cursor) &&
+                (!next || stamp > next->offer.mUpdateTime)) {
+                next = offer;
+            }
+        }
+        MarketItemSellerInfo reply;
+        if (next) {
+            reply.slot = next->slot;
+            reply.offer = Reported(*next, now);
+        }
+        reply.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome Up(Request& request) {
+        const auto asked = MarketItemSellerUpRequest::Read(request.payload);
+        if (!asked) {
+            return Outcome::Malformed();
+        }
+        const std::int32_t now = mServices.nowSeconds();
+        const StoredOffer* offer = KeptAt(asked->slot, asked->uniqueId, now);
+        if (!offer) {
+            Note(request, "bump of an offer that is gone");
+            return Outcome::Refuse(EnumBadCommand::BadData);
+        }
+        if (!OwnedBy(*offer, request, "bump")) {
+            return Outcome::Refuse(EnumBadCommand::BadData);
+        }
+        if (std::int64_t{now} - offer->changedAt < mServices.config.bumpCooldownSeconds) {
+            return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
+        }
+        const std::int32_t uniqueId = offer->offer.mUniqueId;
+        if (!mStore.Bump(*offer, now)) {
+            return Failed(request, "MarketItemSellerUp");
+        }
+        MarketItemSellerUpReply{LiveOffersOf(request.session.userId, now), uniqueId}.Write(
+            request.reply);
+        return Outcome::Reply();
+    }
+
+    Outcome Delete(Request& request) {
+        const auto asked = MarketItemSellerDeleteRequest::Read(request.payload);
+        if (!asked) {
+            return Outcome::Malformed();
+        }
+        if (const StoredOffer* offer =
+                KeptAt(asked->slot, asked->uniqueId, mServices.nowSeconds())) {
+            if (!OwnedBy(*offer, request, "delete")) {
+                return Outcome::Refuse(EnumBadCommand::BadData);
+            }
+            if (!mStore.Remove(*offer)) {
+                return Failed(request, "MarketItemSellerDelete");
+            }
+        }
+        MarketItemSellerDeleteReply{asked->uniqueId}.Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    /// Removes a batch of the offers no longer kept, oldest first.
+    void Sweep() {
+        const std::optional<std::size_t> removed =
+            mStore.RemoveChangedBefore(mLifetime.KeptSince(mServices.nowSeconds()), SweepBatch);
+        if (!removed) {
+            mServices.logger.Error("exchange sweep failed: " + mStore.LastError());
+        } else if (*removed > 0) {
+            mServices.logger.Info("exchange sweep removed " + std::to_string(*removed) +
+                                  " expired offers");
+        }
+    }
+
+private:
+    Outcome List(Request& request, const MarketOffer& sent, std::int32_t seller, std::int32_t now) {
+        const std::int32_t live = LiveOffersOf(seller, now);
+        if (live >= static_cast<std::int64_t>(mServices.config.maxOffersPerSeller)) {
+            Note(request, "listing over the limit of " +
+                              std::to_string(mServices.config.maxOffersPerSeller) + " offers");
+            return Outcome::Refuse(EnumBadCommand::BadData);
+        }
+        MarketOffer offer = sent;
+        offer.mUserId = seller;
+        const StoredOffer* listed = mStore.List(offer, now);
+        if (!listed) {
+            return Failed(request, "MarketItemAdd");
+        }
+        MarketItemAddReply{live + 1, listed->slot, listed->offer.mUniqueId,
+                           listed->offer.mUpdateTime}
+            .Write(request.reply);
+        return Outcome::Reply();
+    }
+
+    const StoredOffer* LiveAt(std::int32_t slot, std::int32_t uniqueId, std::int32_t now) const {
+        const StoredOffer* offer = mStore.Find(slot, uniqueId);
+        return offer && mLifetime.Live(*offer, now) ? offer : nullptr;
+    }
+
+    const StoredOffer* KeptAt(std::int32_t slot, std::int32_t uniqueId, std::int32_t now) const {
+        const StoredOffer* offer = mStore.Find(slot, uniqueId);
+        return offer && mLifetime.Kept(*offer, now) ? offer : nullptr;
+    }
+
+    std::int32_t LiveOffersOf(std::int32_t seller, std::int32_t now) const {
+        const auto offers = mStore.OffersOf(seller);
+        return static_cast<std::int32_t>(
+            std::count_if(offers.begin(), offers.end(),
+                          [&](const StoredOffer* offer) { return mLifetime.Live(*offer, now); }));
+    }
+
+    /// The offer as a reply reports it: with the seconds it has left.
+    MarketOffer Reported(const StoredOffer& stored, std::int32_t now) const {
+        MarketOffer offer = stored.offer;
+        offer.mExpireTime = mLifetime.SecondsLeftOnTheWire(stored, now);
+        return offer;
+    }
+
+    bool OwnedBy(const StoredOffer& offer, const Request& request, const char* action) const {
+        if (offer.offer.mUserId == request.session.userId) {
+            return true;
+        }
+        Note(request, std::string(action) + " of offer " + std::to_string(offer.offer.mUniqueId) +
+                          " of user " + std::to_string(offer.offer.mUserId) + " refused");
+        return false;
+    }
+
+    void Note(const Request& request, const std::string& what) const {
+        mServices.logger.Debug("exchange peer=" + request.session.address +
+                               " user=" + std::to_string(request.session.userId) + ": " + what);
+    }
+
+    Outcome Failed(const Request& request, const char* what) const {
+        mServices.logger.Error(std::string(what) + " failed peer=" + request.session.address +
+                               ": " + mStore.LastError());
+        return Outcome::Refuse(EnumBadCommand::InnerError);
+    }
+
+    FeatureServices mServices;
+    ExchangeStore& mStore;
+    OfferLifetime mLifetime;
+};
+
+} // namespace
+
+void RegisterExchangeHandlers(Dispatcher& dispatcher, PeriodicTasks& periodic,
+                              const FeatureServices& services) {
+    const auto exchange = std::make_shared<Exchange>(services);
+    const auto add = [&](EnumRpc type, Outcome (Exchange::*handler)(Request&)) {
+        dispatcher.Register(type, Dispatcher::Access::LoggedInOnly,
+                            [exchange, handler](Request& r) { return (*exchange.*handler)(r); });
+    };
+    add(EnumRpc::CheckMarket, &Exchange::CheckMarket);
+    add(EnumRpc::MarketItemFirst, &Exchange::First);
+    add(EnumRpc::MarketItemNext, &Exchange::Next);
+    add(EnumRpc::MarketItemInfo, &Exchange::Info);
+    add(EnumRpc::MarketItem, &Exchange::View);
+    add(EnumRpc::MarketItemEdit, &Exchange::Edit);
+    add(EnumRpc::MarketItemAdd, &Exchange::Add);
+    add(EnumRpc::MarketItemSeller, &Exchange::Seller);
+    add(EnumRpc::MarketItemSellerUp, &Exchange::Up);
+    add(EnumRpc::MarketItemSellerDelete, &Exchange::Delete);
+    periodic.Add(SweepEveryMs, [exchange] { exchange->Sweep(); });
 }
 
 } // namespace server

@@ -3,13 +3,26 @@
 
 #include "server/Dispatcher.h"
 #include "server/FeatureServices.h"
+#include "server/PeriodicTasks.h"
 
 namespace server {
 
-/// `CheckMarket`, the poll every app sends each minute: answers the newest update stamp.
-Outcome HandleCheckMarket(Request& request, const FeatureServices& services);
-
-/// Registers every exchange handler (logged-in peers only).
-void RegisterExchangeHandlers(Dispatcher& dispatcher, const FeatureServices& services);
+/// Registers every exchange request (logged-in peers only) and the sweep that removes offers no
+/// longer kept, a batch a second.
+///
+/// Buyers (`MarketItemFirst`, `MarketItemNext`, `MarketItemInfo`, `MarketItem`) see live offers
+/// only; an expired offer is answered as gone at once. Sellers (`MarketItemSeller`,
+/// `MarketItemEdit`, a change by `MarketItemAdd`, `MarketItemSellerUp`,
+/// `MarketItemSellerDelete`) reach their own offers, live or expired and still kept; an offer of
+/// another user is refused with `BadData` and left as it is. Every add form is checked
+/// (RefusalOf) before anything is stored, and a listing or bump is committed before its reply.
+///
+/// Answers for an offer that is gone: `MarketItemFirst` the slot -1 alone, `MarketItemNext` the
+/// slot -1 and the unique id asked about, `MarketItemInfo` the slot -1, `MarketItem` and
+/// `MarketItemEdit` a view form of unique id -1, `MarketItemSellerDelete` the unique id asked
+/// about (the offer is gone either way); a change or bump of an offer that is gone is refused with
+/// `BadData`, since their replies have no form that says so.
+void RegisterExchangeHandlers(Dispatcher& dispatcher, PeriodicTasks& periodic,
+                              const FeatureServices& services);
 
 } // namespace server

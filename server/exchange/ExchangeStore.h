@@ -1,24 +1,72 @@
 #pragma once
-// The exchange's state kept between runs.
+// The exchange's offers, kept between runs.
 
+#include "protocol/messages/MarketOffer.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace server {
 
-/// The exchange, behind an interface so another database can stand in; for now it holds the
-/// newest update stamp that every login and every poll reports. Changes are committed before the
-/// call returns; calls come from the server thread only. Each call clears `LastError()` first, and
-/// a failing call returns std::nullopt or false and leaves `LastError()` saying why.
+/// One offer the exchange keeps, from its listing until it is deleted or swept away.
+struct StoredOffer {
+    /// Its place in the exchange's table: a small number, taken again once the offer is gone.
+    std::int32_t slot = -1;
+    /// Its fields: the seller is `mUserId`, the update stamp `mUpdateTime`; `mExpireTime` is not
+    /// kept (replies compute it from `changedAt`).
+    protocol::messages::MarketOffer offer;
+    /// Wire seconds of the listing or the last bump; its expiry and the bump cooldown count from
+    /// here. Never older than that of an offer with an older stamp, so offers expire in stamp
+    /// order.
+    std::int32_t changedAt = 0;
+};
+
+/// The offers, behind an interface so another database can stand in (one serving several lobby
+/// processes would keep the reads below as a cache that follows the database's change notices).
+///
+/// Reads are answered from memory and never fail; a pointer they return stays valid until the next
+/// write. Every write is committed before the call returns, so a reply sent after it never
+/// announces what a crash could lose; a failing write changes nothing, returns null or false (or
+/// std::nullopt) and leaves `LastError()` saying why. Each write clears `LastError()` first. The
+/// store gives the addresses and stamps: slots are the smallest free ones, unique ids are never
+/// given twice, and stamps rise strictly across the whole exchange, so no two offers ever share
+/// one. Calls come from the server thread only.
 class ExchangeStore {
 public:
     virtual ~ExchangeStore() = default;
 
-    /// Newest update stamp of the exchange in wire seconds, -1 while none was recorded.
+    /// The newest stamp the exchange ever gave (deleted offers' included), -1 while none.
     virtual std::optional<std::int32_t> NewestUpdateStamp() = 0;
-    /// Raises the newest update stamp (an older stamp leaves it as it is).
-    virtual bool RecordUpdateStamp(std::int32_t stamp) = 0;
+
+    /// The offer at `slot` whose unique id is `uniqueId`; null when the pair names none.
+    virtual const StoredOffer* Find(std::int32_t slot, std::int32_t uniqueId) const = 0;
+    /// The offer with the newest stamp; null while the exchange is empty.
+    virtual const StoredOffer* Newest() const = 0;
+    /// The offer with the oldest stamp; null while the exchange is empty.
+    virtual const StoredOffer* Oldest() const = 0;
+    /// The offer whose stamp comes next below that of `offer`; null when it is the oldest.
+    virtual const StoredOffer* Older(const StoredOffer& offer) const = 0;
+    /// Every offer of `seller`, in no particular order.
+    virtual std::span<const StoredOffer* const> OffersOf(std::int32_t seller) const = 0;
+
+    /// Lists `offer` (its seller in `mUserId`) as changed at `changedAt`, with a free slot, a new
+    /// unique id and the next stamp (at least `changedAt`).
+    virtual const StoredOffer* List(const protocol::messages::MarketOffer& offer,
+                                    std::int32_t changedAt) = 0;
+    /// Replaces the account of `stored` (every field of the add form but the ids) by that of
+    /// `offer`; its addresses, seller, stamp and changedAt stay.
+    virtual bool Change(const StoredOffer& stored,
+                        const protocol::messages::MarketOffer& offer) = 0;
+    /// Gives `stored` the next stamp and `changedAt`, which puts it at the head of the exchange.
+    virtual const StoredOffer* Bump(const StoredOffer& stored, std::int32_t changedAt) = 0;
+    virtual bool Remove(const StoredOffer& stored) = 0;
+    /// Removes, oldest stamp first, up to `limit` offers changed before `cutoff`, in one commit;
+    /// how many it removed.
+    virtual std::optional<std::size_t> RemoveChangedBefore(std::int32_t cutoff,
+                                                           std::size_t limit) = 0;
 
     virtual const std::string& LastError() const = 0;
 };

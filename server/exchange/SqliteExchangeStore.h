@@ -1,32 +1,67 @@
 #pragma once
-// The exchange's state in the lobby's SQLite database.
+// The exchange's offers in the lobby's SQLite database.
 
 #include "server/Database.h"
 #include "server/exchange/ExchangeStore.h"
+#include "server/exchange/OfferIndex.h"
 
 #include <memory>
 
 namespace server {
 
-/// The exchange in its tables. The newest update stamp, asked for by every poll of every app, is
-/// read once at creation and then kept in memory, since each query would cost a file lock and
-/// unlock; that holds because the server is its file's only writer. The database must outlive it.
+/// The offers in their table, with every offer also in an OfferIndex that answers the reads: it is
+/// loaded once at creation and changed after each commit. That holds because the server is its
+/// file's only writer. A write that changes more than one row (a listing with the exchange's
+/// newest stamp and unique id) is one transaction. The database must outlive the store.
 class SqliteExchangeStore final : public ExchangeStore {
 public:
-    /// Prepares the statements and reads the stamp; null, with `error` set, when that fails.
+    /// Prepares the statements and loads the offers; null, with `error` set, when that fails.
     static std::unique_ptr<SqliteExchangeStore> Create(Database& database, std::string& error);
 
-    std::optional<std::int32_t> NewestUpdateStamp() override;
-    bool RecordUpdateStamp(std::int32_t stamp) override;
+    std::optional<std::int32_t> NewestUpdateStamp() override { return mNewestStamp; }
+    const StoredOffer* Find(std::int32_t slot, std::int32_t uniqueId) const override {
+        return mIndex.Find(slot, uniqueId);
+    }
+    const StoredOffer* Newest() const override { return mIndex.Newest(); }
+    const StoredOffer* Oldest() const override { return mIndex.Oldest(); }
+    const StoredOffer* Older(const StoredOffer& offer) const override {
+        return mIndex.Older(offer);
+    }
+    std::span<const StoredOffer* const> OffersOf(std::int32_t seller) const override {
+        return mIndex.OffersOf(seller);
+    }
+
+    const StoredOffer* List(const protocol::messages::MarketOffer& offer,
+                            std::int32_t changedAt) override;
+    bool Change(const StoredOffer& stored, const protocol::messages::MarketOffer& offer) override;
+    const StoredOffer* Bump(const StoredOffer& stored, std::int32_t changedAt) override;
+    bool Remove(const StoredOffer& stored) override;
+    std::optional<std::size_t> RemoveChangedBefore(std::int32_t cutoff, std::size_t limit) override;
     const std::string& LastError() const override { return mLastError; }
 
 private:
     explicit SqliteExchangeStore(Database& database) : mDatabase(database) {}
-    bool LoadNewestStamp(std::string& error);
+    bool Prepare(std::string& error);
+    bool Load(std::string& error);
+    /// The stamp and changedAt the next listing or bump gets; false when the stamps ran out.
+    bool NextStamp(std::int32_t& changedAt, std::int32_t& stamp);
+    /// Runs `statement` to its end; false, with `LastError()` set to `what` and why, otherwise.
+    bool Run(Statement& statement, const char* what);
+    /// Runs `writes` inside one transaction; false, rolled back, when one of them fails.
+    template <typename Writes> bool InTransaction(const char* what, Writes writes);
 
     Database& mDatabase;
-    std::unique_ptr<Statement> mRaiseStamp;
+    std::unique_ptr<Statement> mInsert;
+    std::unique_ptr<Statement> mSaveState;
+    std::unique_ptr<Statement> mChange;
+    std::unique_ptr<Statement> mBump;
+    std::unique_ptr<Statement> mDelete;
+    std::unique_ptr<Statement> mBegin;
+    std::unique_ptr<Statement> mCommit;
+    std::unique_ptr<Statement> mRollback;
+    OfferIndex mIndex;
     std::int32_t mNewestStamp = -1;
+    std::int32_t mLastUniqueId = -1;
     std::string mLastError;
 };
 

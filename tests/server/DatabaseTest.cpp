@@ -33,11 +33,14 @@ TEST_F(DatabaseTest, KeepsEveryStoreAcrossReopenInWalMode) {
     {
         auto stores = Open();
         id = stores->Users().CreateUser("device-a", "token-a", 1)->userId;
-        stores->Exchange().RecordUpdateStamp(42);
+        protocol::messages::MarketOffer offer;
+        offer.mUserId = id;
+        stores->Exchange().List(offer, 42);
     }
     auto reopened = Open();
     EXPECT_EQ(reopened->Users().FindUserByDevice("device-a")->userId, id);
     EXPECT_EQ(reopened->Exchange().NewestUpdateStamp(), 42);
+    EXPECT_EQ(reopened->Exchange().Newest()->offer.mUserId, id);
     EXPECT_EQ(QueryText("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(QueryText("PRAGMA user_version"), std::to_string(Database::SchemaVersion()));
 }

@@ -171,7 +171,7 @@ TEST_F(LobbyServerTest, AnswersTheRecordedExchangeTime) {
         std::string error;
         auto stores = server::SqliteStores::Open((mDir.path() / "lobby.sqlite").string(), error);
         ASSERT_TRUE(stores) << error;
-        ASSERT_TRUE(stores->Exchange().RecordUpdateStamp(536870912));
+        ASSERT_TRUE(stores->Exchange().List(protocol::messages::MarketOffer{}, 536870912));
     }
     Start();
     auto peer = Peer();

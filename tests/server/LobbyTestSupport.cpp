@@ -126,7 +126,8 @@ server::ServerConfig TestConfig(const std::filesystem::path& database) {
     return config;
 }
 
-InProcessServer::InProcessServer(server::ServerConfig config)
+InProcessServer::InProcessServer(server::ServerConfig config,
+                                 std::function<std::int32_t()> nowSeconds)
     : mConfig(std::move(config)), mLogger(mLog, server::LogLevel::Debug) {
     std::string error;
     mStores = server::SqliteStores::Open(mConfig.databasePath, error);
@@ -136,8 +137,9 @@ InProcessServer::InProcessServer(server::ServerConfig config)
     // Another process may take the ports between the check and the bind: try a few pairs.
     for (int attempt = 0;; ++attempt) {
         mServer = std::make_unique<server::LobbyServer>(mConfig, mLogger);
-        server::RegisterFeatures(mServer->Handlers(),
-                                 {mConfig, mLogger, mStores->Users(), mStores->Exchange()});
+        server::RegisterFeatures(
+            mServer->Handlers(), mServer->Periodic(),
+            {mConfig, mLogger, mStores->Users(), mStores->Exchange(), nowSeconds});
         if (mServer->Listen(error)) {
             break;
         }

@@ -5,6 +5,7 @@
 #include "protocol/FrameSplitter.h"
 #include "protocol/Writer.h"
 #include "protocol/messages/GetUserInfo.h"
+#include "server/EpochTime.h"
 #include "server/LobbyServer.h"
 #include "server/SqliteStores.h"
 #include "transport/EnetHost.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -69,7 +71,9 @@ server::ServerConfig TestConfig(const std::filesystem::path& database);
 /// destruction. The stores and the log belong to the server thread while it runs.
 class InProcessServer {
 public:
-    explicit InProcessServer(server::ServerConfig config);
+    /// `nowSeconds` is the server's clock (wire seconds); it is called on the server thread.
+    explicit InProcessServer(server::ServerConfig config,
+                             std::function<std::int32_t()> nowSeconds = server::WireSecondsNow);
     ~InProcessServer();
     /// Stops the thread; afterwards `Log()` and `Stores()` are safe to use.
     void Stop();

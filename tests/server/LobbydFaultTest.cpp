@@ -1,6 +1,8 @@
-// The real korvana-lobbyd under faults: killed mid-write, out of disk space, on a read-only file,
-// stopped under load. `make soak` runs the long forms (KORVANA_SOAK set).
+// The real korvana-lobbyd under faults: killed mid-write (logins, listings), out of disk space, on
+// a read-only file, stopped under load. `make soak` runs the long forms (KORVANA_SOAK set).
+#include "ExchangePeer.h"
 #include "Lobbyd.h"
+#include "protocol/messages/MarketItemInfo.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -103,6 +105,78 @@ TEST_F(LobbydFaultTest, AcknowledgedUsersSurviveKillsDuringBurstsOfFirstLogins) 
     for (const std::string& device : devices) {
         ASSERT_TRUE(ReadLoginReply(peer->Ask(Login().Device(device).Build()))) << device;
     }
+}
+
+TEST_F(LobbydFaultTest, AcknowledgedOffersSurviveKillsDuringBurstsOfListings) {
+    using namespace protocol::messages;
+    const int rounds = Soak() ? 25 : 3;
+    const int sellerCount = 4;
+    const int burst = Soak() ? 50 : 15;
+    struct Listed {
+        std::int32_t seller;
+        MarketItemAddReply reply;
+    };
+    std::vector<Listed> acknowledged;
+    std::int32_t highestId = -1;
+    const auto expectAllFound = [&] {
+        ExchangePeer buyer(mPort, "buyer");
+        ASSERT_TRUE(buyer.Ready());
+        for (const Listed& listed : acknowledged) {
+            SCOPED_TRACE(listed.reply.uniqueId);
+            const auto info = buyer.Ask<MarketItemInfoReply>(
+                MarketItemInfoRequest{listed.reply.slot, listed.reply.uniqueId});
+            ASSERT_TRUE(info.reply);
+            ASSERT_EQ(info.reply->slot, listed.reply.slot);
+            ASSERT_EQ(info.reply->offer.mUserId, listed.seller);
+            ASSERT_EQ(info.reply->offer.mUpdateTime, listed.reply.stamp);
+        }
+    };
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto lobbyd = Launch({"--max-offers-per-seller", "100000"});
+        ASSERT_TRUE(lobbyd->WaitListening(3s));
+        expectAllFound();
+
+        std::vector<std::unique_ptr<ExchangePeer>> sellers;
+        for (int p = 0; p < sellerCount; ++p) {
+            sellers.push_back(std::make_unique<ExchangePeer>(mPort, "seller-" + std::to_string(p)));
+            ASSERT_TRUE(sellers.back()->Ready());
+        }
+        protocol::Writer listing;
+        MarketItemAddRequest{.offer = OfferToList()}.Write(listing);
+        for (int i = 0; i < burst; ++i) {
+            for (const auto& seller : sellers) {
+                seller->Peer().Send(listing);
+            }
+        }
+        // The kill lands once the first answer is back, while the rest are being written.
+        const auto collect = [&](const ExchangePeer& seller, const ReceivedFrame& frame) {
+            const auto answer = ExchangePeer::Read<MarketItemAddReply>(frame);
+            if (answer.reply && answer.reply->slot >= 0) {
+                acknowledged.push_back({seller.UserId(), *answer.reply});
+                highestId = std::max(highestId, answer.reply->uniqueId);
+            }
+        };
+        if (const auto first = sellers[0]->Peer().Receive()) {
+            collect(*sellers[0], *first);
+        }
+        lobbyd->Signal(SIGKILL);
+        ASSERT_EQ(lobbyd->WaitExit(), 128 + SIGKILL);
+        for (const auto& seller : sellers) {
+            for (const ReceivedFrame& frame : seller->Peer().TakeAll()) {
+                collect(*seller, frame);
+            }
+        }
+        ASSERT_EQ(IntegrityCheck(), "ok");
+    }
+    auto lobbyd = Launch({"--max-offers-per-seller", "100000"});
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    EXPECT_GT(acknowledged.size(), 0U);
+    expectAllFound();
+    ExchangePeer seller(mPort, "seller-0");
+    const auto next = seller.List(OfferToList());
+    ASSERT_TRUE(next.reply);
+    EXPECT_GT(next.reply->uniqueId, highestId) << "no unique id is given twice across kills";
 }
 
 TEST_F(LobbydFaultTest, AFullDiskIsAnsweredWithInnerErrorAndLosesNothing) {

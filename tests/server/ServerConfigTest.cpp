@@ -59,7 +59,15 @@ TEST(ServerConfig, FlagsAndEnvironmentSetEveryValue) {
                                "--max-unsent-replies",
                                "40",
                                "--max-peers-per-address",
-                               "5"});
+                               "5",
+                               "--max-offers-per-seller",
+                               "3",
+                               "--bump-cooldown-seconds",
+                               "0",
+                               "--offer-lifetime-days",
+                               "7",
+                               "--expired-offer-days",
+                               "2"});
     ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Run) << parsed.error;
     const auto& c = parsed.config;
     EXPECT_EQ(c.bindAddress, "0.0.0.0");
@@ -77,6 +85,10 @@ TEST(ServerConfig, FlagsAndEnvironmentSetEveryValue) {
     EXPECT_EQ(c.maxBusySeconds, 9U);
     EXPECT_EQ(c.maxUnsentReplies, 40U);
     EXPECT_EQ(c.maxPeersPerAddress, 5U);
+    EXPECT_EQ(c.maxOffersPerSeller, 3U);
+    EXPECT_EQ(c.bumpCooldownSeconds, 0U);
+    EXPECT_EQ(c.offerLifetimeDays, 7U);
+    EXPECT_EQ(c.expiredOfferDays, 2U);
 }
 
 class ServerConfigSaltFile : public testing::Test {

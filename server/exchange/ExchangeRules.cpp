@@ -1,0 +1,134 @@
+#include "server/exchange/ExchangeRules.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace server {
+
+namespace {
+
+using protocol::messages::MarketOffer;
+
+/// Why `code` is refused as one of an offer's planner codes, empty when it is not.
+std::string TextRefusal(const char* name, std::string_view code, std::size_t maxBytes) {
+    if (code.size() > maxBytes) {
+        return std::string(name) + " of " + std::to_string(code.size()) + " bytes, over " +
+               std::to_string(maxBytes);
+    }
+    if (!IsUtf8(code)) {
+        return std::string(name) + " is not UTF-8";
+    }
+    return {};
+}
+
+std::string EquipmentRefusal(std::string_view equipment) {
+    if (equipment.empty()) {
+        return {};
+    }
+    std::size_t sets = 0;
+    for (std::size_t start = 0; start <= equipment.size(); ++sets) {
+        const std::size_t end = std::min(equipment.find('|', start), equipment.size());
+        if (std::string refusal =
+                TextRefusal("an equipment set", equipment.substr(start, end - start),
+                            OfferLimits::EquipmentSetBytes);
+            !refusal.empty()) {
+            return refusal;
+        }
+        start = end + 1;
+    }
+    if (sets > OfferLimits::EquipmentSets) {
+        return std::to_string(sets) + " equipment sets, over " +
+               std::to_string(OfferLimits::EquipmentSets);
+    }
+    return {};
+}
+
+bool CountsNegative(const MarketOffer& offer) {
+    const bool troops =
+        std::any_of(protocol::messages::ArmyFields.begin(), protocol::messages::ArmyFields.end(),
+                    [&](auto field) { return offer.*field < 0; });
+    const bool resources = std::any_of(protocol::messages::ResourceFields.begin(),
+                                       protocol::messages::ResourceFields.end(),
+                                       [&](auto field) { return offer.*field < 0; });
+    return troops || resources || offer.mArchaicTome < 0 || offer.mGem < 0 || offer.mStar < 0;
+}
+
+} // namespace
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t point = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            point = (point << 6) | (next & 0x3F);
+        }
+        constexpr std::uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string RefusalOf(const MarketOffer& offer) {
+    if (offer.mPrice <= 0) {
+        return "price " + std::to_string(offer.mPrice) + " is not above 0";
+    }
+    if (offer.mMight < OfferLimits::MinMight) {
+        return "might " + std::to_string(offer.mMight) + " is below " +
+               std::to_string(OfferLimits::MinMight);
+    }
+    if (CountsNegative(offer)) {
+        return "a count is negative";
+    }
+    for (std::string refusal :
+         {TextRefusal("the text", offer.mInfo, OfferLimits::InfoBytes),
+          TextRefusal("the hero code", offer.mHeroes, OfferLimits::PlannerCodeBytes),
+          TextRefusal("the familiar code", offer.mFams, OfferLimits::PlannerCodeBytes),
+          TextRefusal("the academy code", offer.mAcademy, OfferLimits::PlannerCodeBytes),
+          EquipmentRefusal(offer.mEquipment)}) {
+        if (!refusal.empty()) {
+            return refusal;
+        }
+    }
+    return {};
+}
+
+std::int32_t OfferLifetime::SecondsLeftOnTheWire(const StoredOffer& offer, std::int32_t now) const {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(SecondsLeft(offer, now), std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t OfferLifetime::KeptSince(std::int32_t now) const {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{now} - mLifetimeSeconds - mExpiredSeconds,
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace server

@@ -1,0 +1,114 @@
+#include "server/exchange/OfferIndex.h"
+
+#include <algorithm>
+
+namespace server {
+
+const StoredOffer* OfferIndex::Find(std::int32_t slot, std::int32_t uniqueId) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= mSlots.size()) {
+        return nullptr;
+    }
+    const Node* node = mSlots[static_cast<std::size_t>(slot)].get();
+    return node && node->stored.offer.mUniqueId == uniqueId ? &node->stored : nullptr;
+}
+
+const StoredOffer* OfferIndex::Older(const StoredOffer& offer) const {
+    return Stored(mSlots[static_cast<std::size_t>(offer.slot)]->older);
+}
+
+const StoredOffer* OfferIndex::Newer(const StoredOffer& offer) const {
+    return Stored(mSlots[static_cast<std::size_t>(offer.slot)]->newer);
+}
+
+std::span<const StoredOffer* const> OfferIndex::OffersOf(std::int32_t seller) const {
+    const auto found = mBySeller.find(seller);
+    if (found == mBySeller.end()) {
+        return {};
+    }
+    return found->second;
+}
+
+std::int32_t OfferIndex::FreeSlot() const {
+    return mFreeSlots.empty() ? static_cast<std::int32_t>(mSlots.size()) : *mFreeSlots.begin();
+}
+
+const StoredOffer& OfferIndex::Add(StoredOffer offer) {
+    const auto slot = static_cast<std::size_t>(offer.slot);
+    for (std::size_t hole = mSlots.size(); hole < slot; ++hole) {
+        mFreeSlots.insert(static_cast<std::int32_t>(hole));
+    }
+    if (slot >= mSlots.size()) {
+        mSlots.resize(slot + 1);
+    }
+    mFreeSlots.erase(offer.slot);
+    mSlots[slot] = std::make_unique<Node>(Node{std::move(offer)});
+    Node& node = *mSlots[slot];
+    LinkAsNewest(node);
+    mBySeller[node.stored.offer.mUserId].push_back(&node.stored);
+    ++mSize;
+    return node.stored;
+}
+
+const StoredOffer& OfferIndex::Renew(const StoredOffer& offer, std::int32_t stamp,
+                                     std::int32_t changedAt) {
+    Node& node = NodeOf(offer);
+    Unlink(node);
+    node.stored.offer.mUpdateTime = stamp;
+    node.stored.changedAt = changedAt;
+    LinkAsNewest(node);
+    return node.stored;
+}
+
+void OfferIndex::ChangeAccount(const StoredOffer& offer,
+                               const protocol::messages::MarketOffer& account) {
+    protocol::messages::CopyFields(account, NodeOf(offer).stored.offer,
+                                   protocol::messages::AccountFields);
+}
+
+void OfferIndex::Remove(const StoredOffer& offer) {
+    const std::int32_t slot = offer.slot;
+    Node& node = NodeOf(offer);
+    Unlink(node);
+    const auto seller = mBySeller.find(node.stored.offer.mUserId);
+    std::erase(seller->second, &node.stored);
+    if (seller->second.empty()) {
+        mBySeller.erase(seller);
+    }
+    mSlots[static_cast<std::size_t>(slot)].reset();
+    if (static_cast<std::size_t>(slot) + 1 == mSlots.size()) {
+        // The table ends at its last offer, so the free slots stay below its size.
+        while (!mSlots.empty() && !mSlots.back()) {
+            mSlots.pop_back();
+            mFreeSlots.erase(static_cast<std::int32_t>(mSlots.size()));
+        }
+    } else {
+        mFreeSlots.insert(slot);
+    }
+    --mSize;
+}
+
+void OfferIndex::Unlink(Node& node) {
+    if (node.newer) {
+        node.newer->older = node.older;
+    } else {
+        mNewest = node.older;
+    }
+    if (node.older) {
+        node.older->newer = node.newer;
+    } else {
+        mOldest = node.newer;
+    }
+    node.newer = node.older = nullptr;
+}
+
+void OfferIndex::LinkAsNewest(Node& node) {
+    node.older = mNewest;
+    if (mNewest) {
+        mNewest->newer = &node;
+    } else {
+        mOldest = &node;
+    }
+    mNewest = &node;
+}
+
+} // namespace server

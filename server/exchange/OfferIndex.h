@@ -1,0 +1,58 @@
+#pragma once
+// The exchange's offers in memory, the way its requests look them up.
+
+#include "server/exchange/ExchangeStore.h"
+
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace server {
+
+/// The offers by slot, in stamp order (newest first) and by seller, so that every read of the
+/// exchange is a lookup or a step along a list. It knows nothing of the database: the store that
+/// owns it changes it after each commit, so that it always equals the tables. Offers are added as
+/// the newest; a caller adding older ones (a load) adds them oldest first.
+class OfferIndex {
+public:
+    const StoredOffer* Find(std::int32_t slot, std::int32_t uniqueId) const;
+    const StoredOffer* Newest() const { return Stored(mNewest); }
+    const StoredOffer* Oldest() const { return Stored(mOldest); }
+    const StoredOffer* Older(const StoredOffer& offer) const;
+    const StoredOffer* Newer(const StoredOffer& offer) const;
+    std::span<const StoredOffer* const> OffersOf(std::int32_t seller) const;
+    std::size_t Size() const { return mSize; }
+
+    /// The slot the next offer takes: the smallest free one.
+    std::int32_t FreeSlot() const;
+    /// Adds `offer` as the newest at its slot, which must be free (0 or more).
+    const StoredOffer& Add(StoredOffer offer);
+    /// Gives `offer` a new stamp and changedAt and makes it the newest.
+    const StoredOffer& Renew(const StoredOffer& offer, std::int32_t stamp, std::int32_t changedAt);
+    /// Replaces the account of `offer` by that of `account`.
+    void ChangeAccount(const StoredOffer& offer, const protocol::messages::MarketOffer& account);
+    void Remove(const StoredOffer& offer);
+
+private:
+    struct Node {
+        StoredOffer stored;
+        Node* newer = nullptr;
+        Node* older = nullptr;
+    };
+    static const StoredOffer* Stored(const Node* node) { return node ? &node->stored : nullptr; }
+    Node& NodeOf(const StoredOffer& offer) { return *mSlots[static_cast<std::size_t>(offer.slot)]; }
+    void Unlink(Node& node);
+    void LinkAsNewest(Node& node);
+
+    /// Index = slot; empty where no offer is.
+    std::vector<std::unique_ptr<Node>> mSlots;
+    /// The empty slots below mSlots.size(), smallest first.
+    std::set<std::int32_t> mFreeSlots;
+    Node* mNewest = nullptr;
+    Node* mOldest = nullptr;
+    std::size_t mSize = 0;
+    std::unordered_map<std::int32_t, std::vector<const StoredOffer*>> mBySeller;
+};
+
+} // namespace server
