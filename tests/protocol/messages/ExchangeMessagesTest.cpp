@@ -18,24 +18,6 @@ using namespace protocol::messages;
 using protocol::EnumRpc;
 using protocol::Reader;
 
-/// `message` writes `frame`, and `frame` reads back as `message` and nothing more.
-template <typename Message> void ExpectFrame(const Message& message, const Bytes& frame) {
-    EXPECT_EQ(Written(message), frame);
-    Reader in;
-    EXPECT_EQ(ReadPayload<Message>(frame, in), message);
-    EXPECT_EQ(in.Remaining(), 0U);
-}
-
-/// Every proper prefix of `frame`'s payload is refused, with the reader failed.
-template <typename Message> void ExpectShortPayloadsRefused(const Bytes& frame) {
-    for (std::size_t cut = protocol::FrameHeaderSize; cut < frame.size(); ++cut) {
-        SCOPED_TRACE(cut);
-        Reader in;
-        EXPECT_FALSE(ReadPayload<Message>(Bytes(frame.begin(), frame.begin() + cut), in));
-        EXPECT_TRUE(in.Failed());
-    }
-}
-
 TEST(MarketItemFirst, TheRequestHasNoFieldsAndTheReplyNamesTheHead) {
     ExpectFrame(MarketItemFirstRequest{}, {0x00, 0x00, 0x6F, 0x00});
     ExpectFrame(MarketItemFirstReply{}, {0x04, 0x00, 0x6F, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});

@@ -1,0 +1,8 @@
+// Fuzz target: the arena's question, as the server reads it.
+#include "fuzz/protocol/MessageContract.h"
+#include "protocol/messages/ColliseumTeams.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::CheckMessageReader<protocol::messages::ColliseumTeamsRequest>({data, size});
+    return 0;
+}
