@@ -78,7 +78,7 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
 
     auto* header = new QHBoxLayout();
     header->addWidget(scene.Localised(NewLabel(object, "FilterTitle"), WindowTexts::Filter), 1);
-    auto* weight = NewLabel(object, "FilterWeight");
+    auto* weight = NewNumberLabel(object, "FilterWeight");
     weight->hide();
     header->addWidget(weight);
     auto* close = NewButton(object, "FilterCloseButton");
@@ -124,9 +124,7 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
         head->addWidget(name, 1);
         head->addWidget(weightText, 0, Qt::AlignTop);
         head->addWidget(remove, 0, Qt::AlignTop);
-        auto* slider = new QSlider(Qt::Horizontal, row);
-        slider->setRange(0, 10);
-        slider->setFocusPolicy(Qt::NoFocus);
+        QSlider* slider = NewSlider(row, 0, 10);
         rowColumn->addLayout(head);
         rowColumn->addWidget(slider);
         InsertBeforeStretch(root, row);

@@ -131,7 +131,7 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     column->addWidget(language);
     korvana.mLanguageDropDown = language;
 
-    auto* version = NewLabel(panel, "Version");
+    auto* version = NewNumberLabel(panel, "Version");
     version->setAlignment(Qt::AlignCenter);
     column->addWidget(version);
     korvana.mVersion = version;
@@ -338,6 +338,7 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
     layout->addWidget(main, 1);
     parts.mFrame = frame;
     window.mObject = frame;
+    window.mMirroredForArabic = {parts.mPageArea, parts.mTotalsPanel, leftPanel};
     return parts;
 }
 

@@ -58,6 +58,7 @@ Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<Q
     mKorvana->mFilterPanel = mFilterPanel.get();
     BuildFilterPanel(*this, mFrame.mFrame, *mFilterPanel, mFrame.mFilterOpenButton,
                      mFrame.mTotalsPanel, kRailWidth);
+    mWindow->mMirroredForArabic.push_back(mFilterPanel->mObject);
     mWindow->mHomePage = mRegistry.Home();
     mWindow->mFilterPanel = mFilterPanel.get();
 

@@ -9,6 +9,7 @@
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/GuiFilterPanel.h"
 #include "shell/Korvana.h"
 
 #include <QApplication>
@@ -20,20 +21,26 @@
 #include <QToolButton>
 
 namespace {
-// Languages whose scripts the shots check: Latin, Cyrillic, Vietnamese, Arabic and Chinese.
-constexpr int kReviewLanguages[] = {30, 39, 1, 41, 40};
+/// Languages the shots are taken in besides English: the long words of German and Russian, and
+/// the scripts of Vietnamese, Arabic and Chinese.
+constexpr int kReviewLanguages[] = {15, 30, 39, 1, 41, 40};
 
-/// The frame's own states, before the subsystems' rows: the start under the overlay, then the
-/// home page as the lobby leaves it.
-ShotList StartShots(Korvana& korvana) {
-    return {{QStringLiteral("startup_overlay"), [] {}},
+/// The frame's own states, before the subsystems' rows: the start under the lobby's overlay (the
+/// home page empty, as at a first start), then the home page as the lobby leaves it.
+ShotList StartShots(Korvana& korvana, GuiWindow& window, GuiFilterPanel& filter) {
+    return {{QStringLiteral("startup_overlay"),
+             [&korvana, &window, &filter] {
+                 window.SelectPageCommon();
+                 filter.ClearFilter();
+                 filter.ApplyFilter();
+                 korvana.mLoadingPanel->Show(26);
+             }},
             {QStringLiteral("wardrobe"), [&korvana] { korvana.ProcessInput(true, 0); }}};
 }
 
-/// The dialogs, the overlay with an address line, and the home page and leave dialog in each
-/// review language; after the subsystems' rows.
-ShotList FrameShots(Scene& scene, Korvana& korvana, GuiWindow& window) {
-    ShotList shots{
+/// The dialogs, the overlay and the two language lists; after the subsystems' rows.
+ShotList FrameShots(const Scene& scene, Korvana& korvana, GuiWindow& window) {
+    return {
         {QStringLiteral("dialog_leave"),
          [&window, &korvana] {
              window.OnClose();
@@ -45,11 +52,10 @@ ShotList FrameShots(Scene& scene, Korvana& korvana, GuiWindow& window) {
              GuiPageOkCancel::Instance->Cancel();
              GuiPageOkCancel::Instance->Inform(window.mCurPage, 27, nullptr, 80);
          }},
-        {QStringLiteral("overlay_info"),
+        {QStringLiteral("overlay_exiting"),
          [&korvana] {
              GuiPageOkCancel::Instance->Ok();
              korvana.mLoadingPanel->Show(11);
-             korvana.mLoadingPanel->AddInfo(QStringLiteral("127.0.0.1:5000"));
          }},
         // The two ways the language list opens: the left panel's drop-down (on a page without
         // the filter panel) and the rail's list beside the filter panel.
@@ -65,21 +71,6 @@ ShotList FrameShots(Scene& scene, Korvana& korvana, GuiWindow& window) {
              scene.Frame().mRailLanguageButton->click();
          }},
     };
-    bool first = true;
-    for (int language : kReviewLanguages) {
-        shots.push_back({QStringLiteral("wardrobe_%1").arg(language), [&korvana, language, first] {
-                             if (first) {
-                                 korvana.ProcessInput(true, 0);
-                             } else {
-                                 GuiPageOkCancel::Instance->Cancel();
-                             }
-                             korvana.OnLanguageChanged(LocalizeManager::IndexOfLanguage(language));
-                         }});
-        shots.push_back(
-            {QStringLiteral("dialog_leave_%1").arg(language), [&korvana] { korvana.OnClose(); }});
-        first = false;
-    }
-    return shots;
 }
 
 /// The scene as drawn, with the popups open over it (a list, a menu), which are windows of their
@@ -96,14 +87,7 @@ QPixmap Picture(const Scene& scene) {
 }
 
 bool Save(Scene& scene, const QString& directory, const QString& name, QStringList& written) {
-    engine::FrameLoop::Instance().Frame();
-    QApplication::processEvents();
-    // The scene is never shown, so a list that grew does not tell its scroll area (a shown one
-    // is told by its layout); tell them all, so the picture is the one a player sees.
-    for (QScrollArea* area : scene.Root()->findChildren<QScrollArea*>()) {
-        QEvent request(QEvent::LayoutRequest);
-        QApplication::sendEvent(area, &request);
-    }
+    Shots::Settle(scene);
     const QString path = QDir(directory).filePath(name + ".png");
     if (!Picture(scene).save(path)) {
         return false;
@@ -113,14 +97,10 @@ bool Save(Scene& scene, const QString& directory, const QString& name, QStringLi
 }
 } // namespace
 
-QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
-    QDir().mkpath(directory);
-    QStringList written;
+ShotList Shots::States(Scene& scene) {
     Korvana& korvana = scene.Controller();
     GuiWindow& window = *korvana.mGuiWindow;
-    engine::FrameLoop::Instance().Frame();
-
-    ShotList shots = StartShots(korvana);
+    ShotList shots = StartShots(korvana, window, *korvana.mFilterPanel);
     for (const Subsystem& subsystem : Subsystems()) {
         if (subsystem.mAddShots) {
             subsystem.mAddShots(shots);
@@ -128,17 +108,47 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
     }
     const ShotList frame = FrameShots(scene, korvana, window);
     shots.insert(shots.end(), frame.begin(), frame.end());
+    return shots;
+}
 
+void Shots::Settle(const Scene& scene) {
+    engine::FrameLoop::Instance().Frame();
+    QApplication::processEvents();
+    // The scene is never shown, so a list that grew does not tell its scroll area (a shown one
+    // is told by its layout); tell them all, so the picture is the one a player sees.
+    for (QScrollArea* area : scene.Root()->findChildren<QScrollArea*>()) {
+        QEvent request(QEvent::LayoutRequest);
+        QApplication::sendEvent(area, &request);
+    }
+}
+
+void Shots::ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+}
+
+QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
+    QDir().mkpath(directory);
+    QStringList written;
+    Korvana& korvana = scene.Controller();
+    engine::FrameLoop::Instance().Frame();
+
+    const ShotList shots = States(scene);
     const int english = LocalizeManager::IndexOfLanguage(LocalizeManager::sLanguage);
     bool ok = true;
-    for (const Shot& shot : shots) {
-        shot.mPrepare();
-        ok = ok && Save(scene, directory, shot.mName, written);
-        while (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
+    std::vector<int> languages{LocalizeManager::kEnglish};
+    languages.insert(languages.end(), std::begin(kReviewLanguages), std::end(kReviewLanguages));
+    for (int language : languages) {
+        korvana.OnLanguageChanged(LocalizeManager::IndexOfLanguage(language));
+        const QString suffix =
+            language == LocalizeManager::kEnglish ? QString() : QStringLiteral("_%1").arg(language);
+        for (const Shot& shot : shots) {
+            shot.mPrepare();
+            ok = ok && Save(scene, directory, shot.mName + suffix, written);
+            ClosePopups();
         }
     }
-    GuiPageOkCancel::Instance->Cancel();
     korvana.OnLanguageChanged(english);
 
     // The window scales the scene to its own size, keeping the phone's proportions.
@@ -157,9 +167,7 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
         const QString listPath = QDir(directory).filePath("window_960x600_language_list.png");
         ok = ok && view.grab().save(listPath);
         written << listPath;
-        while (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-        }
+        Shots::ClosePopups();
     }
     return ok ? written : QStringList();
 }

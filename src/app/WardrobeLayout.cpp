@@ -165,11 +165,9 @@ GuiPageWardrobe* BuildWardrobe(SceneBuilder& scene) {
     auto* levelRow = new QHBoxLayout(levelBox);
     levelRow->setContentsMargins(12, 6, 12, 6);
     levelRow->addWidget(scene.Localised(NewLabel(levelBox, "LevelCaption"), WindowTexts::Level));
-    auto* slider = new QSlider(Qt::Horizontal, levelBox);
-    slider->setRange(1, 60);
-    slider->setFocusPolicy(Qt::NoFocus);
+    QSlider* slider = NewSlider(levelBox, 1, 60);
     levelRow->addWidget(slider, 1);
-    auto* levelText = NewLabel(levelBox, "LevelValue");
+    auto* levelText = NewNumberLabel(levelBox, "LevelValue");
     levelText->setMinimumWidth(36);
     levelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     levelRow->addWidget(levelText);
@@ -193,7 +191,7 @@ void BuildWardrobeHelp(SceneBuilder& scene, GuiPageWardrobe* wardrobe) {
     auto* idRow = new QHBoxLayout();
     idRow->addWidget(
         scene.Localised(NewLabel(helpObject, "HelpCaption"), WindowTexts::YourLobbyId));
-    auto* userId = NewLabel(helpObject, "HelpUserId");
+    auto* userId = NewNumberLabel(helpObject, "HelpUserId");
     idRow->addWidget(userId);
     idRow->addStretch(1);
     helpColumn->addLayout(idRow);

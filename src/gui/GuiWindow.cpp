@@ -14,6 +14,17 @@ using engine::SetShown;
 void GuiWindow::Init() {
     Register(this);
     GuiPage::sHost = this;
+    ApplyTextDirection();
+}
+
+void GuiWindow::ApplyTextDirection() {
+    const Qt::LayoutDirection direction =
+        LocalizeManager::sLanguage == LocalizeManager::kArabic ? Qt::RightToLeft : Qt::LeftToRight;
+    for (QWidget* widget : mMirroredForArabic) {
+        if (widget && widget->layoutDirection() != direction) {
+            widget->setLayoutDirection(direction);
+        }
+    }
 }
 
 void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
@@ -110,6 +121,7 @@ void GuiWindow::RefreshTitle() {
 }
 
 void GuiWindow::OnLanguageChanged() {
+    ApplyTextDirection();
     RefreshTitle();
 }
 

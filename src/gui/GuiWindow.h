@@ -51,6 +51,8 @@ public:
     QPointer<QWidget> mFixButton;
     QPointer<QWidget> mTranslateButton;
     QPointer<QWidget> mSaveLoadPanel;
+    /// Laid out right to left while Arabic is loaded: the columns of the pages, the panels.
+    std::vector<QPointer<QWidget>> mMirroredForArabic;
     /// The rail that stands in for the left panel, and its save and load buttons.
     QPointer<QWidget> mLeftRail;
     QPointer<QWidget> mRailSaveLoad;
@@ -70,6 +72,8 @@ public:
 
 private:
     void RefreshTitle();
+    /// Lays the mirrored parts out in the loaded language's direction.
+    void ApplyTextDirection();
     /// The toggles of the shown page are on, every other toggle off.
     void SyncPageButtons();
 };

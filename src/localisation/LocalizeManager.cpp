@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/Widgets.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTextLayout>
 
@@ -86,6 +87,70 @@ QString ReversedWords(const QString& text) {
     std::reverse(words.begin(), words.end());
     return words.join(' ');
 }
+
+// A part of a right-to-left line in the order it is drawn: shaped entries already are; numbers and
+// words of a left-to-right script stay as written; punctuation and spaces alone face the other
+// way, brackets mirrored.
+QString VisualPart(const QString& part) {
+    if (engine::HasRightToLeft(part)) {
+        return part;
+    }
+    for (const QChar c : part) {
+        if (c.isLetterOrNumber()) {
+            return part;
+        }
+    }
+    QString turned;
+    for (auto c = part.crbegin(); c != part.crend(); ++c) {
+        turned += c->hasMirrored() ? c->mirroredChar() : *c;
+    }
+    return turned;
+}
+
+// Writes Arabic into a widget, and wraps it again when the widget, a wrapping label, changes width:
+// the wrap is made of line feeds for the width the label had when the text was written.
+class ArabicRewrap : public QObject {
+public:
+    static void Write(QWidget* widget, const QString& text) {
+        ArabicRewrap& rewrap = Instance();
+        // Wrapping lays the label out, which may resize it: that resize is the wrap's own.
+        rewrap.mWrapping = true;
+        engine::SetWidgetText(widget, LocalizeManager::WrappedForArabic(widget, text));
+        rewrap.mWrapping = false;
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && label->wordWrap()) {
+            label->setProperty(kText, text);
+            label->setProperty(kWidth, label->contentsRect().width());
+            label->installEventFilter(&rewrap);
+        }
+    }
+    static void Forget(QWidget* widget) {
+        if (widget && widget->property(kText).isValid()) {
+            widget->removeEventFilter(&Instance());
+            widget->setProperty(kText, QVariant());
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (event->type() == QEvent::Resize && label && !mWrapping &&
+            label->property(kWidth).toInt() != label->contentsRect().width() &&
+            LocalizeManager::sLanguage == LocalizeManager::kArabic) {
+            Write(label, label->property(kText).toString());
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kText = "korvanaArabicText";
+    static constexpr const char* kWidth = "korvanaArabicWidth";
+    static ArabicRewrap& Instance() {
+        static ArabicRewrap rewrap;
+        return rewrap;
+    }
+    bool mWrapping = false;
+};
 } // namespace
 
 QStringList LocalizeManager::ParseTable(const QByteArray& utf8, bool barsToLineFeeds) {
@@ -201,9 +266,14 @@ void LocalizeManager::FixArabic(QWidget* widget, int id) {
 
 void LocalizeManager::FixArabic(QWidget* widget, const QString& text) {
     if (sLanguage != kArabic || text.isEmpty()) {
+        ArabicRewrap::Forget(widget);
         engine::SetWidgetText(widget, text);
         return;
     }
+    ArabicRewrap::Write(widget, text);
+}
+
+QString LocalizeManager::WrappedForArabic(QWidget* widget, const QString& text) {
     QString output;
     for (const QString& paragraph : engine::WithoutDirectionMarks(text).split('\n')) {
         const QString reversed = ReversedWords(paragraph);
@@ -217,5 +287,16 @@ void LocalizeManager::FixArabic(QWidget* widget, const QString& text) {
     while (output.endsWith('\n')) {
         output.chop(1);
     }
-    engine::SetWidgetText(widget, engine::WithLeftToRightOverride(output));
+    return engine::WithLeftToRightOverride(output);
+}
+
+QString LocalizeManager::Compose(const QStringList& parts) {
+    if (sLanguage != kArabic) {
+        return parts.join(QString());
+    }
+    QString visual;
+    for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+        visual += VisualPart(engine::WithoutDirectionMarks(*part));
+    }
+    return engine::WithLeftToRightOverride(visual);
 }

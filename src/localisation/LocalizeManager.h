@@ -81,11 +81,22 @@ public:
     /// Writes words entry `id` into `widget` (see the string form).
     static void FixArabic(QWidget* widget, int id);
     /// Writes `text` into `widget`; with Arabic loaded, each paragraph is wrapped to the widget's
-    /// width so that its first display line holds the paragraph's first words.
+    /// width so that its first display line holds the paragraph's first words, and wrapped again
+    /// whenever the widget's width changes (a label laid out while its page was hidden, say).
     static void FixArabic(QWidget* widget, const QString& text);
+
+    /// One text made of `parts` in reading order: table entries, numbers, punctuation and spaces
+    /// ({name, ": "}, {level word, "60", " ", kind}). Joined as they stand, except with Arabic
+    /// loaded, where the entries are shaped in visual order: the parts are then set right to
+    /// left, each number and word kept as written (-1 stays -1) and each run of punctuation
+    /// turned to face the other way, so ": " ends the name it follows.
+    static QString Compose(const QStringList& parts);
 
     /// Splits a text asset into entries at line feeds; `barsToLineFeeds` turns '|' into line feeds.
     static QStringList ParseTable(const QByteArray& utf8, bool barsToLineFeeds);
+
+    /// `text` wrapped for `widget` as FixArabic writes it with Arabic loaded.
+    static QString WrappedForArabic(QWidget* widget, const QString& text);
 
 private:
     static QString Lookup(int section, int id);

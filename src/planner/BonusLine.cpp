@@ -10,7 +10,8 @@ BonusLine BonusLine::Make(const ItemProperty& bonus, const Filter& filter) {
     // Content types are validated to 0..105; anything else is shown without a unit.
     const QString unit = PropertyUnit(bonus.mType);
     BonusLine line;
-    line.mName = LocalizeManager::GetItemProperty(bonus.mType) + QStringLiteral(": ");
+    line.mName = LocalizeManager::Compose(
+        {LocalizeManager::GetItemProperty(bonus.mType), QStringLiteral(": ")});
     line.mValue = FormatPropertyValue(bonus.mType, bonus.mValue);
     const FilterEntry* entry = filter.EntryFor(bonus.mType);
     if (!entry) {

@@ -35,6 +35,7 @@ void GuiBonusList::Show(const ItemProperties& bonuses) {
         const BonusLine text = BonusLine::Make(bonus, filter);
         Line& line = LineAt(shown++);
         LocalizeManager::FixArabic(line.mParam, text.mName);
+        line.mParam->setToolTip(LocalizeManager::GetItemProperty(bonus.mType));
         line.mValue->setText(text.mValue);
         SetBold(line.mParam, text.mIsFiltered);
         SetBold(line.mValue, text.mIsFiltered);

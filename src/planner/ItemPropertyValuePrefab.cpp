@@ -13,7 +13,9 @@ void ItemPropertyValuePrefab::SetType(int type) {
 }
 
 void ItemPropertyValuePrefab::OnChangeLanguage() {
-    LocalizeManager::FixArabic(mLabel, LocalizeManager::GetItemProperty(mType) + ": ");
+    const QString name = LocalizeManager::GetItemProperty(mType);
+    LocalizeManager::FixArabic(mLabel, LocalizeManager::Compose({name, QStringLiteral(": ")}));
+    mLabel->setToolTip(name);
 }
 
 void ItemPropertyValuePrefab::Clear() {

@@ -8,6 +8,7 @@
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/GuiFilterPanel.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/Korvana.h"
@@ -139,6 +140,21 @@ TEST_F(FrameTest, BothLanguageListsOpenWithEveryLanguage) {
     menu->close();
     EXPECT_EQ(LocalizeManager::sLanguage, 30);
     EXPECT_EQ(Controller().mLanguageDropDown->currentIndex(), 1);
+}
+
+TEST_F(FrameTest, ArabicLaysThePagesAndPanelsOutRightToLeft) {
+    const std::vector<QWidget*> mirrored{Frame().mPageArea, Frame().mTotalsPanel,
+                                         Window().mLeftPanel, GuiFilterPanel::Instance->mObject};
+    Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(LocalizeManager::kArabic));
+    for (const QWidget* widget : mirrored) {
+        EXPECT_EQ(widget->layoutDirection(), Qt::RightToLeft) << widget->objectName().toStdString();
+    }
+    EXPECT_EQ(Window().mLeftRail->layoutDirection(), Qt::LeftToRight)
+        << "the frame itself keeps its places";
+    Controller().OnLanguageChanged(0);
+    for (const QWidget* widget : mirrored) {
+        EXPECT_EQ(widget->layoutDirection(), Qt::LeftToRight) << widget->objectName().toStdString();
+    }
 }
 
 } // namespace

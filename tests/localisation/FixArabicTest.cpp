@@ -117,6 +117,54 @@ TEST_F(FixArabicTest, ALabelInAPageNotShownYetWrapsAtTheWidthItsLayoutGivesIt) {
               (QStringList{Words(visual, 3, 3), Words(visual, 0, 3)}));
 }
 
+TEST_F(FixArabicTest, AWrappedLabelIsWrappedAgainWhenItsWidthChanges) {
+    LocalizeManager::LoadTextAssets(LocalizeManager::kArabic);
+    mLabel.show();
+    // Laid out too narrow at first (say, while its page was hidden): a word a line.
+    mLabel.setFixedWidth(1);
+    LocalizeManager::FixArabic(&mLabel, kParagraph);
+    ASSERT_EQ(WithoutDirectionMarks(mLabel.text()).split('\n').size(), 6);
+    FitThreeWords();
+    const QStringList visual = kParagraph.split(' ');
+    EXPECT_EQ(WithoutDirectionMarks(mLabel.text()).split('\n'),
+              (QStringList{Words(visual, 3, 3), Words(visual, 0, 3)}));
+    mLabel.setFixedWidth(2000);
+    EXPECT_EQ(WithoutDirectionMarks(mLabel.text()), kParagraph);
+
+    LocalizeManager::LoadTextAssets(LocalizeManager::kEnglish);
+    LocalizeManager::FixArabic(&mLabel, QStringLiteral("plain"));
+    mLabel.setFixedWidth(10);
+    EXPECT_EQ(mLabel.text(), "plain") << "a text of another language is left as written";
+}
+
+/// Parts of a composed line: two shaped entries, a number, punctuation.
+struct ComposeCase {
+    const char* name;
+    QStringList parts;
+    QString arabicVisual;
+};
+
+TEST_F(FixArabicTest, ComposedLinesKeepNumbersAndPunctuationInTheirPlaceInEitherDirection) {
+    const QString level = engine::ShapeArabic(QString::fromUtf8("المستوى "));
+    const QString name = engine::ShapeArabic(QString::fromUtf8("سعة"));
+    const QString kind = engine::ShapeArabic(QString::fromUtf8("درع"));
+    const ComposeCase cases[] = {
+        {"a name and its colon", {name, ": "}, " :" + name},
+        {"a number after a word, then a kind", {level, "60", " ", kind}, kind + " 60" + level},
+        {"a negative number and brackets", {name, " (", "-1", ")"}, "(-1) " + name},
+    };
+    for (const ComposeCase& c : cases) {
+        LocalizeManager::LoadTextAssets(LocalizeManager::kEnglish);
+        EXPECT_EQ(LocalizeManager::Compose(c.parts), c.parts.join(QString()))
+            << c.name << ": as written";
+        LocalizeManager::LoadTextAssets(LocalizeManager::kArabic);
+        const QString composed = LocalizeManager::Compose(c.parts);
+        EXPECT_EQ(WithoutDirectionMarks(composed), c.arabicVisual) << c.name;
+        EXPECT_EQ(composed, engine::WithLeftToRightOverride(c.arabicVisual))
+            << c.name << ": drawn as composed";
+    }
+}
+
 TEST(FixArabicInTheApp, TheFirstDialogIsWrappedAsItIsDrawn) {
     HeadlessAppOptions arabicDevice;
     arabicDevice.mSystemLanguage = LocalizeManager::kArabic;

@@ -2,6 +2,7 @@
 
 #include "app/layout/PlannerTexts.h"
 #include "app/layout/SceneBuilder.h"
+#include "engine/ArabicShaper.h"
 #include "engine/FrameLoop.h"
 #include "engine/Widgets.h"
 #include "gui/GuiSound.h"
@@ -13,12 +14,15 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QSlider>
+#include <QStyle>
 #include <QSvgRenderer>
 
 QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap) {
@@ -28,18 +32,77 @@ QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap) {
     return label;
 }
 
+namespace {
+// Draws its text left to right at the place its alignment names, in every layout direction: in a
+// right-to-left line a number would read backwards ("-1" as "1-").
+class NumberLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                              isEnabled(), engine::WithLeftToRightOverride(text()),
+                              foregroundRole());
+    }
+};
+} // namespace
+
 QLabel* NewNumberLabel(QWidget* parent, const char* objectName) {
-    QLabel* label = NewLabel(parent, objectName);
-    label->setLayoutDirection(Qt::LeftToRight);
+    auto* label = new NumberLabel(parent);
+    label->setObjectName(objectName);
     return label;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* objectName) {
-    auto* button = new QPushButton(parent);
+namespace {
+/// `button` as every button of the app is: named for the style sheet, a hand on hover, no focus.
+QPushButton* AsButton(QPushButton* button, const char* objectName) {
     button->setObjectName(objectName);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+} // namespace
+
+QPushButton* NewButton(QWidget* parent, const char* objectName) {
+    return AsButton(new QPushButton(parent), objectName);
+}
+
+namespace {
+class BrowseButton : public QPushButton {
+public:
+    BrowseButton(QWidget* parent, bool forward) : QPushButton(parent), mForward(forward) {
+        ShowArrow();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LayoutDirectionChange) {
+            ShowArrow();
+        }
+        QPushButton::changeEvent(event);
+    }
+
+private:
+    void ShowArrow() {
+        const bool right = mForward == (layoutDirection() == Qt::LeftToRight);
+        setText(right ? QStringLiteral("▶") : QStringLiteral("◀"));
+    }
+    bool mForward;
+};
+} // namespace
+
+QPushButton* NewBrowseButton(QWidget* parent, bool forward) {
+    return AsButton(new BrowseButton(parent, forward), "BrowseButton");
+}
+
+QSlider* NewSlider(QWidget* parent, int minimum, int maximum) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(minimum, maximum);
+    slider->setFocusPolicy(Qt::NoFocus);
+    slider->setLayoutDirection(Qt::LeftToRight);
+    return slider;
 }
 
 void Clicked(QAbstractButton* button, std::function<void()> action) {
@@ -228,7 +291,7 @@ std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page,
     totalRow->setContentsMargins(14, 6, 14, 6);
     totalRow->addWidget(
         scene.Localised(NewLabel(totalRoot, "FilterScoreCaption"), PlannerTexts::FilterScore), 1);
-    auto* total = NewLabel(totalRoot, "FilterScoreValue");
+    auto* total = NewNumberLabel(totalRoot, "FilterScoreValue");
     totalRow->addWidget(total);
     totalRoot->hide();
     column->addWidget(totalRoot);
@@ -241,8 +304,8 @@ std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page,
         rowLayout->setContentsMargins(6, 4, 6, 4);
         rowLayout->setSpacing(10);
         auto* name = NewLabel(row, "BonusName", true);
-        auto* value = NewLabel(row, "BonusValue");
-        auto* filter = NewLabel(row, "BonusFilter");
+        auto* value = NewNumberLabel(row, "BonusValue");
+        auto* filter = NewNumberLabel(row, "BonusFilter");
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         filter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         filter->setMinimumWidth(90);
@@ -350,10 +413,10 @@ FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail*
     page->mBonuses = NewBonusList(scene, object, column);
 
     auto* browse = new QHBoxLayout();
-    auto* prev = NewButton(object, "BrowseButton");
-    prev->setText(QStringLiteral("◀"));
-    auto* next = NewButton(object, "BrowseButton");
-    next->setText(QStringLiteral("▶"));
+    QPushButton* prev = NewBrowseButton(object, false);
+    QPushButton* next = NewBrowseButton(object, true);
+    scene.LocalisedToolTip(prev, PlannerTexts::PreviousTip);
+    scene.LocalisedToolTip(next, PlannerTexts::NextTip);
     Clicked(prev, [page] { page->OnPrev(); });
     Clicked(next, [page] { page->OnNext(); });
     browse->addWidget(prev);

@@ -18,10 +18,17 @@ class QualityHelper;
 class SceneBuilder;
 
 QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap = false);
-/// A label for a number (a total, a weight, a level): written left to right in every language,
-/// so a sign or a unit stays where it is written, also inside a mirrored Arabic layout.
+/// A label for a number (a total, a weight, a level): drawn left to right in every language, so
+/// a sign or a unit stays where it is written, also inside a mirrored Arabic layout; its
+/// alignment is the same in both directions.
 QLabel* NewNumberLabel(QWidget* parent, const char* objectName);
 QPushButton* NewButton(QWidget* parent, const char* objectName);
+/// A browse button: its arrow points forward (or back) in the reading direction, to the right in
+/// a left-to-right layout and to the left in a right-to-left one.
+QPushButton* NewBrowseButton(QWidget* parent, bool forward);
+/// A horizontal slider over `minimum`..`maximum`. It runs left to right in every language: the
+/// style sheet fills the groove on the handle's left.
+class QSlider* NewSlider(QWidget* parent, int minimum, int maximum);
 
 /// `action` runs on every click of `button`, after the click sound.
 void Clicked(QAbstractButton* button, std::function<void()> action);

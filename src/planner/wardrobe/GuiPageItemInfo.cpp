@@ -61,10 +61,11 @@ void GuiPageItemInfo::Refresh() {
         SetCheckedSilently(mLock, false);
     } else {
         LocalizeManager::FixArabic(mName, LocalizeManager::GetItemName(item->mNameId));
-        LocalizeManager::FixArabic(mLvlTypeSet, LocalizeManager::GetText(0) +
-                                                    QString::number(item->mLevel) + u' ' +
-                                                    LocalizeManager::GetItemType(item->mType) +
-                                                    u' ' + LocalizeManager::GetItemSet(item->mSet));
+        LocalizeManager::FixArabic(
+            mLvlTypeSet, LocalizeManager::Compose(
+                             {LocalizeManager::GetText(0), QString::number(item->mLevel),
+                              QStringLiteral(" "), LocalizeManager::GetItemType(item->mType),
+                              QStringLiteral(" "), LocalizeManager::GetItemSet(item->mSet)}));
         mBonuses->Show(item->GetParams(mItemType->mQuality));
         SetShown(mButtonPrev, mIsCanEdit);
         SetShown(mButtonNext, mIsCanEdit);
