@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config clang-format python3
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
-    libfribidi-dev libenet-dev libsqlite3-dev nettle-dev
+    libfribidi-dev libenet-dev libsqlite3-dev nettle-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # `make fuzz`: clang with libFuzzer and the sanitizer runtimes.
     clang libclang-rt-14-dev

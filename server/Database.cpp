@@ -49,6 +49,20 @@ constexpr const char* Migrations[] = {
     "  t5_infantry INTEGER NOT NULL, t5_ranged INTEGER NOT NULL,"
     "  t5_cavalry INTEGER NOT NULL, t5_siege_engine INTEGER NOT NULL);"
     "CREATE INDEX offers_by_seller ON offers (seller_id);",
+    // 3: the arena: each user's vote on a counter lineup against an enemy lineup, and the sums of
+    // the votes, which every answer reads.
+    "CREATE TABLE arena_votes ("
+    "  user_id INTEGER NOT NULL REFERENCES users (user_id),"
+    "  enemy INTEGER NOT NULL,"
+    "  team INTEGER NOT NULL,"
+    "  is_like INTEGER NOT NULL,"
+    "  PRIMARY KEY (user_id, enemy, team)) WITHOUT ROWID;"
+    "CREATE TABLE arena_counters ("
+    "  enemy INTEGER NOT NULL,"
+    "  team INTEGER NOT NULL,"
+    "  likes INTEGER NOT NULL,"
+    "  dislikes INTEGER NOT NULL,"
+    "  PRIMARY KEY (enemy, team)) WITHOUT ROWID;",
 };
 
 } // namespace

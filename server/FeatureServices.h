@@ -4,6 +4,8 @@
 #include "server/EpochTime.h"
 #include "server/Logger.h"
 #include "server/ServerConfig.h"
+#include "server/arena/ArenaHeroes.h"
+#include "server/arena/ArenaStore.h"
 #include "server/exchange/ExchangeStore.h"
 #include "server/login/UserStore.h"
 
@@ -18,6 +20,9 @@ struct FeatureServices {
     Logger& logger;
     UserStore& users;
     ExchangeStore& exchange;
+    ArenaStore& arena;
+    /// The heroes of the content file the server was started with.
+    const ArenaHeroes& heroes;
     /// Wire seconds of now.
     std::function<std::int32_t()> nowSeconds = WireSecondsNow;
 };

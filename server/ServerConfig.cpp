@@ -210,6 +210,23 @@ const std::vector<Option>& Options() {
          [](ServerConfig& c, std::string_view v) {
              return SetNumber<std::uint32_t>(c.expiredOfferDays, v, 0, 3650);
          }},
+        {"--heroes-file", "KORVANA_LOBBYD_HEROES_FILE", "PATH",
+         "the app's hero content file (heroes.json), which names the arena's heroes and its "
+         "donate heroes (default " +
+             DefaultHeroesFile() + ")",
+         [](ServerConfig& c, std::string_view v) {
+             return SetText(c.heroesFile, v, "expects a file path");
+         }},
+        {"--arena-lineup-size", "KORVANA_LOBBYD_ARENA_LINEUP_SIZE", "N",
+         "heroes in an arena lineup; other lineups are refused (default 5)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<int>(c.arenaLineupSize, v, 1, 64);
+         }},
+        {"--arena-answer-size", "KORVANA_LOBBYD_ARENA_ANSWER_SIZE", "N",
+         "counter lineups in one arena answer, best first (default 20)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::size_t>(c.arenaAnswerSize, v, 1, 4000);
+         }},
     };
     return options;
 }
@@ -231,6 +248,10 @@ ParsedCommandLine Failure(std::string error) {
 }
 
 } // namespace
+
+std::string DefaultHeroesFile() {
+    return KORVANA_LOBBYD_HEROES_FILE;
+}
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
                                    const std::function<const char*(const char*)>& environment) {

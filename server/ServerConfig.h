@@ -13,6 +13,9 @@
 
 namespace server {
 
+/// The hero content file of this build's app, which the arena reads its heroes from.
+std::string DefaultHeroesFile();
+
 struct ServerConfig {
     std::string bindAddress = "127.0.0.1";
     /// The server listens on this port and the next one.
@@ -49,6 +52,12 @@ struct ServerConfig {
     /// Days an expired offer stays in its seller's own list, to be bumped or deleted, before it is
     /// removed.
     std::uint32_t expiredOfferDays = 30;
+    /// The app's hero content file: the arena's heroes and which of them are donate heroes.
+    std::string heroesFile = DefaultHeroesFile();
+    /// Heroes in an arena lineup.
+    int arenaLineupSize = 5;
+    /// Counter lineups in one answer of the arena.
+    std::size_t arenaAnswerSize = 20;
 };
 
 struct ParsedCommandLine {

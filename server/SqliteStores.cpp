@@ -11,7 +11,9 @@ std::unique_ptr<SqliteStores> SqliteStores::Open(const std::string& path, std::s
     stores->mUsers = SqliteUserStore::Create(*stores->mDatabase, error);
     stores->mExchange =
         stores->mUsers ? SqliteExchangeStore::Create(*stores->mDatabase, error) : nullptr;
-    if (!stores->mExchange) {
+    stores->mArena =
+        stores->mExchange ? SqliteArenaStore::Create(*stores->mDatabase, error) : nullptr;
+    if (!stores->mArena) {
         error = "database " + path + ": " + error;
         return nullptr;
     }

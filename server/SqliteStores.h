@@ -2,6 +2,7 @@
 // Every feature's store over the one database file.
 
 #include "server/Database.h"
+#include "server/arena/SqliteArenaStore.h"
 #include "server/exchange/SqliteExchangeStore.h"
 #include "server/login/SqliteUserStore.h"
 
@@ -20,6 +21,7 @@ public:
 
     UserStore& Users() { return *mUsers; }
     ExchangeStore& Exchange() { return *mExchange; }
+    ArenaStore& Arena() { return *mArena; }
 
 private:
     SqliteStores() = default;
@@ -28,6 +30,7 @@ private:
     std::unique_ptr<Database> mDatabase;
     std::unique_ptr<SqliteUserStore> mUsers;
     std::unique_ptr<SqliteExchangeStore> mExchange;
+    std::unique_ptr<SqliteArenaStore> mArena;
 };
 
 } // namespace server

@@ -4,6 +4,7 @@
 #include "server/LobbyServer.h"
 #include "server/ServerConfig.h"
 #include "server/SqliteStores.h"
+#include "server/arena/ArenaHeroes.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -56,14 +57,21 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
+    const std::optional<server::ArenaHeroes> heroes =
+        server::LoadArenaHeroes(config.heroesFile, error);
+    if (!heroes) {
+        logger.Error(error);
+        return 1;
+    }
     const auto stores = server::SqliteStores::Open(config.databasePath, error);
     if (!stores) {
         logger.Error(error);
         return 1;
     }
     server::LobbyServer lobby(config, logger);
-    server::RegisterFeatures(lobby.Handlers(), lobby.Periodic(),
-                             {config, logger, stores->Users(), stores->Exchange()});
+    server::RegisterFeatures(
+        lobby.Handlers(), lobby.Periodic(),
+        {config, logger, stores->Users(), stores->Exchange(), stores->Arena(), *heroes});
     if (!lobby.Listen(error)) {
         logger.Error(error);
         return 1;

@@ -61,7 +61,8 @@ TEST_F(InstallTest, PutsEveryFileInItsPlace) {
           Case{"bin/korvana-lobbyd", true}, Case{"share/applications/korvana.desktop", false},
           Case{"share/icons/hicolor/scalable/apps/korvana.svg", false},
           Case{"lib/systemd/system/korvana-lobbyd.service", false},
-          Case{"share/doc/korvana-lobbyd/README.md", false}}) {
+          Case{"share/doc/korvana-lobbyd/README.md", false},
+          Case{"share/korvana-lobbyd/heroes.json", false}}) {
         const fs::path path = Prefix() / c.path;
         EXPECT_TRUE(fs::is_regular_file(path)) << c.path;
         EXPECT_EQ(access(path.c_str(), X_OK) == 0, c.program) << c.path;
@@ -97,7 +98,8 @@ TEST_F(InstallTest, TheInstalledServerServesALoginAndStopsOnSigterm) {
     const TempDir state;
     const std::uint16_t port = FreeBasePort();
     ChildProcess server({(Prefix() / "bin/korvana-lobbyd").string(), "--port", std::to_string(port),
-                         "--db", (state.path() / "lobby.sqlite").string()},
+                         "--db", (state.path() / "lobby.sqlite").string(), "--heroes-file",
+                         (Prefix() / "share/korvana-lobbyd/heroes.json").string()},
                         state.path() / "lobbyd.log");
     TestPeer peer;
     // The server may still be starting: each attempt waits up to two seconds.

@@ -130,16 +130,19 @@ InProcessServer::InProcessServer(server::ServerConfig config,
                                  std::function<std::int32_t()> nowSeconds)
     : mConfig(std::move(config)), mLogger(mLog, server::LogLevel::Debug) {
     std::string error;
-    mStores = server::SqliteStores::Open(mConfig.databasePath, error);
+    const std::optional<server::ArenaHeroes> heroes =
+        server::LoadArenaHeroes(mConfig.heroesFile, error);
+    mStores = heroes ? server::SqliteStores::Open(mConfig.databasePath, error) : nullptr;
     if (!mStores) {
         throw std::runtime_error(error);
     }
+    mHeroes = *heroes;
     // Another process may take the ports between the check and the bind: try a few pairs.
     for (int attempt = 0;; ++attempt) {
         mServer = std::make_unique<server::LobbyServer>(mConfig, mLogger);
-        server::RegisterFeatures(
-            mServer->Handlers(), mServer->Periodic(),
-            {mConfig, mLogger, mStores->Users(), mStores->Exchange(), nowSeconds});
+        server::RegisterFeatures(mServer->Handlers(), mServer->Periodic(),
+                                 {mConfig, mLogger, mStores->Users(), mStores->Exchange(),
+                                  mStores->Arena(), mHeroes, nowSeconds});
         if (mServer->Listen(error)) {
             break;
         }

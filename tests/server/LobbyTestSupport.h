@@ -8,6 +8,7 @@
 #include "server/EpochTime.h"
 #include "server/LobbyServer.h"
 #include "server/SqliteStores.h"
+#include "server/arena/ArenaHeroes.h"
 #include "transport/EnetHost.h"
 #include "transport/EnetLibrary.h"
 
@@ -88,6 +89,7 @@ private:
     std::ostringstream mLog;
     server::Logger mLogger;
     std::unique_ptr<server::SqliteStores> mStores;
+    server::ArenaHeroes mHeroes;
     std::unique_ptr<server::LobbyServer> mServer;
     std::thread mThread;
 };

@@ -1,0 +1,76 @@
+#include "server/arena/ArenaHandlers.h"
+
+#include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/TeamsLike.h"
+#include "server/arena/ArenaRules.h"
+
+namespace server {
+
+namespace {
+
+using protocol::EnumBadCommand;
+using protocol::messages::ColliseumTeamsReply;
+using protocol::messages::ColliseumTeamsRequest;
+using protocol::messages::CounterLineup;
+using protocol::messages::TeamsLike;
+
+ArenaRules Rules(const FeatureServices& services) {
+    return {services.heroes, services.config.arenaLineupSize};
+}
+
+Outcome StoreFailed(const char* what, Request& request, const FeatureServices& services) {
+    services.logger.Error(std::string(what) + " failed peer=" + request.session.address +
+                          " user=" + std::to_string(request.session.userId) + ": " +
+                          services.arena.LastError());
+    return Outcome::Refuse(EnumBadCommand::InnerError);
+}
+
+} // namespace
+
+Outcome HandleColliseumTeams(Request& request, const FeatureServices& services) {
+    const auto asked = ColliseumTeamsRequest::Read(request.payload);
+    if (!asked) {
+        return Outcome::Malformed();
+    }
+    if (!IsLineup(asked->enemy, Rules(services))) {
+        return Outcome::Refuse(EnumBadCommand::BadData);
+    }
+    ColliseumTeamsReply reply{.enemy = asked->enemy};
+    if (!services.arena.Counters(asked->enemy, reply.counters)) {
+        return StoreFailed("ColliseumTeams", request, services);
+    }
+    if (asked->isNotDonate) {
+        std::erase_if(reply.counters, [&](const CounterLineup& counter) {
+            return HoldsDonateHero(counter.team, services.heroes);
+        });
+    }
+    RankCounters(reply.counters, services.config.arenaAnswerSize);
+    reply.Write(request.reply);
+    return Outcome::Reply();
+}
+
+Outcome HandleTeamsLike(Request& request, const FeatureServices& services) {
+    const auto vote = TeamsLike::Read(request.payload);
+    if (!vote) {
+        return Outcome::Malformed();
+    }
+    const ArenaRules rules = Rules(services);
+    if (vote->team == vote->enemy || !IsLineup(vote->enemy, rules) ||
+        !IsLineup(vote->team, rules)) {
+        return Outcome::Refuse(EnumBadCommand::BadData);
+    }
+    if (!services.arena.RecordVote(request.session.userId, vote->enemy, vote->team,
+                                   vote->isLike ? Vote::Like : Vote::Dislike)) {
+        return StoreFailed("TeamsLike", request, services);
+    }
+    return Outcome::Silent();
+}
+
+void RegisterArenaHandlers(Dispatcher& dispatcher, const FeatureServices& services) {
+    dispatcher.Register(protocol::EnumRpc::ColliseumTeams, Dispatcher::Access::LoggedInOnly,
+                        [services](Request& r) { return HandleColliseumTeams(r, services); });
+    dispatcher.Register(protocol::EnumRpc::TeamsLike, Dispatcher::Access::LoggedInOnly,
+                        [services](Request& r) { return HandleTeamsLike(r, services); });
+}
+
+} // namespace server

@@ -1,0 +1,45 @@
+#pragma once
+// The arena's votes in the lobby's SQLite database.
+
+#include "server/Database.h"
+#include "server/arena/ArenaStore.h"
+
+#include <memory>
+
+namespace server {
+
+/// Votes in `arena_votes` (one row per user, enemy and counter) and their sums in
+/// `arena_counters` (one row per enemy and counter), which every answer reads; a vote changes
+/// both in one transaction. The database must outlive it.
+class SqliteArenaStore final : public ArenaStore {
+public:
+    /// Prepares the statements on `database`; null, with `error` set, when that fails.
+    static std::unique_ptr<SqliteArenaStore> Create(Database& database, std::string& error);
+
+    bool Counters(std::int64_t enemy,
+                  std::vector<protocol::messages::CounterLineup>& counters) override;
+    bool RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote) override;
+    const std::string& LastError() const override { return mLastError; }
+
+private:
+    explicit SqliteArenaStore(Database& database) : mDatabase(database) {}
+    /// The vote of one user as it was before: none, or a like or a dislike.
+    enum class Earlier { None, Like, Dislike, Unknown };
+    Earlier FindVote(std::int32_t userId, std::int64_t enemy, std::int64_t team);
+    /// Writes the vote and moves the sums; false on a failed statement.
+    bool ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote,
+                   Earlier earlier);
+    bool Step(Statement& statement);
+
+    Database& mDatabase;
+    std::unique_ptr<Statement> mBegin;
+    std::unique_ptr<Statement> mCommit;
+    std::unique_ptr<Statement> mRollback;
+    std::unique_ptr<Statement> mCounters;
+    std::unique_ptr<Statement> mFindVote;
+    std::unique_ptr<Statement> mWriteVote;
+    std::unique_ptr<Statement> mAddToCounter;
+    std::string mLastError;
+};
+
+} // namespace server

@@ -1,0 +1,97 @@
+#include "server/arena/SqliteArenaStore.h"
+
+#include "StoresFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using protocol::messages::CounterLineup;
+using server::Vote;
+
+constexpr std::int64_t Enemy = 31;
+constexpr std::int64_t Counter = 992;
+constexpr std::int64_t OtherCounter = 31744;
+
+class SqliteArenaStoreTest : public lobbytest::StoresFixture {
+protected:
+    void SetUp() override {
+        mStores = Open();
+        ASSERT_TRUE(mStores);
+        for (const char* device : {"device-a", "device-b", "device-c"}) {
+            const auto user = mStores->Users().CreateUser(device, "token", 1);
+            ASSERT_TRUE(user);
+            mUsers.push_back(user->userId);
+        }
+    }
+
+    /// The counters against `enemy`, smallest mask first.
+    std::vector<CounterLineup> Counters(std::int64_t enemy = Enemy) {
+        std::vector<CounterLineup> counters;
+        EXPECT_TRUE(mStores->Arena().Counters(enemy, counters)) << mStores->Arena().LastError();
+        std::sort(counters.begin(), counters.end(),
+                  [](const auto& a, const auto& b) { return a.team < b.team; });
+        return counters;
+    }
+
+    void Cast(std::int32_t user, std::int64_t team, Vote vote) {
+        EXPECT_TRUE(mStores->Arena().RecordVote(user, Enemy, team, vote))
+            << mStores->Arena().LastError();
+    }
+
+    std::unique_ptr<server::SqliteStores> mStores;
+    std::vector<std::int32_t> mUsers;
+};
+
+TEST_F(SqliteArenaStoreTest, AnEnemyWithoutVotesHasNoCounters) {
+    EXPECT_TRUE(Counters().empty());
+}
+
+TEST_F(SqliteArenaStoreTest, EachUserHasOneVoteOnACounter) {
+    struct Step {
+        int user;
+        std::int64_t team;
+        Vote vote;
+        std::vector<CounterLineup> after;
+    };
+    const Step steps[] = {
+        {0, Counter, Vote::Like, {{Counter, 1, 0}}},
+        {0, Counter, Vote::Like, {{Counter, 1, 0}}},
+        {1, Counter, Vote::Like, {{Counter, 2, 0}}},
+        {0, Counter, Vote::Dislike, {{Counter, 1, 1}}},
+        {0, Counter, Vote::Dislike, {{Counter, 1, 1}}},
+        {2, Counter, Vote::Dislike, {{Counter, 1, 2}}},
+        {0, Counter, Vote::Like, {{Counter, 2, 1}}},
+        {0, OtherCounter, Vote::Dislike, {{Counter, 2, 1}, {OtherCounter, 0, 1}}},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        Cast(mUsers[steps[i].user], steps[i].team, steps[i].vote);
+        EXPECT_EQ(Counters(), steps[i].after);
+    }
+    EXPECT_TRUE(Counters(OtherCounter).empty()) << "votes belong to their enemy";
+}
+
+TEST_F(SqliteArenaStoreTest, VotesOutliveTheStore) {
+    Cast(mUsers[0], Counter, Vote::Like);
+    Cast(mUsers[1], Counter, Vote::Dislike);
+    Cast(mUsers[2], OtherCounter, Vote::Like);
+    mStores.reset();
+    mStores = Open();
+    ASSERT_TRUE(mStores);
+    EXPECT_EQ(Counters(), (std::vector<CounterLineup>{{Counter, 1, 1}, {OtherCounter, 1, 0}}));
+    Cast(mUsers[0], Counter, Vote::Like);
+    EXPECT_EQ(Counters().front(), (CounterLineup{Counter, 1, 1})) << "a repeated vote after it";
+}
+
+TEST_F(SqliteArenaStoreTest, AVoteOfAnUnknownUserIsRefusedAndChangesNothing) {
+    EXPECT_FALSE(mStores->Arena().RecordVote(9999, Enemy, Counter, Vote::Like));
+    EXPECT_FALSE(mStores->Arena().LastError().empty());
+    EXPECT_TRUE(Counters().empty());
+    Cast(mUsers[0], Counter, Vote::Like);
+    EXPECT_TRUE(mStores->Arena().LastError().empty());
+    EXPECT_EQ(Counters(), (std::vector<CounterLineup>{{Counter, 1, 0}}));
+}
+
+} // namespace
