@@ -1,9 +1,12 @@
 #include "lobby/ConnectionLobbyClient.h"
 
 #include "engine/Platform.h"
+#include "lobby/MarketReplies.h"
 #include "protocol/messages/BadCommand.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/GetUserInfo.h"
+#include "protocol/messages/MarketItemFirst.h"
+#include "protocol/messages/MarketItemSeller.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
 
@@ -57,6 +60,13 @@ void ConnectionLobbyClient::RegisterHandlers() {
                                 [this](protocol::Reader& reader) { BadCommand(reader); });
     mTransport->RegisterHandler(EnumRpc::CheckMarket,
                                 [this](protocol::Reader& reader) { CheckMarket(reader); });
+    for (const MarketReplies::Route& route : MarketReplies::Routes) {
+        mTransport->RegisterHandler(route.type, [handle = route.handle](protocol::Reader& reader) {
+            if (sMarketPages) {
+                handle(reader, *sMarketPages);
+            }
+        });
+    }
 }
 
 void ConnectionLobbyClient::UnregisterHandlers() {
@@ -81,6 +91,10 @@ bool ConnectionLobbyClient::SendWriter(const protocol::Writer& writer) {
     return mTransport->Send(writer);
 }
 
+template <typename Message> bool ConnectionLobbyClient::Send(const Message& message) {
+    return message.Write(mWriter) && SendWriter(mWriter);
+}
+
 void ConnectionLobbyClient::SendGetUserInfo(const UserInfoClient& stored, const QString& token) {
     const QString device = engine::DeviceId();
     protocol::messages::GetUserInfoRequest request;
@@ -91,15 +105,47 @@ void ConnectionLobbyClient::SendGetUserInfo(const UserInfoClient& stored, const 
     request.userId = stored.mUserId;
     request.slot = stored.mIdInArray;
     request.token = Utf8(token);
-    if (request.Write(mWriter)) {
-        SendWriter(mWriter);
-    }
+    Send(request);
 }
 
 void ConnectionLobbyClient::SendCheckMarket() {
-    if (protocol::messages::CheckMarketRequest{}.Write(mWriter)) {
-        SendWriter(mWriter);
-    }
+    Send(protocol::messages::CheckMarketRequest{});
+}
+
+bool ConnectionLobbyClient::SendMarketItemFirst() {
+    return Send(protocol::messages::MarketItemFirstRequest{});
+}
+
+bool ConnectionLobbyClient::SendMarketItemNext(qint32 slot, qint32 uniqueId) {
+    return Send(protocol::messages::MarketItemNextRequest{slot, uniqueId});
+}
+
+bool ConnectionLobbyClient::SendMarketItemInfo(qint32 slot, qint32 uniqueId) {
+    return Send(protocol::messages::MarketItemInfoRequest{slot, uniqueId});
+}
+
+bool ConnectionLobbyClient::SendMarketItem(qint32 slot, qint32 uniqueId) {
+    return Send(protocol::messages::MarketItemRequest{slot, uniqueId});
+}
+
+bool ConnectionLobbyClient::SendMarketItemAdd(const MarketItem& item) {
+    return item.WriteAdd(mWriter) && SendWriter(mWriter);
+}
+
+bool ConnectionLobbyClient::SendMarketItemEdit(qint32 slot, qint32 uniqueId) {
+    return Send(protocol::messages::MarketItemEditRequest{slot, uniqueId});
+}
+
+bool ConnectionLobbyClient::SendMarketItemSeller(qint32 cursor) {
+    return Send(protocol::messages::MarketItemSellerRequest{cursor});
+}
+
+bool ConnectionLobbyClient::SendMarketItemSellerUp(qint32 slot, qint32 uniqueId) {
+    return Send(protocol::messages::MarketItemSellerUpRequest{slot, uniqueId});
+}
+
+bool ConnectionLobbyClient::SendMarketItemSellerDelete(qint32 slot, qint32 uniqueId) {
+    return Send(protocol::messages::MarketItemSellerDeleteRequest{slot, uniqueId});
 }
 
 void ConnectionLobbyClient::OnConnectLobby() {

@@ -5,6 +5,7 @@
 // the frame loop's network step or as soon as the socket is readable.
 #include "engine/net/NetworkClient.h"
 #include "lobby/LobbyAttemptEvents.h"
+#include "lobby/MarketPages.h"
 #include "lobby/NetworkableConfig.h"
 #include "lobby/UserInfoClient.h"
 #include "protocol/Reader.h"
@@ -29,6 +30,22 @@ public:
     void SendGetUserInfo(const UserInfoClient& stored, const QString& token);
     /// The exchange poll: asks for the newest exchange update time.
     void SendCheckMarket();
+
+    // The exchange's requests; each returns what SendWriter did. An offer is named by its slot
+    // and unique id.
+    bool SendMarketItemFirst();
+    bool SendMarketItemNext(qint32 slot, qint32 uniqueId);
+    bool SendMarketItemInfo(qint32 slot, qint32 uniqueId);
+    /// The view form, to show the offer.
+    bool SendMarketItem(qint32 slot, qint32 uniqueId);
+    /// The whole message is the record's add form.
+    bool SendMarketItemAdd(const MarketItem& item);
+    /// The view form of one of the user's offers, to edit it.
+    bool SendMarketItemEdit(qint32 slot, qint32 uniqueId);
+    /// The user's next older offer than `cursor` (-1 for the newest).
+    bool SendMarketItemSeller(qint32 cursor);
+    bool SendMarketItemSellerUp(qint32 slot, qint32 uniqueId);
+    bool SendMarketItemSellerDelete(qint32 slot, qint32 uniqueId);
     void UnregisterHandlers();
     void Clear() { UnregisterHandlers(); }
     bool IsTransportConnected() const;
@@ -44,6 +61,10 @@ public:
     /// Dropped attempts still waiting for their release.
     static std::size_t PendingReleases() { return sDisconnected.size(); }
 
+    /// The exchange pages every attempt's exchange replies go to; none: they are dropped. Set by
+    /// the controller.
+    static inline MarketPages* sMarketPages = nullptr;
+
     protocol::Writer mWriter;
     EnumConnectionState mState = EnumConnectionState::Idle;
     qint32 mId;
@@ -56,6 +77,8 @@ private:
     void GetUserInfo(protocol::Reader& reader);
     void BadCommand(protocol::Reader& reader);
     void CheckMarket(protocol::Reader& reader);
+    /// Builds `message` in the attempt's writer and sends it.
+    template <typename Message> bool Send(const Message& message);
 
     struct PendingRelease {
         std::unique_ptr<ConnectionLobbyClient> mClient;

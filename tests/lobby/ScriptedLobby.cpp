@@ -15,12 +15,6 @@ Bytes FrameOf(const protocol::Writer& writer) {
     return Bytes(frame.begin(), frame.end());
 }
 
-template <typename Message> Bytes Encoded(const Message& message) {
-    protocol::Writer writer;
-    message.Write(writer);
-    return FrameOf(writer);
-}
-
 } // namespace
 
 std::unique_ptr<ScriptedLobby> ScriptedLobby::Listen(std::uint16_t port) {
@@ -117,12 +111,12 @@ Bytes Concat(std::initializer_list<Bytes> frames) {
 }
 
 Bytes LoginReply(const LoginReplyFields& fields) {
-    return Encoded(protocol::messages::GetUserInfoReply{.userId = fields.userId,
-                                                        .slot = fields.slot,
-                                                        .sessionHash = fields.sessionHash,
-                                                        .newestExchangeStamp = fields.newestStamp,
-                                                        .serverVersion = fields.serverVersion,
-                                                        .token = fields.token});
+    return Frame(protocol::messages::GetUserInfoReply{.userId = fields.userId,
+                                                      .slot = fields.slot,
+                                                      .sessionHash = fields.sessionHash,
+                                                      .newestExchangeStamp = fields.newestStamp,
+                                                      .serverVersion = fields.serverVersion,
+                                                      .token = fields.token});
 }
 
 Bytes LoginReplyOfVersion(std::int32_t serverVersion) {
@@ -132,11 +126,11 @@ Bytes LoginReplyOfVersion(std::int32_t serverVersion) {
 }
 
 Bytes BadCommand(std::int32_t code) {
-    return Encoded(protocol::messages::BadCommand{static_cast<protocol::EnumBadCommand>(code)});
+    return Frame(protocol::messages::BadCommand{static_cast<protocol::EnumBadCommand>(code)});
 }
 
 Bytes CheckMarketReply(std::int32_t newestStamp) {
-    return Encoded(protocol::messages::CheckMarketReply{newestStamp});
+    return Frame(protocol::messages::CheckMarketReply{newestStamp});
 }
 
 } // namespace lobbytest

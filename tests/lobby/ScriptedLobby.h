@@ -63,6 +63,13 @@ private:
     std::vector<ReceivedFrame> mReceived;
 };
 
+/// The whole frame of a message struct of the protocol.
+template <typename Message> Bytes Frame(const Message& message) {
+    protocol::Writer writer;
+    message.Write(writer);
+    const auto frame = writer.Message();
+    return Bytes(frame.begin(), frame.end());
+}
 /// A whole frame of `type` whose fields `fields` writes.
 Bytes Message(protocol::EnumRpc type, const std::function<void(protocol::Writer&)>& fields = {});
 /// Several frames back to back, to go out as one packet.

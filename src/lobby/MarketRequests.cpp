@@ -1,0 +1,57 @@
+#include "lobby/MarketRequests.h"
+
+bool MarketRequests::Send(Overlay overlay,
+                          const std::function<bool(ConnectionLobbyClient&)>& send) {
+    ConnectionLobbyClient* connection = mConnection();
+    if (!connection) {
+        return false;
+    }
+    if (overlay == Overlay::Busy) {
+        mPages.ShowBusyOverlay(BusyText);
+    }
+    return send(*connection);
+}
+
+bool MarketRequests::MarketItemFirst() {
+    return Send(Overlay::None, [](ConnectionLobbyClient& c) { return c.SendMarketItemFirst(); });
+}
+
+bool MarketRequests::MarketItemNext(qint32 slot, qint32 uniqueId) {
+    return Send(Overlay::None,
+                [=](ConnectionLobbyClient& c) { return c.SendMarketItemNext(slot, uniqueId); });
+}
+
+bool MarketRequests::MarketItemInfo(qint32 slot, qint32 uniqueId) {
+    return Send(Overlay::None,
+                [=](ConnectionLobbyClient& c) { return c.SendMarketItemInfo(slot, uniqueId); });
+}
+
+bool MarketRequests::MarketItemSeller(qint32 cursor) {
+    return Send(Overlay::None,
+                [=](ConnectionLobbyClient& c) { return c.SendMarketItemSeller(cursor); });
+}
+
+bool MarketRequests::MarketItem(qint32 slot, qint32 uniqueId) {
+    return Send(Overlay::Busy,
+                [=](ConnectionLobbyClient& c) { return c.SendMarketItem(slot, uniqueId); });
+}
+
+bool MarketRequests::MarketItemEdit(qint32 slot, qint32 uniqueId) {
+    return Send(Overlay::Busy,
+                [=](ConnectionLobbyClient& c) { return c.SendMarketItemEdit(slot, uniqueId); });
+}
+
+bool MarketRequests::MarketItemAdd(const ::MarketItem& item) {
+    return Send(Overlay::Busy, [&](ConnectionLobbyClient& c) { return c.SendMarketItemAdd(item); });
+}
+
+bool MarketRequests::MarketItemSellerUp(qint32 slot, qint32 uniqueId) {
+    return Send(Overlay::Busy,
+                [=](ConnectionLobbyClient& c) { return c.SendMarketItemSellerUp(slot, uniqueId); });
+}
+
+bool MarketRequests::MarketItemSellerDelete(qint32 slot, qint32 uniqueId) {
+    return Send(Overlay::Busy, [=](ConnectionLobbyClient& c) {
+        return c.SendMarketItemSellerDelete(slot, uniqueId);
+    });
+}
