@@ -7,6 +7,7 @@
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/ItemPropertyValuePrefab.h"
+#include "saves/SavesTexts.h"
 #include "shell/Korvana.h"
 
 #include <QActionGroup>
@@ -30,7 +31,7 @@ QString PageIconName(int textId) {
         {WindowTexts::Familiars, "page_familiars"}, {WindowTexts::Talents, "page_talents"},
         {WindowTexts::Academy, "page_academy"},     {WindowTexts::Troops, "page_troops"},
         {WindowTexts::SpeedUps, "page_speedups"},   {WindowTexts::Exchange, "page_exchange"},
-        {WindowTexts::Arena, "page_arena"},
+        {WindowTexts::Arena, "page_arena"},         {SavesTexts::SavedBuildsToggle, "page_saves"},
     };
     for (const auto& [id, name] : kIcons) {
         if (id == textId) {
@@ -54,27 +55,39 @@ QToolButton* NewRailButton(SceneBuilder& scene, QWidget* rail, const char* objec
     return button;
 }
 
+/// A button of the frame bound to an action of the controller: its line drawing, its words entry
+/// (caption or tooltip) and the action.
+struct ControllerButton {
+    const char* icon;
+    int textId;
+    void (Korvana::*action)();
+};
+
 /// The save and load buttons; in the left panel with their captions, on the rail as icons.
-QWidget* BuildSaveLoad(SceneBuilder& scene, QWidget* parent, bool captions) {
+QWidget* BuildSaveLoad(SceneBuilder& scene, QWidget* parent, Korvana& korvana, bool captions) {
     auto* box = new QWidget(parent);
     box->setObjectName(captions ? "SaveLoadPanel" : "RailSaveLoad");
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    const std::pair<const char*, int> kButtons[] = {{"save", WindowTexts::Save},
-                                                    {"load", WindowTexts::Load}};
-    for (const auto& [icon, textId] : kButtons) {
+    const ControllerButton kButtons[] = {{"save", WindowTexts::Save, &Korvana::OnSave},
+                                         {"load", WindowTexts::Load, &Korvana::OnLoad}};
+    for (const ControllerButton& spec : kButtons) {
+        const QString icon = QString::fromLatin1(spec.icon);
+        QAbstractButton* button = nullptr;
         if (captions) {
-            auto* button =
-                NewButton(box, textId == WindowTexts::Save ? "SaveButton" : "LoadButton");
-            button->setIcon(LineIcon(QString::fromLatin1(icon), 22));
-            button->setIconSize(QSize(22, 22));
-            column->addWidget(scene.Localised(button, textId));
+            auto* captioned =
+                NewButton(box, spec.textId == WindowTexts::Save ? "SaveButton" : "LoadButton");
+            captioned->setIcon(LineIcon(icon, 22));
+            captioned->setIconSize(QSize(22, 22));
+            scene.Localised(captioned, spec.textId);
+            button = captioned;
         } else {
-            column->addWidget(NewRailButton(scene, box, "RailButton",
-                                            LineIcon(QString::fromLatin1(icon), kRailIconSize),
-                                            textId));
+            button =
+                NewRailButton(scene, box, "RailButton", LineIcon(icon, kRailIconSize), spec.textId);
         }
+        Clicked(button, [&korvana, action = spec.action] { (korvana.*action)(); });
+        column->addWidget(button);
     }
     if (captions) {
         scene.LocalisedToolTip(box, WindowTexts::SaveLoadTip);
@@ -107,7 +120,7 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     column->addWidget(brand);
 
     parts.mPageButtonBox = AddPageColumn(panel, column, 8, 6);
-    window.mSaveLoadPanel = BuildSaveLoad(scene, panel, true);
+    window.mSaveLoadPanel = BuildSaveLoad(scene, panel, korvana, true);
     column->addWidget(window.mSaveLoadPanel);
 
     auto* sound = new QCheckBox(panel);
@@ -175,7 +188,7 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
     column->setAlignment(Qt::AlignHCenter);
 
     parts.mRailButtonBox = AddPageColumn(rail, column, 0, 8);
-    window.mRailSaveLoad = BuildSaveLoad(scene, rail, false);
+    window.mRailSaveLoad = BuildSaveLoad(scene, rail, korvana, false);
     column->addWidget(window.mRailSaveLoad);
 
     QToolButton* sound = NewRailButton(
@@ -213,7 +226,29 @@ QPushButton* NewGlyphButton(QWidget* bar, const char* objectName, const QString&
     return button;
 }
 
-QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
+/// The copy and paste buttons of the shown planner's code, icons with their tooltips.
+QWidget* BuildCodeButtons(SceneBuilder& scene, QWidget* bar, Korvana& korvana) {
+    auto* box = new QWidget(bar);
+    box->setObjectName("CodeButtons");
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    const ControllerButton kButtons[] = {
+        {"copy", SavesTexts::CopyCodeTip, &Korvana::OnCopyCode},
+        {"paste", SavesTexts::PasteCodeTip, &Korvana::OnPasteCode}};
+    for (const ControllerButton& spec : kButtons) {
+        auto* button = NewButton(box, "CodeButton");
+        button->setFixedSize(48, 48);
+        button->setIcon(LineIcon(QString::fromLatin1(spec.icon), kRailIconSize));
+        button->setIconSize(QSize(kRailIconSize, kRailIconSize));
+        scene.LocalisedToolTip(button, spec.textId);
+        Clicked(button, [&korvana, action = spec.action] { (korvana.*action)(); });
+        row->addWidget(button);
+    }
+    return box;
+}
+
+QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
                      std::function<void()> openFilter, FrameParts& parts) {
     auto* bar = new QWidget(parent);
     bar->setObjectName("TopBar");
@@ -239,6 +274,9 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     row->addStretch(0);
     window.mTitle = title;
     window.mTitleText = titleText;
+
+    window.mCodeButtons = BuildCodeButtons(scene, bar, korvana);
+    row->addWidget(window.mCodeButtons);
 
     // The report and translate forms are not built yet: their buttons only click.
     auto* fix = NewButton(bar, "FixButton");
@@ -321,7 +359,7 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
     auto* column = new QVBoxLayout(main);
     column->setContentsMargins(16, 10, 16, 16);
     column->setSpacing(10);
-    column->addWidget(BuildTopBar(scene, main, window, std::move(openFilter), parts));
+    column->addWidget(BuildTopBar(scene, main, window, korvana, std::move(openFilter), parts));
 
     auto* content = new QWidget(main);
     auto* row = new QHBoxLayout(content);

@@ -2,12 +2,14 @@
 
 #include "app/DialogLayout.h"
 #include "app/HeroesLayout.h"
+#include "app/SavesLayout.h"
 #include "app/WardrobeLayout.h"
 
 std::span<const Subsystem> Subsystems() {
     static constexpr Subsystem kSubsystems[] = {
         {BuildWardrobePages, AddWardrobeShots},
         {BuildHeroesPages, AddHeroesShots},
+        {BuildSavesPages, AddSavesShots},
         {BuildDialogPages, nullptr},
     };
     return kSubsystems;

@@ -53,7 +53,9 @@ QString FormatTwoDigits(qint64 value) {
     return value < 0 ? "-" + digits : digits;
 }
 
-std::optional<int> ParseInt(const QString& text) {
+namespace {
+/// A whole number within min..max: white space around it and one leading sign allowed.
+std::optional<qint64> ParseWhole(const QString& text, qint64 min, qint64 max) {
     const QString s = text.trimmed();
     int i = 0;
     bool negative = false;
@@ -64,21 +66,36 @@ std::optional<int> ParseInt(const QString& text) {
     if (i >= s.size()) {
         return std::nullopt;
     }
-    qint64 value = 0;
+    // The magnitude is gathered unsigned, so the smallest value (one more than the largest)
+    // reads without overflow.
+    const quint64 limit =
+        negative ? static_cast<quint64>(-(min + 1)) + 1 : static_cast<quint64>(max);
+    quint64 value = 0;
     for (; i < s.size(); ++i) {
         if (s[i] < '0' || s[i] > '9') {
             return std::nullopt;
         }
-        value = value * 10 + (s[i].unicode() - '0');
-        if (value > static_cast<qint64>(std::numeric_limits<int>::max()) + 1) {
+        const auto digit = static_cast<quint64>(s[i].unicode() - '0');
+        if (value > (limit - digit) / 10) {
             return std::nullopt;
         }
+        value = value * 10 + digit;
     }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<int>::max()) {
-        return std::nullopt;
+    if (!negative) {
+        return static_cast<qint64>(value);
     }
-    return static_cast<int>(value);
+    return value == 0 ? 0 : -static_cast<qint64>(value - 1) - 1;
+}
+} // namespace
+
+std::optional<int> ParseInt(const QString& text) {
+    const std::optional<qint64> value =
+        ParseWhole(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+}
+
+std::optional<qint64> ParseInt64(const QString& text) {
+    return ParseWhole(text, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
 std::optional<int> ParseHex(const QString& text) {

@@ -19,6 +19,8 @@ QString FormatTwoDigits(qint64 value);
 
 /// A 32-bit integer: white space around it and one leading sign allowed; nothing else.
 std::optional<int> ParseInt(const QString& text);
+/// The same for a 64-bit integer.
+std::optional<qint64> ParseInt64(const QString& text);
 /// A 32-bit number in hexadecimal: digits 0-9, a-f, A-F only (no sign, no prefix), white space
 /// around it allowed; up to 8 significant digits, read as two's complement ("FFFFFFFF" is -1).
 std::optional<int> ParseHex(const QString& text);

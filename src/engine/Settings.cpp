@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace engine {
@@ -89,9 +90,20 @@ void Settings::DeleteKey(const QString& key) {
     mSettings->remove(key);
 }
 
-void Settings::Save() {
-    RestrictToOwner(mSettings->fileName());
+bool Settings::Save() {
+    const QString path = mSettings->fileName();
+    RestrictToOwner(path);
+    // QSettings keeps the first error it meets for good, so after one failed write its status
+    // cannot tell how the next one went. The write is tried first as QSettings makes it: a new file
+    // beside the old one that then takes its place.
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    probe.cancelWriting();
+    const QSettings::Status before = mSettings->status();
     mSettings->sync();
+    return before != QSettings::NoError || mSettings->status() == QSettings::NoError;
 }
 
 } // namespace engine

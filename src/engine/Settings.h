@@ -30,8 +30,9 @@ public:
     void SetString(const QString& key, const QString& value);
     void DeleteKey(const QString& key);
     /// Writes the store out to its file, which is created with owner-only access (0600); a file
-    /// that others could read is restricted first.
-    void Save();
+    /// that others could read is restricted first. False when the file could not be written: the
+    /// values stay in the store, and a later Save() writes them.
+    bool Save();
 
     QString FilePath() const { return mSettings->fileName(); }
 

@@ -75,6 +75,7 @@ void GuiWindow::OnPageSelected(GuiPage* _curPage) {
     SetShown(mClose, _curPage->CanClose());
     SetShown(mSaveLoadPanel, !_curPage->IsNotSaveLoad());
     SetShown(mRailSaveLoad, !_curPage->IsNotSaveLoad());
+    SetShown(mCodeButtons, !_curPage->IsNotSaveLoad());
     // A message box waits for its answer: no page may be opened from under it.
     for (QWidget* navigation : {mLeftPanel.data(), mLeftRail.data()}) {
         if (navigation) {

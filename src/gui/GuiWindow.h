@@ -53,6 +53,8 @@ public:
     QPointer<QWidget> mSaveLoadPanel;
     /// Laid out right to left while Arabic is loaded: the columns of the pages, the panels.
     std::vector<QPointer<QWidget>> mMirroredForArabic;
+    /// The copy and paste buttons of the shown planner's code; shown with the save/load panel.
+    QPointer<QWidget> mCodeButtons;
     /// The rail that stands in for the left panel, and its save and load buttons.
     QPointer<QWidget> mLeftRail;
     QPointer<QWidget> mRailSaveLoad;

@@ -19,6 +19,9 @@
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/model/PropertyText.h"
+#include "saves/CodeClipboard.h"
+#include "saves/GuiPageSaveAll.h"
+#include "saves/PlannerCodes.h"
 #include "shell/BuildSettings.h"
 
 #include <QSignalBlocker>
@@ -42,6 +45,7 @@ Korvana::~Korvana() {
     GuiPageWithFilter::sOnPlannerChanged = nullptr;
     GuiPageWithFilter::sShowTotals = nullptr;
     GuiFilterPanel::sOnCommonParams = nullptr;
+    GuiPageSaveAll::sOnCodeApply = nullptr;
     sItemProperties.fill(nullptr);
     sLobbyConnection = nullptr;
     for (auto& slot : sLobbyConnections) {
@@ -62,6 +66,7 @@ void Korvana::InstallHooks() {
         SetupProperties();
     };
     GuiFilterPanel::sOnCommonParams = [this] { RecalcProperties(); };
+    GuiPageSaveAll::sOnCodeApply = [this](const BuildCodes& codes) { OnCodeApply(codes); };
     mGuiWindow->mOnLeave = [this] { OnClose(); };
     mGuiWindow->mOnPageSelected = [this](GuiPage* page) {
         // The home page shows the common totals again when the switch had left them.
@@ -72,6 +77,9 @@ void Korvana::InstallHooks() {
 }
 
 void Korvana::OnPlannerChanged(GuiPageWithFilter& planner) {
+    if (mIsApplyingCodes) {
+        return;
+    }
     if (GuiFilterPanel::sCommonParams) {
         RecalcProperties();
     } else {
@@ -301,6 +309,39 @@ void Korvana::OnCheckMarket(qint32 newestStamp) {
 
 void Korvana::OnServerError(int messageId) {
     GuiPageOkCancel::Instance->Inform(mGuiWindow->mCurPage, messageId);
+}
+
+void Korvana::OnSave() {
+    if (GuiPageSaveAll::Instance) {
+        GuiPageSaveAll::Instance->SelectForSave(mGuiWindow->mCurPage);
+    }
+}
+
+void Korvana::OnLoad() {
+    if (GuiPageSaveAll::Instance) {
+        GuiPageSaveAll::Instance->SelectForLoad(mGuiWindow->mCurPage);
+    }
+}
+
+void Korvana::OnLoadAll() {
+    if (GuiPageSaveAll::Instance) {
+        GuiPageSaveAll::Instance->SelectForLoadAll(mGuiWindow->mCurPage);
+    }
+}
+
+void Korvana::OnCodeApply(const BuildCodes& codes) {
+    mIsApplyingCodes = true;
+    PlannerCodes::ApplyAll(*mRegistry, codes);
+    mIsApplyingCodes = false;
+    RecalcProperties();
+}
+
+void Korvana::OnCopyCode() {
+    CodeClipboard::CopyCode(*mRegistry, mGuiWindow->mCurPage);
+}
+
+void Korvana::OnPasteCode() {
+    CodeClipboard::PasteCode(*mRegistry, mGuiWindow->mCurPage);
 }
 
 void Korvana::RecalcProperties() {

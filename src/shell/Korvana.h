@@ -12,6 +12,7 @@
 #include "lobby/UserInfoClient.h"
 #include "planner/BuildKeeper.h"
 #include "planner/model/Totals.h"
+#include "saves/model/SavedPlanners.h"
 #include "shell/GameManager.h"
 #include "shell/Player.h"
 
@@ -100,6 +101,18 @@ public:
     void OnCheckMarket(qint32 newestStamp) override;
     void OnServerError(int messageId) override;
 
+    /// The frame's save and load buttons: the slot page over the page shown now (a planner's slots,
+    /// or the load-all bundles over any page).
+    void OnSave();
+    void OnLoad();
+    void OnLoadAll();
+    /// Applies each code of `codes` to its planner, in the order wardrobe, talents, heroes,
+    /// academy, familiars, then recomputes the totals once.
+    void OnCodeApply(const BuildCodes& codes);
+    /// The frame's copy and paste buttons: the shown planner's code through the clipboard.
+    void OnCopyCode();
+    void OnPasteCode();
+
     /// The all-planner recompute of the totals.
     void RecalcProperties();
     /// Shows the rows of `mTotals` above zero, largest first, filtered ones in bold.
@@ -131,6 +144,8 @@ public:
     bool mIsSoundOn = true;
     bool mIsCheckVersion = true;
     qint32 mMarketTime = 0;
+    /// True while OnCodeApply applies codes: the planners' own recomputes wait for its one.
+    bool mIsApplyingCodes = false;
 
 private:
     void StoreLanguage();

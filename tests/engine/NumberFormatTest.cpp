@@ -13,6 +13,7 @@ using engine::FormatGrouped;
 using engine::FormatTwoDigits;
 using engine::ParseHex;
 using engine::ParseInt;
+using engine::ParseInt64;
 using engine::ParseInvariantDouble;
 
 const QLocale kEnglishUs(QLocale::English, QLocale::UnitedStates);
@@ -142,6 +143,25 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"TrailingJunk", "12a", std::nullopt}, IntCase{"Decimal", "1.0", std::nullopt},
         IntCase{"HexPrefix", "0x10", std::nullopt},
         IntCase{"ArabicIndicDigit", "\u0663", std::nullopt}),
+    CaseName());
+
+using Int64Case = ParseCase<qint64>;
+class ParseInt64Test : public ::testing::TestWithParam<Int64Case> {};
+
+TEST_P(ParseInt64Test, ReadsA64BitIntegerOrNothing) {
+    EXPECT_EQ(ParseInt64(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParseInt64Test,
+    ::testing::Values(
+        Int64Case{"Beyond32Bits", " 2147483648 ", 2147483648LL},
+        Int64Case{"Largest", "9223372036854775807", std::numeric_limits<qint64>::max()},
+        Int64Case{"Smallest", "-9223372036854775808", std::numeric_limits<qint64>::min()},
+        Int64Case{"MinusZero", "-0", 0},
+        Int64Case{"OverflowByOne", "9223372036854775808", std::nullopt},
+        Int64Case{"UnderflowByOne", "-9223372036854775809", std::nullopt},
+        Int64Case{"OnlySign", "+", std::nullopt}, Int64Case{"Decimal", "1.5", std::nullopt}),
     CaseName());
 
 class ParseHexTest : public ::testing::TestWithParam<IntCase> {};

@@ -46,7 +46,7 @@ TEST_F(SettingsTest, WritesStayInMemoryUntilSaved) {
     EXPECT_EQ(settings.GetInt("Sound"), 0);
     EXPECT_FALSE(QFile::exists(path));
 
-    settings.Save();
+    EXPECT_TRUE(settings.Save());
     EXPECT_EQ(Reopen(path).GetInt("Sound"), 0);
 }
 
@@ -130,8 +130,13 @@ TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsAnEmptyStoreThatStillWorksInMemory
     Settings& settings = Reopen(PathOf("store.ini"));
     EXPECT_FALSE(settings.HasKey("Language"));
     settings.SetInt("Language", 30);
-    settings.Save();
+    EXPECT_FALSE(settings.Save());
     EXPECT_EQ(settings.GetInt("Language"), 30);
+
+    // What could not be written is written by the next save that can.
+    ASSERT_TRUE(QDir(mDirectory.path()).rmdir("store.ini"));
+    EXPECT_TRUE(settings.Save());
+    EXPECT_EQ(Reopen(PathOf("store.ini")).GetInt("Language"), 30);
 }
 
 TEST_F(SettingsTest, TheFileIsReadableByItsOwnerOnly) {

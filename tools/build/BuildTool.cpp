@@ -7,6 +7,7 @@
 #include "planner/model/PropertyText.h"
 #include "planner/wardrobe/model/EquipmentContent.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
+#include "saves/model/BundleText.h"
 #include "shell/Player.h"
 
 #include <QCommandLineParser>
@@ -89,6 +90,8 @@ std::vector<BuildTotal> ShownTotals(const Totals& totals) {
 
 QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& totals, bool json) {
     if (json) {
+        BuildCodes codes;
+        CodeOf(codes, SavedPlanner::Wardrobe) = wardrobeCode;
         QJsonArray rows;
         for (const BuildTotal& total : totals) {
             rows.append(QJsonObject{{QStringLiteral("property"), total.mProperty},
@@ -98,6 +101,7 @@ QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& total
         }
         const QJsonObject report{
             {QStringLiteral("codes"), QJsonObject{{QStringLiteral("wardrobe"), wardrobeCode}}},
+            {QStringLiteral("bundle"), BundleText::Write(codes)},
             {QStringLiteral("totals"), rows}};
         return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)) + u'\n';
     }
@@ -128,6 +132,11 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
     const QCommandLineOption wardrobe(QStringLiteral("wardrobe"),
                                       QStringLiteral("Equipment code to apply."),
                                       QStringLiteral("CODE"));
+    const QCommandLineOption bundle(
+        QStringLiteral("bundle"),
+        QStringLiteral("A build text as the app copies it (a line \"Korvana build\", then a "
+                       "line per planner); a planner's own option wins over its line."),
+        QStringLiteral("TEXT"));
     const QCommandLineOption level(QStringLiteral("level"),
                                    QStringLiteral("Player level, 1 to 60 (default 60)."),
                                    QStringLiteral("N"));
@@ -141,7 +150,7 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
     const QCommandLineOption list(
         QStringLiteral("list-properties"),
         QStringLiteral("Print the properties --filter takes: number, English name, unit."));
-    parser.addOptions({wardrobe, level, filter, json, list});
+    parser.addOptions({wardrobe, bundle, level, filter, json, list});
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction == engine::CommandLineAction::Run) {
         if (std::optional<BuildOptions> options = ReadOptions(parser, parsed.mText)) {
@@ -163,6 +172,17 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
     BuildOptions options;
     options.mJson = parser.isSet(QStringLiteral("json"));
     options.mListProperties = parser.isSet(QStringLiteral("list-properties"));
+    if (parser.isSet(QStringLiteral("bundle"))) {
+        const QString text = parser.value(QStringLiteral("bundle"));
+        const std::optional<BuildCodes> codes = BundleText::Read(text);
+        if (!codes) {
+            error = QStringLiteral("--bundle: %1 holds no build (a line \"%2\" and planner lines "
+                                   "such as \"wardrobe: CODE\")")
+                        .arg(engine::QuotedInput(text), BundleText::kHeader);
+            return std::nullopt;
+        }
+        options.mWardrobe = CodeOf(*codes, SavedPlanner::Wardrobe);
+    }
     if (parser.isSet(QStringLiteral("wardrobe"))) {
         options.mWardrobe = parser.value(QStringLiteral("wardrobe"));
     }

@@ -7,6 +7,8 @@
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/model/FilterText.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
+#include "saves/PlannerCodes.h"
+#include "saves/model/BundleText.h"
 #include "shell/Korvana.h"
 
 #include <QJsonArray>
@@ -46,6 +48,7 @@ TEST(BuildToolOptions, BadInputIsRefusedWithAReason) {
         {"property twice", {"--filter", "12:1,13:0.9,12:0.5"}, "twice"},
         {"unknown option", {"--armour", "FF"}, "armour"},
         {"stray argument", {"FF:FF:FF:FF:FF:FF"}, "unexpected"},
+        {"bundle without a build", {"--bundle", "wardrobe: FF:FF:FF:FF:FF:FF"}, "--bundle"},
     };
     for (const Case& c : cases) {
         QString error;
@@ -122,6 +125,21 @@ TEST(BuildToolProperties, ListsEveryPropertyAFilterTakesWithItsNameAndUnit) {
     EXPECT_TRUE(output.contains(QStringLiteral(" 35  Max Energy\n")));
 }
 
+TEST(BuildToolOptions, ABuildTextGivesTheCodesItsOwnOptionsDoNotGive) {
+    const QString text =
+        QStringLiteral("my build:\nKorvana build\nheroes: 1\nwardrobe: 00@5....0:FF:FF:FF:FF:FF\n");
+    QString error;
+    const auto fromText = Parse({"--bundle", text}, error);
+    ASSERT_TRUE(fromText) << error.toStdString();
+    EXPECT_EQ(fromText->mWardrobe, QStringLiteral("00@5....0:FF:FF:FF:FF:FF"));
+    const auto own = Parse({"--wardrobe", "FF:FF:FF:FF:FF:FF", "--bundle", text}, error);
+    ASSERT_TRUE(own) << error.toStdString();
+    EXPECT_EQ(own->mWardrobe, QStringLiteral("FF:FF:FF:FF:FF:FF"));
+    const auto without = Parse({"--bundle", "Korvana build\nheroes: 1"}, error);
+    ASSERT_TRUE(without) << error.toStdString();
+    EXPECT_EQ(without->mWardrobe, std::nullopt);
+}
+
 struct ShownTotal {
     int mProperty;
     QString mText;
@@ -188,6 +206,36 @@ TEST(BuildToolReport, AFilterWithoutACodeDressesTheWardrobeAsTheAppDoes) {
     ASSERT_FALSE(tool.second.empty());
     // The filter's code applied in the app gives the same totals.
     EXPECT_EQ(AppReport(tool.first).second, tool.second);
+}
+
+TEST(BuildToolReport, TheBundleIsTheTextTheAppCopiesAndReadsBackToTheSameReport) {
+    const QString code = QStringLiteral("0A@4.3@4@0.17@2@1..0:FF:00@5....1:1B@3....0:FF:FF");
+    BuildOptions options;
+    options.mWardrobe = code;
+    options.mJson = true;
+    QString output;
+    QString error;
+    ASSERT_EQ(RunBuild(options, output, error), BuildOk);
+    const QJsonObject report = QJsonDocument::fromJson(output.toUtf8()).object();
+    const QString bundle = report[QStringLiteral("bundle")].toString();
+
+    // The app's Copy all of the same build, for the planners the tool has.
+    HeadlessApp app;
+    GuiPageWardrobe::Instance->CodeApply(code);
+    BuildCodes copied = PlannerCodes::CurrentAll(app.GetScene().Registry());
+    for (const SavedPlannerNames& planner : SavedPlanners()) {
+        if (!report[QStringLiteral("codes")].toObject().contains(planner.mLabel)) {
+            CodeOf(copied, planner.mPlanner).reset();
+        }
+    }
+    EXPECT_EQ(bundle, BundleText::Write(copied));
+
+    std::optional<BuildOptions> again = Parse({QStringLiteral("--bundle"), bundle}, error);
+    ASSERT_TRUE(again) << error.toStdString();
+    again->mJson = true;
+    QString next;
+    ASSERT_EQ(RunBuild(*again, next, error), BuildOk);
+    EXPECT_EQ(next, output);
 }
 
 TEST(BuildToolReport, ACodeThatIsNotSixSlotsIsBadInput) {

@@ -1,0 +1,88 @@
+// Saved builds, measured offscreen on the shipped content of every planner built: loading a
+// load-all bundle from the slot page (each planner applies its code, the totals are recomputed
+// once) up to the repainted totals panel, and saving every planner's code as a bundle.
+#include "app/Scene.h"
+#include "engine/FrameLoop.h"
+#include "engine/Settings.h"
+#include "gui/GuiWindow.h"
+#include "planner/GuiFilterPanel.h"
+#include "saves/GuiPageSaveAll.h"
+#include "saves/PlannerCodes.h"
+#include "saves/model/SaveSlots.h"
+#include "shell/Korvana.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Paint(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    widget->render(&painter);
+}
+
+/// The app at its home page with two bundles stored: the build the filter dresses for each of
+/// `properties`.
+class BundleScene {
+public:
+    explicit BundleScene(std::initializer_list<int> properties) {
+        engine::FrameLoop::Instance().Frame();
+        mScene.Controller().ProcessInput(true, 0);
+        GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+        SaveSlots stored(engine::Settings::Instance(), static_cast<int>(Page().mHelpers.size()));
+        int id = 0;
+        for (int property : properties) {
+            panel.ClearFilter();
+            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+            panel.ApplyFilter();
+            stored.SaveBundle(id, QStringLiteral("bundle %1").arg(id),
+                              PlannerCodes::CurrentAll(mScene.Registry()));
+            ++id;
+        }
+    }
+    GuiPageSaveAll& Page() const { return *GuiPageSaveAll::Instance; }
+    GuiPage* Home() { return mScene.Registry().Home(); }
+    QWidget* Totals() const { return mScene.Frame().mTotalsPanel; }
+
+private:
+    Scene mScene;
+};
+
+void BM_LoadAllToRepaintedTotals(benchmark::State& state) {
+    BundleScene scene({12, 4});
+    int id = 0;
+    for (auto _ : state) {
+        // The two bundles in turn, so every load changes the build.
+        scene.Page().SelectForLoadAll(scene.Home());
+        scene.Page().OnLoad(scene.Page().mHelpers[static_cast<std::size_t>(id)].get());
+        Paint(scene.Totals());
+        id = 1 - id;
+    }
+}
+BENCHMARK(BM_LoadAllToRepaintedTotals)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAll(benchmark::State& state) {
+    BundleScene scene({12});
+    for (auto _ : state) {
+        scene.Page().SelectForSaveAll(scene.Home());
+        scene.Page().OnSave(scene.Page().mHelpers[0].get());
+    }
+}
+BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir directory;
+    engine::Settings::Open(directory.filePath("bench.ini"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The slot page: the saved builds of the planner it was opened over, or the load-all bundles that
+// hold every planner's code at once, listed for saving (every used slot to overwrite and one free
+// slot) or for loading (every used slot). Saving stores the name as typed and the current code and
+// writes the settings store out at once; loading applies the stored code, or a bundle's codes to
+// every planner with one recompute. Two pairs of tabs switch between saving and loading and between
+// the planner's slots and the bundles; the whole build can also be copied to the clipboard as text
+// and pasted back. Opened by the frame's Save and Load buttons and its left-panel toggle. Main
+// thread only.
+#include "engine/Singleton.h"
+#include "gui/GuiPage.h"
+#include "saves/GuiSaveHelper.h"
+#include "saves/model/SaveSlots.h"
+#include "saves/model/SavedPlanners.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class PageRegistry;
+
+class GuiPageSaveAll : public GuiPage, public Singleton<GuiPageSaveAll> {
+public:
+    /// Which slots the page lists.
+    enum class SlotList { Save, Load, SaveAll, LoadAll };
+
+    /// Applies a bundle's codes to every planner, then recomputes the totals once; set by the
+    /// controller.
+    static inline std::function<void(const BuildCodes&)> sOnCodeApply;
+
+    using GuiPage::GuiPage;
+
+    void Init() override;
+    /// The back key, and the planner tab's title following the language.
+    void Update() override;
+    /// From the left panel: the load-all bundles, over any page.
+    void SelectFromGui(GuiPage* _prevPage) override;
+
+    /// The save list of `_prevPage`'s planner; nothing happens for a page without save slots.
+    void SelectForSave(GuiPage* _prevPage);
+    /// The load list of `_prevPage`'s planner; nothing happens for a page without save slots.
+    void SelectForLoad(GuiPage* _prevPage);
+    /// The load-all bundles, over any page.
+    void SelectForLoadAll(GuiPage* _prevPage);
+    /// The bundles for saving every planner's code at once, over any page.
+    void SelectForSaveAll(GuiPage* _prevPage);
+
+    /// A row's Save button: stores the slot (or, in the bundle lists, the bundle) and goes back.
+    void OnSave(GuiSaveHelper* row);
+    /// A row's Load button: applies the slot's code (or the bundle's codes) and goes back.
+    void OnLoad(GuiSaveHelper* row);
+    void OnLoadAll(GuiSaveHelper* row);
+    void OnSaveAll(GuiSaveHelper* row);
+
+    /// The tabs: saving or loading, and the planner's slots or the bundles.
+    void OnDirectionTab(bool forSave);
+    void OnScopeTab(bool all);
+    /// Puts every planner's code on the clipboard as one build text.
+    void OnCopyAll();
+    /// Applies the build text on the clipboard to the planners it names and goes back; a text
+    /// without a build is answered with a message and changes nothing.
+    void OnPasteAll();
+
+    /// The rows, in slot order; their number is the number of slots.
+    std::vector<std::unique_ptr<GuiSaveHelper>> mHelpers;
+    /// True while the page lists the load-all bundles.
+    bool mIsAll = false;
+    /// True while the page lists slots for saving.
+    bool mIsSave = false;
+    /// The registry the planners are found in; set by the scene.
+    const PageRegistry* mRegistry = nullptr;
+    QPointer<QAbstractButton> mSaveTab;
+    QPointer<QAbstractButton> mLoadTab;
+    /// The scope tabs; the planner's one carries the planner's title, and both hide over a page
+    /// without save slots.
+    QPointer<QWidget> mScopeTabs;
+    QPointer<QAbstractButton> mPlannerTab;
+    QPointer<QAbstractButton> mAllTab;
+    /// Says so when a load list is empty.
+    QPointer<QLabel> mNothingSaved;
+
+private:
+    /// Lists `list` over `_prevPage` and selects the page; false (and nothing shown) when the
+    /// list is a planner's and `_prevPage` has no save slots.
+    bool Open(GuiPage* _prevPage, SlotList list);
+    /// Fills the rows and the tabs for `list` over the previous page.
+    void Show(SlotList list);
+    /// The previous page's save-slot prefix while it may save and load; empty otherwise.
+    QString PlannerPrefix() const;
+    /// The planner tab shows the planner's title in the current language.
+    void ShowPlannerTitle();
+    SaveSlots Slots() const;
+    /// Writes were refused by the store: tells the user (the slot stays in memory).
+    void TellCannotWrite();
+
+    int mTitleLanguage = -1;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Words-table lines of the saved builds: the slot page, the frame's copy and paste buttons and
+// their messages.
+namespace SavesTexts {
+/// The slot page's heading, and its left-panel toggle.
+constexpr int SavedBuilds = 170;
+constexpr int SavedBuildsToggle = 182;
+/// The slot page's tab of the load-all bundles.
+constexpr int AllPlanners = 171;
+constexpr int CopyAll = 172;
+constexpr int PasteAll = 173;
+constexpr int CopyCodeTip = 174;
+constexpr int PasteCodeTip = 175;
+constexpr int CodeCopied = 176;
+constexpr int BuildCopied = 177;
+constexpr int NoCodeToPaste = 178;
+constexpr int NoBuildToPaste = 179;
+constexpr int CannotWrite = 180;
+/// A load list without a saved build.
+constexpr int NothingSaved = 181;
+/// Captions of the row buttons and of the slot page's direction tabs (the frame's save and load).
+constexpr int Save = 124;
+constexpr int Load = 125;
+} // namespace SavesTexts
