@@ -3,12 +3,14 @@
 #include "app/DialogLayout.h"
 #include "app/HeroesLayout.h"
 #include "app/SavesLayout.h"
+#include "app/TalentsLayout.h"
 #include "app/WardrobeLayout.h"
 
 std::span<const Subsystem> Subsystems() {
     static constexpr Subsystem kSubsystems[] = {
         {BuildWardrobePages, AddWardrobeShots},
         {BuildHeroesPages, AddHeroesShots},
+        {BuildTalentsPages, AddTalentsShots},
         {BuildSavesPages, AddSavesShots},
         {BuildDialogPages, nullptr},
     };

@@ -4,9 +4,6 @@
 #include "app/layout/PlannerTexts.h"
 #include "app/layout/SceneBuilder.h"
 #include "app/layout/WindowTexts.h"
-#include "engine/FrameLoop.h"
-#include "engine/Widgets.h"
-#include "gui/GuiLevelSlider.h"
 #include "gui/GuiPageHelp.h"
 #include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
@@ -29,7 +26,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
-#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -160,20 +156,9 @@ GuiPageWardrobe* BuildWardrobe(SceneBuilder& scene) {
     wardrobe->mSaveMarket = saveMarket;
     column->addWidget(stage, 1);
 
-    auto* levelBox = new QWidget(object);
-    levelBox->setObjectName("LevelSlider");
-    auto* levelRow = new QHBoxLayout(levelBox);
-    levelRow->setContentsMargins(12, 6, 12, 6);
-    levelRow->addWidget(scene.Localised(NewLabel(levelBox, "LevelCaption"), WindowTexts::Level));
-    QSlider* slider = NewSlider(levelBox, 1, 60);
-    levelRow->addWidget(slider, 1);
-    auto* levelText = NewNumberLabel(levelBox, "LevelValue");
-    levelText->setMinimumWidth(36);
-    levelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    levelRow->addWidget(levelText);
-    column->addWidget(levelBox);
-    wardrobe->mLevelRoot = levelBox;
-    wardrobe->mLevelSlider = scene.Keep(std::make_unique<GuiLevelSlider>(levelBox, levelText));
+    const LevelSliderRow level = NewLevelSliderRow(scene, object, column);
+    wardrobe->mLevelRoot = level.mRoot;
+    wardrobe->mLevelSlider = level.mSlider;
 
     LoadEquipmentContent(wardrobe->mModel);
     KeepClearOfFilterPanel(scene, object);

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QList>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -17,6 +18,16 @@ bool IsShownInScene(const QWidget* widget) {
         }
     }
     return false;
+}
+
+void SetStyleProperty(QWidget* widget, const char* name, const QString& value) {
+    if (!widget || widget->property(name).toString() == value) {
+        return;
+    }
+    widget->setProperty(name, value);
+    // The style sheet reads properties when it polishes: a new value needs a new polish.
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
 }
 
 void RebuildLayoutNow(QWidget* widget) {

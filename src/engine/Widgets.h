@@ -22,6 +22,10 @@ void SetShown(QWidget* widget, bool shown);
 /// Sets the bold style of `text`'s font; nothing when it is gone.
 void SetBold(QWidget* text, bool bold);
 
+/// Sets the property `name` that the style sheet selects on (QWidget#Card[state="full"]) and
+/// draws `widget` in its new look; nothing when it is gone or the value is the same.
+void SetStyleProperty(QWidget* widget, const char* name, const QString& value);
+
 /// Lays out `widget`'s children now instead of at the next event-loop turn.
 void RebuildLayoutNow(QWidget* widget);
 /// Lays out `widget`'s ancestors, outermost first, and `widget` itself now: its place and size

@@ -1,5 +1,6 @@
 #include "BuildTool.h"
 
+#include "academy/talents/model/TalentContent.h"
 #include "engine/Assets.h"
 #include "engine/CommandLine.h"
 #include "engine/NumberFormat.h"
@@ -88,10 +89,15 @@ std::vector<BuildTotal> ShownTotals(const Totals& totals) {
     return shown;
 }
 
-QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& totals, bool json) {
+/// The report of the planners' codes `codes` (those written) and the shown totals.
+QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals, bool json) {
     if (json) {
-        BuildCodes codes;
-        CodeOf(codes, SavedPlanner::Wardrobe) = wardrobeCode;
+        QJsonObject codesObject;
+        for (const SavedPlannerNames& planner : SavedPlanners()) {
+            if (const std::optional<QString>& code = CodeOf(codes, planner.mPlanner)) {
+                codesObject.insert(planner.mLabel, *code);
+            }
+        }
         QJsonArray rows;
         for (const BuildTotal& total : totals) {
             rows.append(QJsonObject{{QStringLiteral("property"), total.mProperty},
@@ -99,15 +105,20 @@ QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& total
                                     {QStringLiteral("value"), total.mValue},
                                     {QStringLiteral("text"), total.mText}});
         }
-        const QJsonObject report{
-            {QStringLiteral("codes"), QJsonObject{{QStringLiteral("wardrobe"), wardrobeCode}}},
-            {QStringLiteral("bundle"), BundleText::Write(codes)},
-            {QStringLiteral("totals"), rows}};
+        const QJsonObject report{{QStringLiteral("codes"), codesObject},
+                                 {QStringLiteral("bundle"), BundleText::Write(codes)},
+                                 {QStringLiteral("totals"), rows}};
         return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)) + u'\n';
     }
     QString text;
     QTextStream out(&text);
-    out << "Codes\n  wardrobe: " << wardrobeCode << "\nTotals\n";
+    out << "Codes\n";
+    for (const SavedPlannerNames& planner : SavedPlanners()) {
+        if (const std::optional<QString>& code = CodeOf(codes, planner.mPlanner)) {
+            out << "  " << planner.mLabel << ": " << *code << '\n';
+        }
+    }
+    out << "Totals\n";
     if (totals.empty()) {
         out << "  (none)\n";
     }
@@ -115,6 +126,24 @@ QString Report(const QString& wardrobeCode, const std::vector<BuildTotal>& total
         out << "  " << total.mName << ": " << total.mText << '\n';
     }
     return text;
+}
+/// Applies talent `code` as the app does; false with the reason in `error` when the code does not
+/// read, or reads but does not fit the trees (the app then clears them).
+bool ApplyTalents(TalentTrees& trees, const QString& code, QString& error) {
+    switch (trees.CodeApply(code)) {
+    case TalentTrees::CodeResult::Applied:
+        return true;
+    case TalentTrees::CodeResult::Ignored:
+        error = QStringLiteral("--talents: %1 is not a talent code (hexadecimal levels closed by "
+                               "':')")
+                    .arg(engine::QuotedInput(code));
+        return false;
+    case TalentTrees::CodeResult::Cleared:
+        break;
+    }
+    error = QStringLiteral("--talents: %1 gives a talent a level it does not have")
+                .arg(engine::QuotedInput(code));
+    return false;
 }
 } // namespace
 
@@ -137,6 +166,10 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
         QStringLiteral("A build text as the app copies it (a line \"Korvana build\", then a "
                        "line per planner); a planner's own option wins over its line."),
         QStringLiteral("TEXT"));
+    const QCommandLineOption talents(
+        QStringLiteral("talents"),
+        QStringLiteral("Talent code to apply (it may spend more points than the level gives)."),
+        QStringLiteral("CODE"));
     const QCommandLineOption level(QStringLiteral("level"),
                                    QStringLiteral("Player level, 1 to 60 (default 60)."),
                                    QStringLiteral("N"));
@@ -150,7 +183,7 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
     const QCommandLineOption list(
         QStringLiteral("list-properties"),
         QStringLiteral("Print the properties --filter takes: number, English name, unit."));
-    parser.addOptions({wardrobe, bundle, level, filter, json, list});
+    parser.addOptions({wardrobe, talents, bundle, level, filter, json, list});
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction == engine::CommandLineAction::Run) {
         if (std::optional<BuildOptions> options = ReadOptions(parser, parsed.mText)) {
@@ -182,9 +215,13 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
             return std::nullopt;
         }
         options.mWardrobe = CodeOf(*codes, SavedPlanner::Wardrobe);
+        options.mTalents = CodeOf(*codes, SavedPlanner::Talents);
     }
     if (parser.isSet(QStringLiteral("wardrobe"))) {
         options.mWardrobe = parser.value(QStringLiteral("wardrobe"));
+    }
+    if (parser.isSet(QStringLiteral("talents"))) {
+        options.mTalents = parser.value(QStringLiteral("talents"));
     }
     if (parser.isSet(QStringLiteral("level"))) {
         const std::optional<int> value = engine::ParseInt(parser.value(QStringLiteral("level")));
@@ -234,8 +271,17 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
                     .arg(engine::QuotedInput(*options.mWardrobe));
         return BuildBadInput;
     }
+    TalentTrees talents;
+    LoadTalentContent(talents);
+    if (options.mTalents && !ApplyTalents(talents, *options.mTalents, error)) {
+        return BuildBadInput;
+    }
+    // The planners add up in the app's recompute order.
     Totals totals;
+    BuildCodes codes;
     model.AddBonuses(totals);
-    output = Report(model.WriteCode(), ShownTotals(totals), options.mJson);
+    CodeOf(codes, SavedPlanner::Wardrobe) = model.WriteCode();
+    CodeOf(codes, SavedPlanner::Talents) = talents.RecalcProperties(totals);
+    output = Report(codes, ShownTotals(totals), options.mJson);
     return BuildOk;
 }

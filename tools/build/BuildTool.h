@@ -14,6 +14,8 @@
 struct BuildOptions {
     /// The equipment code; nothing when not given.
     std::optional<QString> mWardrobe;
+    /// The talent code; nothing when not given.
+    std::optional<QString> mTalents;
     /// The player level, 1..60.
     int mLevel = 60;
     /// Filter entries (property, weight in tenths 1..10), in the order given.

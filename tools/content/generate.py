@@ -25,7 +25,8 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep the source folder free of caches
 
-import design  # noqa: E402 (after the line above)
+import academy_content  # noqa: E402 (after the line above)
+import design  # noqa: E402
 import familiars  # noqa: E402
 import heroes  # noqa: E402
 import names  # noqa: E402
@@ -239,6 +240,7 @@ def outputs():
     for file_name, text in {**picture_files(),
                             **roster_picture_files(hero_list, familiar_list)}.items():
         result[ASSETS / "pictures" / file_name] = text
+    result.update(academy_content.outputs(ASSETS))
     return result
 
 
@@ -258,7 +260,9 @@ def main():
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(data)
     # Every picture is made here, so a picture the tables no longer make is a leftover.
-    leftovers = sorted(set((ASSETS / "pictures").glob("*.svg")) - set(files))
+    on_disk = set((ASSETS / "pictures").glob("*.svg")) | set(
+        academy_content.pictures_folder(ASSETS).glob("*.svg"))
+    leftovers = sorted(on_disk - set(files))
     for path in leftovers:
         if not args.check:
             path.unlink()

@@ -2,9 +2,11 @@
 
 #include "app/layout/PlannerTexts.h"
 #include "app/layout/SceneBuilder.h"
+#include "app/layout/WindowTexts.h"
 #include "engine/ArabicShaper.h"
 #include "engine/FrameLoop.h"
 #include "engine/Widgets.h"
+#include "gui/GuiLevelSlider.h"
 #include "gui/GuiSound.h"
 #include "gui/QualityHelper.h"
 #include "planner/GuiBonusList.h"
@@ -430,4 +432,20 @@ FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail*
 
 void KeepClearOfFilterPanel(SceneBuilder& scene, QWidget* page) {
     scene.Keep(std::make_unique<FilterInset>(page));
+}
+
+LevelSliderRow NewLevelSliderRow(SceneBuilder& scene, QWidget* page, QVBoxLayout* column) {
+    auto* levelBox = new QWidget(page);
+    levelBox->setObjectName("LevelSlider");
+    auto* levelRow = new QHBoxLayout(levelBox);
+    levelRow->setContentsMargins(12, 6, 12, 6);
+    levelRow->addWidget(scene.Localised(NewLabel(levelBox, "LevelCaption"), WindowTexts::Level));
+    QSlider* slider = NewSlider(levelBox, 1, 60);
+    levelRow->addWidget(slider, 1);
+    auto* levelText = NewNumberLabel(levelBox, "LevelValue");
+    levelText->setMinimumWidth(36);
+    levelText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    levelRow->addWidget(levelText);
+    column->addWidget(levelBox);
+    return {levelBox, scene.Keep(std::make_unique<GuiLevelSlider>(levelBox, levelText))};
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class GuiBonusList;
+class GuiLevelSlider;
 class GuiPageDetail;
 class QualityHelper;
 class SceneBuilder;
@@ -100,6 +101,14 @@ struct DetailPageParts {
 /// middle, the bonus lines and the browse buttons. Returns the framed picture.
 FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail* page,
                             const DetailPageParts& parts);
+
+/// The player-level slider row (caption, slider, the level) at the end of `column` of `page`; the
+/// slider's helper lives with the scene.
+struct LevelSliderRow {
+    QWidget* mRoot;
+    GuiLevelSlider* mSlider;
+};
+LevelSliderRow NewLevelSliderRow(SceneBuilder& scene, QWidget* page, QVBoxLayout* column);
 
 /// Keeps the content of `page` (a page object with a layout) clear of the filter panel while the
 /// panel covers part of it.

@@ -26,8 +26,8 @@ using HeroesPageTest = HeroesAppTest;
 
 TEST_F(HeroesPageTest, IsAPlannerAfterTheWardrobeWithItsTitleAndSaveSlots) {
     const auto& planners = mApp.GetScene().Registry().Planners();
-    ASSERT_GE(planners.size(), 2U);
-    EXPECT_EQ(planners[1], mHeroes);
+    ASSERT_GE(planners.size(), 3U);
+    EXPECT_EQ(planners[2], mHeroes) << "after the wardrobe and the talents";
     EXPECT_EQ(mApp.Window().mCurPage, mHeroes);
     EXPECT_EQ(mHeroes->GetTitleText(), LocalizeManager::GetText(GuiPageHeroes::kTitleText));
     EXPECT_EQ(mHeroes->GetFixInfo(), mHeroes->GetTitleText());

@@ -3,6 +3,7 @@
 #include "BuildTool.h"
 
 #include "HeadlessApp.h"
+#include "academy/talents/GuiPageTalents.h"
 #include "engine/Widgets.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/model/FilterText.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,11 +165,11 @@ std::pair<QString, std::vector<ShownTotal>> ToolReport(BuildOptions options) {
             totals};
 }
 
-/// What the booted app shows after applying `code` on the wardrobe: the shown totals rows in
-/// display order.
-std::pair<QString, std::vector<ShownTotal>> AppReport(const QString& code) {
+/// What the booted app shows after `apply`, which applies a code and returns the code its planner
+/// then writes: that code and the shown totals rows in display order.
+std::pair<QString, std::vector<ShownTotal>> AppReport(const std::function<QString()>& apply) {
     HeadlessApp app;
-    GuiPageWardrobe::Instance->CodeApply(code);
+    const QString written = apply();
     std::vector<const ItemPropertyValuePrefab*> rows;
     for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
         if (row->Object()->isVisibleTo(row->Object()->parentWidget())) {
@@ -181,7 +183,15 @@ std::pair<QString, std::vector<ShownTotal>> AppReport(const QString& code) {
     for (const ItemPropertyValuePrefab* row : rows) {
         totals.push_back({row->mType, row->mValueText->text()});
     }
-    return {GuiPageWardrobe::Instance->mCodeString, totals};
+    return {written, totals};
+}
+
+/// The same after applying `code` on the wardrobe.
+std::pair<QString, std::vector<ShownTotal>> AppReport(const QString& code) {
+    return AppReport([&code] {
+        GuiPageWardrobe::Instance->CodeApply(code);
+        return GuiPageWardrobe::Instance->mCodeString;
+    });
 }
 
 TEST(BuildToolReport, MatchesTheTotalsTheAppShowsForTheSameCodes) {
@@ -236,6 +246,36 @@ TEST(BuildToolReport, TheBundleIsTheTextTheAppCopiesAndReadsBackToTheSameReport)
     QString next;
     ASSERT_EQ(RunBuild(*again, next, error), BuildOk);
     EXPECT_EQ(next, output);
+}
+
+TEST(BuildToolReport, TalentCodesAddUpAsTheAppAddsThem) {
+    // A short code: the shipped trees' first talents, the rest at 0.
+    const QString code = QStringLiteral("05:03:0A:04:");
+    BuildOptions options;
+    options.mTalents = code;
+    options.mJson = true;
+    QString output;
+    QString error;
+    ASSERT_EQ(RunBuild(options, output, error), BuildOk) << error.toStdString();
+    const QJsonObject codes =
+        QJsonDocument::fromJson(output.toUtf8()).object()[QStringLiteral("codes")].toObject();
+    const auto shown = AppReport([&code] {
+        GuiPageTalents::Instance->CodeApply(code);
+        return GuiPageTalents::Instance->mCodeString;
+    });
+    EXPECT_EQ(codes[QStringLiteral("talents")].toString(), shown.first);
+    EXPECT_EQ(ToolReport(options).second, shown.second);
+}
+
+TEST(BuildToolReport, ATalentCodeThatDoesNotReadOrFitIsBadInput) {
+    for (const char* code : {"0G:", "FF:"}) {
+        BuildOptions options;
+        options.mTalents = QString::fromLatin1(code);
+        QString output;
+        QString error;
+        EXPECT_EQ(RunBuild(options, output, error), BuildBadInput) << code;
+        EXPECT_TRUE(error.contains(QStringLiteral("--talents"))) << error.toStdString();
+    }
 }
 
 TEST(BuildToolReport, ACodeThatIsNotSixSlotsIsBadInput) {
