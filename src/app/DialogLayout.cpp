@@ -14,6 +14,11 @@ void BuildDialogPages(SceneBuilder& scene) {
     auto* card = new QWidget(object);
     card->setObjectName("DialogCard");
     card->setFixedWidth(560);
+    // As high as its message wraps to: a long message takes a third line, not the buttons' room
+    // (a layout gives a widget its height for its width only when the widget asks for it).
+    QSizePolicy policy = card->sizePolicy();
+    policy.setHeightForWidth(true);
+    card->setSizePolicy(policy);
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(28, 22, 28, 22);
     cardColumn->setSpacing(18);
@@ -30,7 +35,11 @@ void BuildDialogPages(SceneBuilder& scene) {
     buttonRow->addWidget(cancel);
     buttonRow->addStretch(1);
     cardColumn->addLayout(buttonRow);
-    center->addWidget(card, 0, Qt::AlignHCenter);
+    auto* middle = new QHBoxLayout();
+    middle->addStretch(1);
+    middle->addWidget(card);
+    middle->addStretch(1);
+    center->addLayout(middle);
     center->addStretch(1);
 
     auto* dialog = scene.AddPage(std::make_unique<GuiPageOkCancel>(object, EnumPage::None));

@@ -100,9 +100,17 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
     column->addWidget(BuildSwitches(scene, object, panel));
 
     panel.mLabelTemplate = [&panel](QWidget* root) {
+        // A button holding a wrapping label: a long name takes a second line instead of
+        // widening the list past its scrolling area.
         auto* button = NewButton(root, "FilterLabel");
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+        auto* inside = new QVBoxLayout(button);
+        inside->setContentsMargins(10, 6, 10, 6);
+        auto* name = NewLabel(button, "FilterLabelName", true);
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        inside->addWidget(name);
         InsertBeforeStretch(root, button);
-        auto label = std::make_unique<ItemPropertyPrefab>(button, button);
+        auto label = std::make_unique<ItemPropertyPrefab>(button, name);
         ItemPropertyPrefab* raw = label.get();
         Clicked(button, [&panel, raw] { panel.AddFilterProperty(raw); });
         return label;
@@ -113,20 +121,24 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
         auto* rowColumn = new QVBoxLayout(row);
         rowColumn->setContentsMargins(8, 4, 4, 6);
         rowColumn->setSpacing(2);
-        auto* head = new QHBoxLayout();
-        head->setSpacing(6);
+        // The name has the row's whole width; the weight and the remove button stand beside
+        // the slider that sets the weight.
         auto* name = NewLabel(row, "FilterEntryName", true);
+        auto* controls = new QHBoxLayout();
+        controls->setSpacing(6);
+        QSlider* slider = NewSlider(row, 0, 10);
         auto* weightText = NewNumberLabel(row, "FilterEntryWeight");
+        weightText->setMinimumWidth(26);
+        weightText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* remove = NewButton(row, "FilterEntryRemove");
         remove->setText(QStringLiteral("×"));
         remove->setFixedSize(26, 26);
         scene.LocalisedToolTip(remove, WindowTexts::RemoveFromFilterTip);
-        head->addWidget(name, 1);
-        head->addWidget(weightText, 0, Qt::AlignTop);
-        head->addWidget(remove, 0, Qt::AlignTop);
-        QSlider* slider = NewSlider(row, 0, 10);
-        rowColumn->addLayout(head);
-        rowColumn->addWidget(slider);
+        controls->addWidget(slider, 1);
+        controls->addWidget(weightText);
+        controls->addWidget(remove);
+        rowColumn->addWidget(name);
+        rowColumn->addLayout(controls);
         InsertBeforeStretch(root, row);
         auto entry = std::make_unique<FilterPropertyPrefab>(row, name, slider, weightText);
         FilterPropertyPrefab* raw = entry.get();

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kLeftPanelWidth = 200;
+constexpr int kLeftPanelWidth = 212;
 constexpr int kRailButtonSize = 44;
 constexpr int kRailIconSize = 26;
 
@@ -387,8 +387,8 @@ PageToggles NewPageToggles(SceneBuilder& scene, const FrameParts& parts, int tex
     toggle->setFocusPolicy(Qt::NoFocus);
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    toggle->setIcon(LineIcon(PageIconName(textId), 24));
-    toggle->setIconSize(QSize(24, 24));
+    toggle->setIcon(LineIcon(PageIconName(textId), 22));
+    toggle->setIconSize(QSize(22, 22));
     toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     scene.Localised(toggle, textId);
     parts.mPageButtonBox->layout()->addWidget(toggle);

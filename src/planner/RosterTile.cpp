@@ -34,7 +34,9 @@ void RosterTile::RefreshName() const {
     const QString name = mNameOf();
     // A name with a word wider than the tile takes the smaller type of the style sheet, so that
     // a long German compound still fits.
+    // A property the style sheet reads takes effect once the style is applied afresh.
     mName->setProperty("long", false);
+    mName->style()->unpolish(mName);
     mName->style()->polish(mName);
     const QFontMetrics metrics(mName->font());
     const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
@@ -43,6 +45,7 @@ void RosterTile::RefreshName() const {
     });
     if (wide) {
         mName->setProperty("long", true);
+        mName->style()->unpolish(mName);
         mName->style()->polish(mName);
     }
     mName->setToolTip(name);

@@ -2,12 +2,27 @@
 
 #include "HeadlessApp.h"
 #include "app/App.h"
+#include "app/Scene.h"
+#include "engine/Widgets.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
+#include "localisation/LocalizedText.h"
+#include "planner/GuiFilterPanel.h"
+#include "planner/ItemPropertyValuePrefab.h"
+#include "shell/Korvana.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +64,143 @@ TEST(Shots, WritesANonEmptyPictureOfEveryState) {
     for (const char* state : {"startup_overlay", "wardrobe", "dialog_leave"}) {
         EXPECT_TRUE(files.contains(QDir(target).filePath(QString(state) + ".png"))) << state;
     }
+}
+
+/// Whether `widget` stands in a scrolling list wider than the list's area, where it is cut at the
+/// area's edge (the lists scroll up and down only).
+std::optional<QString> WhyOutsideItsList(const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(up)) {
+            const QWidget* viewport = area->viewport();
+            if (!viewport->isAncestorOf(widget)) {
+                return std::nullopt; // the area's own scroll bars
+            }
+            const int left = widget->mapTo(viewport, QPoint(0, 0)).x();
+            if (left < 0 || left + widget->width() > viewport->width()) {
+                return QStringLiteral("stands at %1..%2 of a list %3 wide")
+                    .arg(left)
+                    .arg(left + widget->width())
+                    .arg(viewport->width());
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Why `widget`'s text does not show whole in it, or nothing when it does: a label's lines (a
+/// wrapping label's words and its wrapped height) and a button's text with its icon and padding
+/// must fit the widget's size.
+std::optional<QString> WhyCut(const QWidget* widget) {
+    const QString text = engine::WidgetText(widget);
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    const QSize has = widget->size();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const int width = label->contentsRect().width();
+        for (const QString& paragraph : text.split(u'\n')) {
+            // The label's own line breaking: at spaces, and between any two Chinese characters.
+            QTextLayout layout(paragraph, label->font());
+            QTextOption option;
+            option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            qreal widest = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                widest = std::max(widest, line.naturalTextWidth());
+            }
+            layout.endLayout();
+            if (widest > width) {
+                return QStringLiteral("\"%1\" needs %2 px of %3")
+                    .arg(paragraph)
+                    .arg(std::ceil(widest))
+                    .arg(width);
+            }
+        }
+        const int height =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (height > has.height()) {
+            return QStringLiteral("needs %1 px high of %2").arg(height).arg(has.height());
+        }
+        return std::nullopt;
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        // Its whole width with icon and padding; its height need only hold the text's line.
+        const QSize needs(button->sizeHint().width(), QFontMetrics(button->font()).height());
+        if (needs.width() > has.width() || needs.height() > has.height()) {
+            return QStringLiteral("needs %1 x %2 of %3 x %4")
+                .arg(needs.width())
+                .arg(needs.height())
+                .arg(has.width())
+                .arg(has.height());
+        }
+    }
+    return std::nullopt;
+}
+
+/// The widgets that show the app's fixed texts: the words table's (fixed labels, the dialog, the
+/// title) and the bonus properties' names (the filter panel's lists, the totals). Names of
+/// content (items, heroes) are not among them; they show in full on hover.
+std::vector<const QWidget*> FixedTexts() {
+    std::vector<const QWidget*> widgets;
+    for (const LocalizedText* text : LocalizedText::All()) {
+        if (text->mTarget == LocalizedText::Target::Text) {
+            widgets.push_back(text->mWidget);
+        }
+    }
+    const GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+    widgets.push_back(dialog.mMessage);
+    widgets.push_back(dialog.mOkText);
+    widgets.push_back(dialog.mCancelText);
+    widgets.push_back(GuiWindow::Instance->mTitleText);
+    const GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+    for (std::size_t k = 0; k < panel.mAllProperties.size(); ++k) {
+        widgets.push_back(panel.mAllProperties[k]->mText);
+        widgets.push_back(panel.mFilterProperties[k]->mText);
+        widgets.push_back(Korvana::sItemProperties[k]->mLabel);
+    }
+    return widgets;
+}
+
+TEST(Shots, EveryFixedLabelShowsWholeInEveryLanguageAndState) {
+    HeadlessApp app;
+    const ShotList states = Shots::States(app.GetScene());
+    QStringList cut;
+    for (int index = 0; index < LocalizeManager::kLanguageCount; ++index) {
+        app.Controller().OnLanguageChanged(index);
+        const int language = LocalizeManager::sLanguage;
+        for (const Shot& state : states) {
+            state.mPrepare();
+            // Drawn twice, so laid out as a player sees it (the scene is never shown in a test,
+            // and a list that grows takes a second pass to settle).
+            for (int pass = 0; pass < 2; ++pass) {
+                Shots::Settle(app.GetScene());
+                app.GetScene().Root()->grab();
+            }
+            const auto report = [&](const QWidget* widget, const std::optional<QString>& why) {
+                if (why) {
+                    cut << QStringLiteral("%1 %2 %3: %4")
+                               .arg(language)
+                               .arg(state.mName, widget->objectName(), *why);
+                }
+            };
+            for (const QWidget* widget : FixedTexts()) {
+                if (widget && engine::IsShownInScene(widget)) {
+                    report(widget, WhyCut(widget));
+                }
+            }
+            for (const QWidget* widget : app.GetScene().Root()->findChildren<QWidget*>()) {
+                if (engine::IsShownInScene(widget)) {
+                    report(widget, WhyOutsideItsList(widget));
+                }
+            }
+            Shots::ClosePopups();
+        }
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << cut.join(u'\n').toStdString();
 }
 
 TEST(Shots, LeaveTheUsersSettingsFileAlone) {
