@@ -19,8 +19,15 @@ using namespace std::chrono_literals;
 constexpr auto AnswerTimeout = 5s;
 constexpr auto ConnectTimeout = 10s;
 
-std::int16_t TypeOf(const Bytes& frame) {
-    return static_cast<std::int16_t>(frame[2] | (frame[3] << 8));
+/// The type of the last frame of `request`: the one it waits the answer of (a vote goes before
+/// the question whose answer shows it).
+std::int16_t AnsweredType(const Bytes& request) {
+    protocol::FrameSplitter splitter(request);
+    std::int16_t type = 0;
+    while (const auto frame = splitter.Next()) {
+        type = frame->type;
+    }
+    return type;
 }
 
 /// The apps of one client thread: sends each app's requests one at a time and checks every answer.
@@ -106,7 +113,7 @@ private:
     void Send(std::size_t app, const ScenarioEntry& entry, Clock::time_point now) {
         const Bytes request = entry.build(mApps[app]);
         Pending& pending = mPending[app];
-        pending = {true, now, pending.nextAt, &entry, TypeOf(request), pending.late};
+        pending = {true, now, pending.nextAt, &entry, AnsweredType(request), pending.late};
         ++mWaiting;
         mClient.Send(app, request);
     }
@@ -154,6 +161,9 @@ private:
 
     void OnFrame(std::size_t app, protocol::Frame& frame) {
         Pending& pending = mPending[app];
+        if (mOptions.echoed && pending.waiting && frame.type != pending.type) {
+            return; // the echo of a frame the lobby does not answer
+        }
         if (!pending.waiting) {
             if (pending.late > 0) {
                 --pending.late;

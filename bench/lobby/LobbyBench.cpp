@@ -5,6 +5,9 @@
 #include "bench/lobby/LoadClient.h"
 #include "bench/lobby/LoadRun.h"
 #include "protocol/Writer.h"
+#include "protocol/messages/CheckMarket.h"
+#include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/TeamsLike.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -32,6 +35,51 @@ struct SharedServers {
     }
     UnlimitedLobbyd lobbyd;
     EchoServer echo;
+};
+
+constexpr int ArenaEnemies = 10000;
+constexpr int CountersPerEnemy = 3;
+
+/// Votes on three counters of each of 10,000 enemy lineups, stored by 20 users before the server
+/// that answers from them starts; false when the database could not be written.
+bool SeedArena(const std::filesystem::path& database) {
+    std::string error;
+    const auto stores = server::SqliteStores::Open(database.string(), error);
+    if (!stores) {
+        return false;
+    }
+    std::vector<std::int32_t> users;
+    for (int i = 0; i < 20; ++i) {
+        const auto user = stores->Users().CreateUser("arena-seed-" + std::to_string(i), "t", 0);
+        if (!user) {
+            return false;
+        }
+        users.push_back(user->userId);
+    }
+    for (int enemy = 0; enemy < ArenaEnemies; ++enemy) {
+        for (int counter = 1; counter <= CountersPerEnemy; ++counter) {
+            const auto voter = users[static_cast<std::size_t>((enemy + counter) % 20)];
+            if (!stores->Arena().RecordVote(
+                    voter, bench::ArenaLineup(enemy), bench::ArenaLineup(enemy + counter),
+                    counter == 3 ? server::Vote::Dislike : server::Vote::Like)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// A korvana-lobbyd like UnlimitedLobbyd on a database seeded with SeedArena; the database
+/// option given last wins over the one Lobbyd gives.
+struct ArenaLobbyd {
+    static ArenaLobbyd& Get() {
+        static ArenaLobbyd servers;
+        return servers;
+    }
+    lobbytest::TempDir directory;
+    std::filesystem::path database = directory.path() / "arena.sqlite";
+    bool seeded = SeedArena(database);
+    Lobbyd lobbyd{{"--rate-limit", "0", "--max-peers", "1100", "--db", database.string()}};
 };
 
 /// Connects, retrying while a freshly started server is not listening yet.
@@ -64,37 +112,90 @@ std::vector<Bytes> LoginRequests(const std::string& prefix, std::size_t peers) {
     return requests;
 }
 
-enum class Message { CheckMarket, Login };
+template <typename Message> Bytes Written(const Message& message) {
+    protocol::Writer writer;
+    message.Write(writer);
+    const auto frame = writer.Message();
+    return Bytes(frame.begin(), frame.end());
+}
+
+enum class Message { CheckMarket, Login, ColliseumTeams, TeamsLike };
+
+/// What each wave sends: wave k sends round k modulo the number of rounds, one request per peer
+/// (or one for all).
+std::vector<std::vector<Bytes>> Rounds(Message message, const std::vector<Bytes>& logins) {
+    using protocol::messages::ColliseumTeamsRequest;
+    using protocol::messages::TeamsLike;
+    const Bytes checkMarket = Written(protocol::messages::CheckMarketRequest{});
+    std::vector<std::vector<Bytes>> rounds;
+    switch (message) {
+    case Message::CheckMarket:
+        return {{checkMarket}};
+    case Message::Login:
+        return {logins};
+    case Message::ColliseumTeams:
+        // Each peer asks about enemies of its own, spread over all of them.
+        for (int round = 0; round < 8; ++round) {
+            rounds.emplace_back();
+            for (std::size_t peer = 0; peer < logins.size(); ++peer) {
+                const int enemy = static_cast<int>(peer) * 47 + round * 1201;
+                rounds.back().push_back(
+                    Written(ColliseumTeamsRequest{bench::ArenaLineup(enemy % ArenaEnemies), true}));
+            }
+        }
+        return rounds;
+    case Message::TeamsLike:
+        // A vote, then the poll in the same packet, whose answer comes once the vote is
+        // committed. Likes and dislikes alternate, so every vote moves and is written.
+        for (const bool isLike : {true, false}) {
+            rounds.emplace_back();
+            for (std::size_t peer = 0; peer < logins.size(); ++peer) {
+                const int enemy = static_cast<int>(peer) * 47;
+                Bytes packet = Written(TeamsLike{bench::ArenaLineup(enemy),
+                                                 bench::ArenaLineup(enemy + 1), false, isLike});
+                packet.insert(packet.end(), checkMarket.begin(), checkMarket.end());
+                rounds.back().push_back(std::move(packet));
+            }
+        }
+        return rounds;
+    }
+    return rounds;
+}
 
 /// Each iteration is one wave on the echo server and one on the lobby (every peer one request and
-/// its reply); the iteration time is the lobby's.
+/// its reply); the iteration time is the lobby's. The arena's requests go to a lobby whose
+/// database holds 10,000 enemy lineups.
 void RoundTrips(benchmark::State& state, Message message) {
     const auto peers = static_cast<std::size_t>(state.range(0));
     SharedServers& servers = SharedServers::Get();
+    const bool arena = message == Message::ColliseumTeams || message == Message::TeamsLike;
+    if (arena && !ArenaLobbyd::Get().seeded) {
+        state.SkipWithError("cannot seed the arena");
+        return;
+    }
+    Lobbyd& lobbyd = arena ? ArenaLobbyd::Get().lobbyd : servers.lobbyd;
     LoadClient echo(peers);
     LoadClient lobby(peers);
-    if (!ConnectWithRetry(echo, servers.echo.Port()) ||
-        !ConnectWithRetry(lobby, servers.lobbyd.Port())) {
+    if (!ConnectWithRetry(echo, servers.echo.Port()) || !ConnectWithRetry(lobby, lobbyd.Port())) {
         state.SkipWithError("cannot connect");
         return;
     }
     const std::vector<Bytes> logins = LoginRequests("bench-" + std::to_string(peers) + "-", peers);
-    protocol::Writer checkWriter;
-    checkWriter.Start(protocol::EnumRpc::CheckMarket);
-    const std::vector<Bytes> requests =
-        message == Message::Login ? logins : std::vector<Bytes>{Finished(checkWriter)};
+    const std::vector<std::vector<Bytes>> rounds = Rounds(message, logins);
 
     std::vector<double> ignored;
     // Logs every peer in; the first run also creates the users, so timed logins find them stored.
-    if (!lobby.Wave(logins, ignored) || !echo.Wave(requests, ignored)) {
+    if (!lobby.Wave(logins, ignored) || !echo.Wave(rounds[0], ignored)) {
         state.SkipWithError("no reply");
         return;
     }
+    std::size_t wave = 0;
     std::vector<double> echoLatencies;
     std::vector<double> lobbyLatencies;
     double echoSeconds = 0;
     double lobbySeconds = 0;
     for (auto _ : state) {
+        const std::vector<Bytes>& requests = rounds[wave++ % rounds.size()];
         const auto start = Clock::now();
         const bool echoed = echo.Wave(requests, echoLatencies);
         const auto middle = Clock::now();
@@ -127,6 +228,16 @@ BENCHMARK_CAPTURE(RoundTrips, CheckMarket, Message::CheckMarket)
 BENCHMARK_CAPTURE(RoundTrips, Login, Message::Login)
     ->ArgName("peers")
     ->Arg(1)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RoundTrips, ColliseumTeams, Message::ColliseumTeams)
+    ->ArgName("peers")
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RoundTrips, TeamsLike, Message::TeamsLike)
+    ->ArgName("peers")
     ->Arg(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

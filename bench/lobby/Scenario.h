@@ -6,6 +6,7 @@
 #include "protocol/Reader.h"
 #include "protocol/messages/GetUserInfo.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,12 +25,17 @@ struct ScenarioEntry {
     const char* name;
     /// Share of the requests: this weight over the sum of all weights.
     int weight;
-    /// The whole frame an app in `app`'s state sends.
+    /// What an app in `app`'s state sends: one frame, or frames the lobby does not answer (a vote)
+    /// followed by the one whose answer it waits for.
     Bytes (*build)(const AppState& app);
     /// Checks the payload of the reply (a frame of the request's own type) and keeps what the app
     /// keeps from it; false when the reply is wrong.
     bool (*accept)(AppState& app, protocol::Reader& reply);
 };
+
+/// The arena's lineup number `n`: five heroes of the shipped content that are not donate heroes,
+/// a different set for each n below 20,000 (and again from there on).
+std::int64_t ArenaLineup(int n);
 
 /// An app's login: by device id the first time, afterwards as the returning user with the token
 /// of its last login, as the app does after a reconnect.

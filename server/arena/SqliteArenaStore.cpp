@@ -1,5 +1,6 @@
 #include "server/arena/SqliteArenaStore.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace server {
@@ -9,8 +10,6 @@ std::unique_ptr<SqliteArenaStore> SqliteArenaStore::Create(Database& database, s
     store->mBegin = database.Prepare("BEGIN IMMEDIATE", error);
     store->mCommit = database.Prepare("COMMIT", error);
     store->mRollback = database.Prepare("ROLLBACK", error);
-    store->mCounters = database.Prepare(
-        "SELECT team, likes, dislikes FROM arena_counters WHERE enemy = ?1", error);
     store->mFindVote = database.Prepare(
         "SELECT is_like FROM arena_votes WHERE user_id = ?1 AND enemy = ?2 AND team = ?3", error);
     store->mWriteVote =
@@ -24,32 +23,41 @@ std::unique_ptr<SqliteArenaStore> SqliteArenaStore::Create(Database& database, s
                          "ON CONFLICT (enemy, team) DO UPDATE SET likes = likes + ?3, "
                          "dislikes = dislikes + ?4",
                          error);
-    if (!store->mBegin || !store->mCommit || !store->mRollback || !store->mCounters ||
-        !store->mFindVote || !store->mWriteVote || !store->mAddToCounter) {
+    if (!store->mBegin || !store->mCommit || !store->mRollback || !store->mFindVote ||
+        !store->mWriteVote || !store->mAddToCounter || !store->LoadCounters(error)) {
         return nullptr;
     }
     return store;
+}
+
+bool SqliteArenaStore::LoadCounters(std::string& error) {
+    const auto query =
+        mDatabase.Prepare("SELECT enemy, team, likes, dislikes FROM arena_counters", error);
+    if (!query) {
+        return false;
+    }
+    for (;;) {
+        switch (query->Step()) {
+        case SQLITE_ROW:
+            mCounters[query->Int64(0)].push_back({query->Int64(1), query->Int(2), query->Int(3)});
+            break;
+        case SQLITE_DONE:
+            return true;
+        default:
+            error = mDatabase.Describe("cannot read arena counters");
+            return false;
+        }
+    }
 }
 
 bool SqliteArenaStore::Counters(std::int64_t enemy,
                                 std::vector<protocol::messages::CounterLineup>& counters) {
     mLastError.clear();
     counters.clear();
-    const Statement::Use use(*mCounters);
-    mCounters->Bind(1, enemy);
-    for (;;) {
-        switch (mCounters->Step()) {
-        case SQLITE_ROW:
-            counters.push_back({mCounters->Int64(0), mCounters->Int(1), mCounters->Int(2)});
-            break;
-        case SQLITE_DONE:
-            return true;
-        default:
-            mLastError = mDatabase.Describe("cannot read arena counters");
-            counters.clear();
-            return false;
-        }
+    if (const auto found = mCounters.find(enemy); found != mCounters.end()) {
+        counters.insert(counters.end(), found->second.begin(), found->second.end());
     }
+    return true;
 }
 
 bool SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
@@ -64,6 +72,9 @@ bool SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy, std::
                       (earlier == Earlier::Dislike && vote == Vote::Dislike);
     if (earlier != Earlier::Unknown && (same || ApplyVote(userId, enemy, team, vote, earlier)) &&
         Step(*mCommit)) {
+        if (!same) {
+            Count(enemy, team, vote, earlier);
+        }
         return true;
     }
     mLastError = mDatabase.Describe("cannot record arena vote");
@@ -101,6 +112,23 @@ bool SqliteArenaStore::ApplyVote(std::int32_t userId, std::int64_t enemy, std::i
     mAddToCounter->Bind(3, like ? 1 : taken);
     mAddToCounter->Bind(4, like ? taken : 1);
     return Step(*mWriteVote) && Step(*mAddToCounter);
+}
+
+void SqliteArenaStore::Count(std::int64_t enemy, std::int64_t team, Vote vote, Earlier earlier) {
+    std::vector<protocol::messages::CounterLineup>& counters = mCounters[enemy];
+    auto counter = std::find_if(counters.begin(), counters.end(),
+                                [team](const auto& known) { return known.team == team; });
+    if (counter == counters.end()) {
+        counter = counters.insert(counters.end(), {team, 0, 0});
+    }
+    const std::int32_t taken = earlier == Earlier::None ? 0 : 1;
+    if (vote == Vote::Like) {
+        counter->likes += 1;
+        counter->dislikes -= taken;
+    } else {
+        counter->dislikes += 1;
+        counter->likes -= taken;
+    }
 }
 
 bool SqliteArenaStore::Step(Statement& statement) {

@@ -5,12 +5,14 @@
 #include "server/arena/ArenaStore.h"
 
 #include <memory>
+#include <unordered_map>
 
 namespace server {
 
 /// Votes in `arena_votes` (one row per user, enemy and counter) and their sums in
-/// `arena_counters` (one row per enemy and counter), which every answer reads; a vote changes
-/// both in one transaction. The database must outlive it.
+/// `arena_counters` (one row per enemy and counter); a vote changes both in one transaction. The
+/// sums, which every answer reads, are read once at creation and then kept in memory beside the
+/// table, since the server is its file's only writer. The database must outlive it.
 class SqliteArenaStore final : public ArenaStore {
 public:
     /// Prepares the statements on `database`; null, with `error` set, when that fails.
@@ -22,9 +24,14 @@ public:
     const std::string& LastError() const override { return mLastError; }
 
 private:
-    explicit SqliteArenaStore(Database& database) : mDatabase(database) {}
-    /// The vote of one user as it was before: none, or a like or a dislike.
+    /// The vote of one user as it was before: none, a like or a dislike, or unknown when the
+    /// query failed.
     enum class Earlier { None, Like, Dislike, Unknown };
+
+    explicit SqliteArenaStore(Database& database) : mDatabase(database) {}
+    bool LoadCounters(std::string& error);
+    /// The sums in memory after a committed vote.
+    void Count(std::int64_t enemy, std::int64_t team, Vote vote, Earlier earlier);
     Earlier FindVote(std::int32_t userId, std::int64_t enemy, std::int64_t team);
     /// Writes the vote and moves the sums; false on a failed statement.
     bool ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote,
@@ -35,10 +42,10 @@ private:
     std::unique_ptr<Statement> mBegin;
     std::unique_ptr<Statement> mCommit;
     std::unique_ptr<Statement> mRollback;
-    std::unique_ptr<Statement> mCounters;
     std::unique_ptr<Statement> mFindVote;
     std::unique_ptr<Statement> mWriteVote;
     std::unique_ptr<Statement> mAddToCounter;
+    std::unordered_map<std::int64_t, std::vector<protocol::messages::CounterLineup>> mCounters;
     std::string mLastError;
 };
 
