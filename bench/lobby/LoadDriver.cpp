@@ -107,7 +107,7 @@ bool Mixed(const Options& options) {
                 options.peers, options.seconds, options.rate, options.threads);
     PrintSocketBuffers();
     EchoServer echo;
-    Lobbyd lobbyd;
+    Lobbyd lobbyd(MixedScriptServerOptions());
     if (!lobbyd.WaitListening(5s)) {
         return Expect(false, "korvana-lobbyd starts");
     }
@@ -152,6 +152,13 @@ bool Mixed(const Options& options) {
     const std::uint64_t lost = LostUsers(lobbyd.Port(), apps, options.threads);
     held &= Expect(lost == 0, "lost writes after a restart: " + std::to_string(lost) + " of " +
                                   std::to_string(acknowledged) + " acknowledged users");
+    std::size_t listed = 0;
+    for (const AppState& app : apps) {
+        listed += app.offers.size();
+    }
+    const std::uint64_t lostOffers = LostOffers(lobbyd.Port(), apps);
+    held &= Expect(lostOffers == 0, "lost listings after a restart: " + std::to_string(lostOffers) +
+                                        " of " + std::to_string(listed) + " acknowledged offers");
     return held;
 }
 
@@ -206,7 +213,7 @@ bool Flood(const Options& options) {
                 "app sending %.0f %s requests/s\n",
                 options.peers, options.rate, options.seconds, options.seconds, options.floodRate,
                 how);
-    Lobbyd lobbyd;
+    Lobbyd lobbyd(MixedScriptServerOptions());
     if (!lobbyd.WaitListening(5s)) {
         return Expect(false, "korvana-lobbyd starts");
     }

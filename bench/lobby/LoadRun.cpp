@@ -1,7 +1,9 @@
 #include "bench/lobby/LoadRun.h"
 
+#include "ExchangePeer.h"
 #include "protocol/FrameSplitter.h"
 #include "protocol/messages/BadCommand.h"
+#include "protocol/messages/MarketItemInfo.h"
 
 #include <algorithm>
 #include <barrier>
@@ -305,6 +307,21 @@ std::uint64_t LostUsers(std::uint16_t port, std::vector<AppState> apps, std::siz
     for (std::size_t i = 0; i < apps.size(); ++i) {
         if (apps[i].login && (!fresh[i].login || fresh[i].login->userId != apps[i].login->userId)) {
             ++lost;
+        }
+    }
+    return lost;
+}
+
+std::uint64_t LostOffers(std::uint16_t port, const std::vector<AppState>& apps) {
+    lobbytest::ExchangePeer buyer(port, "lost-offers-buyer");
+    std::uint64_t lost = 0;
+    for (const AppState& app : apps) {
+        for (const OfferAddress& offer : app.offers) {
+            const auto info = buyer.Ask<protocol::messages::MarketItemInfoReply>(
+                protocol::messages::MarketItemInfoRequest{offer.slot, offer.uniqueId});
+            const bool found = info.reply && info.reply->slot == offer.slot && app.login &&
+                               info.reply->offer.mUserId == app.login->userId;
+            lost += found ? 0 : 1;
         }
     }
     return lost;

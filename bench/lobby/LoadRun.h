@@ -74,6 +74,9 @@ LoadFigures RunLoad(std::uint16_t port, std::vector<AppState>& apps,
 /// by device id alone (a fresh start of the app); apps never acknowledged are not counted.
 std::uint64_t LostUsers(std::uint16_t port, std::vector<AppState> apps, std::size_t threads);
 
+/// How many of the offers listed for `apps` the server no longer has as theirs (asked one by one).
+std::uint64_t LostOffers(std::uint16_t port, const std::vector<AppState>& apps);
+
 struct FloodFigures {
     std::uint64_t sent = 0;
     std::uint64_t answered = 0;

@@ -1,5 +1,7 @@
 // Round trips and memory of korvana-lobbyd, each beside a bare ENet echo server measured in the
-// same run (BenchServers.h).
+// same run (BenchServers.h): the poll, the login, the arena, the buyer's walk over the exchange
+// and listings.
+#include "ExchangePeer.h"
 #include "LobbyTestSupport.h"
 #include "bench/lobby/BenchServers.h"
 #include "bench/lobby/LoadClient.h"
@@ -7,6 +9,10 @@
 #include "protocol/Writer.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/MarketItemAdd.h"
+#include "protocol/messages/MarketItemFirst.h"
+#include "protocol/messages/MarketItemInfo.h"
+#include "protocol/messages/MarketItemNext.h"
 #include "protocol/messages/TeamsLike.h"
 
 #include <algorithm>
@@ -163,32 +169,10 @@ std::vector<std::vector<Bytes>> Rounds(Message message, const std::vector<Bytes>
 }
 
 /// Each iteration is one wave on the echo server and one on the lobby (every peer one request and
-/// its reply); the iteration time is the lobby's. The arena's requests go to a lobby whose
-/// database holds 10,000 enemy lineups.
-void RoundTrips(benchmark::State& state, Message message) {
-    const auto peers = static_cast<std::size_t>(state.range(0));
-    SharedServers& servers = SharedServers::Get();
-    const bool arena = message == Message::ColliseumTeams || message == Message::TeamsLike;
-    if (arena && !ArenaLobbyd::Get().seeded) {
-        state.SkipWithError("cannot seed the arena");
-        return;
-    }
-    Lobbyd& lobbyd = arena ? ArenaLobbyd::Get().lobbyd : servers.lobbyd;
-    LoadClient echo(peers);
-    LoadClient lobby(peers);
-    if (!ConnectWithRetry(echo, servers.echo.Port()) || !ConnectWithRetry(lobby, lobbyd.Port())) {
-        state.SkipWithError("cannot connect");
-        return;
-    }
-    const std::vector<Bytes> logins = LoginRequests("bench-" + std::to_string(peers) + "-", peers);
-    const std::vector<std::vector<Bytes>> rounds = Rounds(message, logins);
-
-    std::vector<double> ignored;
-    // Logs every peer in; the first run also creates the users, so timed logins find them stored.
-    if (!lobby.Wave(logins, ignored) || !echo.Wave(rounds[0], ignored)) {
-        state.SkipWithError("no reply");
-        return;
-    }
+/// its reply), wave k sending round k modulo the number of rounds; the iteration time is the
+/// lobby's. Both clients are connected and their peers logged in.
+void MeasureWaves(benchmark::State& state, LoadClient& echo, LoadClient& lobby,
+                  const std::vector<std::vector<Bytes>>& rounds) {
     std::size_t wave = 0;
     std::vector<double> echoLatencies;
     std::vector<double> lobbyLatencies;
@@ -218,6 +202,35 @@ void RoundTrips(benchmark::State& state, Message message) {
     state.counters["ratio_to_echo"] = lobbyRate / echoRate;
     state.counters["lobby_p99_ms"] = bench::Percentile(lobbyLatencies, 0.99) / 1000.0;
     state.counters["echo_p99_ms"] = bench::Percentile(echoLatencies, 0.99) / 1000.0;
+}
+
+/// The poll, the login and the arena's requests, wave against wave (MeasureWaves). The arena's
+/// requests go to a lobby whose database holds 10,000 enemy lineups.
+void RoundTrips(benchmark::State& state, Message message) {
+    const auto peers = static_cast<std::size_t>(state.range(0));
+    SharedServers& servers = SharedServers::Get();
+    const bool arena = message == Message::ColliseumTeams || message == Message::TeamsLike;
+    if (arena && !ArenaLobbyd::Get().seeded) {
+        state.SkipWithError("cannot seed the arena");
+        return;
+    }
+    Lobbyd& lobbyd = arena ? ArenaLobbyd::Get().lobbyd : servers.lobbyd;
+    LoadClient echo(peers);
+    LoadClient lobby(peers);
+    if (!ConnectWithRetry(echo, servers.echo.Port()) || !ConnectWithRetry(lobby, lobbyd.Port())) {
+        state.SkipWithError("cannot connect");
+        return;
+    }
+    const std::vector<Bytes> logins = LoginRequests("bench-" + std::to_string(peers) + "-", peers);
+    const std::vector<std::vector<Bytes>> rounds = Rounds(message, logins);
+
+    std::vector<double> ignored;
+    // Logs every peer in; the first run also creates the users, so timed logins find them stored.
+    if (!lobby.Wave(logins, ignored) || !echo.Wave(rounds[0], ignored)) {
+        state.SkipWithError("no reply");
+        return;
+    }
+    MeasureWaves(state, echo, lobby, rounds);
 }
 BENCHMARK_CAPTURE(RoundTrips, CheckMarket, Message::CheckMarket)
     ->ArgName("peers")
@@ -269,6 +282,167 @@ void MemoryPerIdlePeer(benchmark::State& state) {
     }
 }
 BENCHMARK(MemoryPerIdlePeer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// An offer as a seller would list it: a text, two equipment sets and the three planner codes.
+protocol::messages::MarketOffer TypicalOffer() {
+    protocol::messages::MarketOffer offer = lobbytest::OfferToList(
+        "Castle with a full guild and a maxed academy, all resources kept; ask for the details.");
+    offer.mPrice = 250;
+    offer.mMight = 48'000'000;
+    offer.mFood = 120'000'000;
+    offer.mArmyT4Infantry = 350'000;
+    offer.mEquipment = "0A@4.3@4@0.17@2@1..0:FF:00@5....1:1B@3....0:FF:FF|"
+                       "0B@5....0:11@5....0:0C@5....0:FF:FF:FF";
+    offer.mHeroes = "1a:4:1,2b:3:0,07:4:1,11:2:1,0c:4:0";
+    offer.mFams = "03:2,05:4,0a:1";
+    offer.mAcademy = "0:3,1:5,2:5,3:1,7:9,12:4,13:4,20:2";
+    return offer;
+}
+
+/// A korvana-lobbyd for the exchange's benchmarks: no rate limit, and sellers may list without a
+/// limit.
+struct ExchangeLobbyd : Lobbyd {
+    ExchangeLobbyd()
+        : Lobbyd(
+              {"--rate-limit", "0", "--max-peers", "1100", "--max-offers-per-seller", "1000000"}) {}
+};
+
+/// Lists at least `count` typical offers through `sellers`, every one of them a logged-in user, a
+/// wave at a time; false when a listing is not answered.
+bool ListOffers(LoadClient& sellers, std::size_t count) {
+    const std::vector<Bytes> listing{
+        Written(protocol::messages::MarketItemAddRequest{.offer = TypicalOffer()})};
+    std::vector<double> ignored;
+    for (std::size_t listed = 0; listed < count; listed += sellers.PeerCount()) {
+        if (!sellers.Wave(listing, ignored)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Connects both clients, logs the lobby's peers in as users named `prefix`0... and warms the
+/// echo server up with the same requests; false, with the benchmark skipped, when that fails.
+bool ConnectAndLogIn(benchmark::State& state, LoadClient& echo, std::uint16_t echoPort,
+                     LoadClient& lobby, std::uint16_t lobbyPort, const std::string& prefix) {
+    std::vector<double> ignored;
+    const std::vector<Bytes> logins = LoginRequests(prefix, lobby.PeerCount());
+    if (!ConnectWithRetry(echo, echoPort) || !ConnectWithRetry(lobby, lobbyPort) ||
+        !lobby.Wave(logins, ignored) || !echo.Wave(logins, ignored)) {
+        state.SkipWithError("cannot connect and log in");
+        return false;
+    }
+    return true;
+}
+
+/// The exchange the walks run over: 10,000 offers listed once, and the walk over them from the
+/// head as the buyer page asks for it (the head, then each offer's info form and successor).
+struct WalkServers {
+    static constexpr std::size_t Offers = 10000;
+    static WalkServers& Get() {
+        static WalkServers servers;
+        return servers;
+    }
+    WalkServers() {
+        LoadClient sellers(100);
+        std::vector<double> ignored;
+        ready = ConnectWithRetry(sellers, lobbyd.Port()) &&
+                sellers.Wave(LoginRequests("walk-seller-", 100), ignored) &&
+                ListOffers(sellers, Offers) && FollowTheWalk();
+    }
+    /// Walks the list once with the server's answers; true when it held every offer.
+    bool FollowTheWalk() {
+        using namespace protocol::messages;
+        lobbytest::ExchangePeer buyer(lobbyd.Port(), "walk-buyer");
+        const auto head = buyer.Ask<MarketItemFirstReply>(MarketItemFirstRequest{}).reply;
+        if (!head || head->slot < 0) {
+            return false;
+        }
+        walk.push_back({Written(MarketItemFirstRequest{})});
+        std::int32_t slot = head->slot;
+        std::int32_t uniqueId = head->uniqueId;
+        while (slot >= 0) {
+            walk.push_back({Written(MarketItemInfoRequest{slot, uniqueId})});
+            walk.push_back({Written(MarketItemNextRequest{slot, uniqueId})});
+            const auto next = buyer.Ask<MarketItemNextReply>(MarketItemNextRequest{slot, uniqueId});
+            if (!next.reply) {
+                return false;
+            }
+            slot = next.reply->nextSlot;
+            uniqueId = next.reply->nextUniqueId;
+        }
+        return walk.size() == 1 + 2 * Offers;
+    }
+
+    ExchangeLobbyd lobbyd;
+    EchoServer echo;
+    bool ready = false;
+    /// The requests of the walk in order, each the one request of a wave.
+    std::vector<std::vector<Bytes>> walk;
+};
+
+/// Every peer walks the 10,000 offers, a request per wave, beside the echo server sending the same
+/// request back.
+void BuyerWalk(benchmark::State& state) {
+    const auto peers = static_cast<std::size_t>(state.range(0));
+    WalkServers& servers = WalkServers::Get();
+    if (!servers.ready) {
+        state.SkipWithError("the exchange was not listed");
+        return;
+    }
+    LoadClient echo(peers);
+    LoadClient lobby(peers);
+    if (ConnectAndLogIn(state, echo, servers.echo.Port(), lobby, servers.lobbyd.Port(),
+                        "walker-" + std::to_string(peers) + "-")) {
+        MeasureWaves(state, echo, lobby, servers.walk);
+    }
+}
+BENCHMARK(BuyerWalk)->ArgName("peers")->Arg(1)->Arg(200)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
+
+/// Every peer, a user of its own, lists a new offer in each wave; each listing is committed to the
+/// database before its reply.
+void Listings(benchmark::State& state) {
+    const auto peers = static_cast<std::size_t>(state.range(0));
+    ExchangeLobbyd lobbyd;
+    EchoServer echo;
+    LoadClient echoClient(peers);
+    LoadClient lobby(peers);
+    if (ConnectAndLogIn(state, echoClient, echo.Port(), lobby, lobbyd.Port(), "lister-")) {
+        MeasureWaves(
+            state, echoClient, lobby,
+            {{Written(protocol::messages::MarketItemAddRequest{.offer = TypicalOffer()})}});
+    }
+}
+BENCHMARK(Listings)->ArgName("peers")->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Resident memory a fresh server gains for 10,000 typical offers (the in-memory index and
+/// SQLite's page cache).
+void MemoryPerOffers(benchmark::State& state) {
+    constexpr std::size_t Offers = 10000;
+    for (auto _ : state) {
+        ExchangeLobbyd lobbyd;
+        LoadClient sellers(100);
+        std::vector<double> ignored;
+        if (!ConnectWithRetry(sellers, lobbyd.Port()) ||
+            !sellers.Wave(LoginRequests("memory-seller-", 100), ignored) ||
+            !ListOffers(sellers, sellers.PeerCount())) {
+            state.SkipWithError("cannot reach the server");
+            return;
+        }
+        sellers.Idle(200ms);
+        const double before = lobbyd.RssBytes();
+        if (!ListOffers(sellers, Offers)) {
+            state.SkipWithError("a listing was not answered");
+            return;
+        }
+        sellers.Idle(200ms);
+        const double after = lobbyd.RssBytes();
+        state.counters["bytes_per_offer"] = (after - before) / static_cast<double>(Offers);
+        state.counters["MiB_per_10000_offers"] = (after - before) / (1024.0 * 1024.0);
+    }
+}
+BENCHMARK(MemoryPerOffers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,8 +1,14 @@
 #include "bench/lobby/Scenario.h"
 
+#include "ExchangePeer.h"
 #include "LobbyTestSupport.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/MarketItemAdd.h"
+#include "protocol/messages/MarketItemFirst.h"
+#include "protocol/messages/MarketItemInfo.h"
+#include "protocol/messages/MarketItemNext.h"
+#include "protocol/messages/MarketItemSellerUp.h"
 #include "protocol/messages/TeamsLike.h"
 
 #include <algorithm>
@@ -35,14 +41,97 @@ bool AcceptLogin(AppState& app, protocol::Reader& reply) {
     return true;
 }
 
-Bytes BuildCheckMarket(const AppState&) {
+template <typename Message> Bytes Frame(const Message& message) {
     protocol::Writer writer;
-    protocol::messages::CheckMarketRequest{}.Write(writer);
+    message.Write(writer);
     return Frame(writer);
 }
 
+/// The reply read whole as `Reply`, or nothing.
+template <typename Reply> std::optional<Reply> ReadWhole(protocol::Reader& reply) {
+    std::optional<Reply> read = Reply::Read(reply);
+    return reply.Remaining() == 0 ? read : std::nullopt;
+}
+
+Bytes BuildCheckMarket(const AppState&) {
+    return Frame(protocol::messages::CheckMarketRequest{});
+}
+
 bool AcceptCheckMarket(AppState&, protocol::Reader& reply) {
-    return protocol::messages::CheckMarketReply::Read(reply) && reply.Remaining() == 0;
+    return ReadWhole<protocol::messages::CheckMarketReply>(reply).has_value();
+}
+
+/// One step of the walk: the head, then the info form and the successor of each offer in turn;
+/// at the end of the list, or at an offer that went, it starts again at the head.
+Bytes BuildBrowse(const AppState& app) {
+    using namespace protocol::messages;
+    if (!app.browsing) {
+        return Frame(MarketItemFirstRequest{});
+    }
+    const OfferAddress at = *app.browsing;
+    if (!app.browsedInfo) {
+        return Frame(MarketItemInfoRequest{at.slot, at.uniqueId});
+    }
+    return Frame(MarketItemNextRequest{at.slot, at.uniqueId});
+}
+
+bool AcceptBrowse(AppState& app, protocol::Reader& reply) {
+    using namespace protocol::messages;
+    if (!app.browsing) {
+        const auto head = ReadWhole<MarketItemFirstReply>(reply);
+        if (head && head->slot >= 0) {
+            app.browsing = OfferAddress{head->slot, head->uniqueId};
+            app.browsedInfo = false;
+        }
+        return head.has_value();
+    }
+    if (!app.browsedInfo) {
+        const auto info = ReadWhole<MarketItemInfoReply>(reply);
+        app.browsedInfo = info && info->slot >= 0;
+        if (info && info->slot < 0) {
+            app.browsing.reset();
+        }
+        return info.has_value();
+    }
+    const auto next = ReadWhole<MarketItemNextReply>(reply);
+    if (next && next->slot >= 0 && next->nextSlot >= 0) {
+        app.browsing = OfferAddress{next->nextSlot, next->nextUniqueId};
+        app.browsedInfo = false;
+    } else {
+        app.browsing.reset();
+    }
+    return next.has_value();
+}
+
+Bytes BuildList(const AppState& app) {
+    return Frame(protocol::messages::MarketItemAddRequest{
+        .offer = lobbytest::OfferToList("Castle of " + app.deviceId)});
+}
+
+bool AcceptList(AppState& app, protocol::Reader& reply) {
+    const auto listed = ReadWhole<protocol::messages::MarketItemAddReply>(reply);
+    if (!listed || listed->slot < 0) {
+        return false;
+    }
+    app.offers.push_back({listed->slot, listed->uniqueId});
+    return true;
+}
+
+/// A bump of the app's newest offer; an app without offers lists one instead.
+Bytes BuildBump(const AppState& app) {
+    if (app.offers.empty()) {
+        return BuildList(app);
+    }
+    const OfferAddress newest = app.offers.back();
+    return Frame(protocol::messages::MarketItemSellerUpRequest{newest.slot, newest.uniqueId});
+}
+
+bool AcceptBump(AppState& app, protocol::Reader& reply) {
+    if (app.offers.empty()) {
+        return AcceptList(app, reply);
+    }
+    const auto bumped = ReadWhole<protocol::messages::MarketItemSellerUpReply>(reply);
+    return bumped && bumped->uniqueId == app.offers.back().uniqueId;
 }
 
 /// The enemy lineup an app asks about, and the counter it likes: its own, from its user id.
@@ -123,9 +212,18 @@ const std::vector<ScenarioEntry>& MixedScript() {
         {"CheckMarket", 9, BuildCheckMarket, AcceptCheckMarket},
         {"ColliseumTeams", 2, BuildColliseumTeams, AcceptColliseumTeams},
         {"TeamsLike", 1, BuildTeamsLike, AcceptTeamsLike},
+        {"Browse", 8, BuildBrowse, AcceptBrowse},
+        {"List", 1, BuildList, AcceptList},
+        {"Bump", 1, BuildBump, AcceptBump},
         LoginEntry,
     };
     return script;
+}
+
+const std::vector<std::string>& MixedScriptServerOptions() {
+    static const std::vector<std::string> options = {"--bump-cooldown-seconds", "0",
+                                                     "--max-offers-per-seller", "1000000"};
+    return options;
 }
 
 } // namespace bench

@@ -13,11 +13,24 @@
 
 namespace bench {
 
-/// What one simulated app knows between its requests: its device id and its last login.
+/// An offer as an app names it in its requests.
+struct OfferAddress {
+    std::int32_t slot = -1;
+    std::int32_t uniqueId = -1;
+};
+
+/// What one simulated app knows between its requests: its device id, its last login, where its
+/// walk of the buyer list stands, and its own offers.
 struct AppState {
     std::string deviceId;
     /// The last login the server acknowledged; empty before the first.
     std::optional<protocol::messages::GetUserInfoReply> login;
+    /// The offer the app's walk is at, and whether it has read that offer's info form; empty: the
+    /// walk starts at the head.
+    std::optional<OfferAddress> browsing{};
+    bool browsedInfo = false;
+    /// The offers the server listed for the app.
+    std::vector<OfferAddress> offers{};
 };
 
 /// One kind of request of the script.
@@ -41,7 +54,12 @@ std::int64_t ArenaLineup(int n);
 /// of its last login, as the app does after a reconnect.
 extern const ScenarioEntry LoginEntry;
 
-/// The mixed script: mostly the exchange poll, and now and then a reconnect's login.
+/// The mixed script: the exchange poll and the buyer's walk (head, then info and next, offer by
+/// offer), now and then a listing, a bump of the app's newest offer and a reconnect's login.
 const std::vector<ScenarioEntry>& MixedScript();
+
+/// What a server needs for the mixed script: its apps list and bump many times a minute, so the
+/// bump cooldown is off and the offers per seller are all but unlimited.
+const std::vector<std::string>& MixedScriptServerOptions();
 
 } // namespace bench

@@ -39,7 +39,7 @@ MarketOffer Offer(qint32 uniqueId) {
     offer.mPrice = 450;
     offer.mArchaicTome = 12;
     offer.mInfo = "new text";
-    offer.mHeroes = "h";
+    offer.mHeroes = "hero code";
     return offer;
 }
 
@@ -149,11 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Frame(MarketItemReply{Offer(300)}),
                   {},
                   [](const RecordingMarketPages& p) { EXPECT_EQ(p.mItemToView->mInfo, "kept"); }},
-        ReplyCase{"EditOfTheAwaitedOffer",
-                  [](RecordingMarketPages& p) { p.mItemToEdit = Kept(); },
-                  Frame(MarketItemEditReply{Offer(300)}),
-                  {"EditItem(300 at 4, known)"},
-                  [](const RecordingMarketPages& p) { EXPECT_EQ(p.mItemToEdit->mHeroes, "h"); }},
+        ReplyCase{
+            "EditOfTheAwaitedOffer",
+            [](RecordingMarketPages& p) { p.mItemToEdit = Kept(); },
+            Frame(MarketItemEditReply{Offer(300)}),
+            {"EditItem(300 at 4, known)"},
+            [](const RecordingMarketPages& p) { EXPECT_EQ(p.mItemToEdit->mHeroes, "hero code"); }},
         ReplyCase{"EditOfAnotherOfferOpensTheRecordAsItWas",
                   [](RecordingMarketPages& p) { p.mItemToEdit = Kept(); },
                   Frame(MarketItemEditReply{Offer(-1)}),

@@ -4,20 +4,15 @@
 #include "shell/ReusableStaticList.h"
 
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
-/// Counts its instances and its Clear calls, and has a name to tell objects apart.
+/// Counts its instances and its Clear calls.
 class Pooled : public ReusableObjectSecondHand {
 public:
     Pooled() { ++sCreated; }
-    void Clear() override {
-        ++mClears;
-        mName.clear();
-    }
+    void Clear() override { ++mClears; }
     static inline int sCreated = 0;
-    std::string mName;
     int mClears = 0;
 };
 
@@ -44,7 +39,6 @@ TEST_F(PooledListTest, ACompactListMovesTheLastIntoARemovedPlaceAndReusesTheRemo
     EXPECT_EQ(a.mIdInArray, 0);
     EXPECT_EQ(b.mIdInArray, 1);
     EXPECT_EQ(c.mIdInArray, 2);
-    a.mName = "A";
     list.Remove(a);
     EXPECT_EQ(a.mClears, 1);
     EXPECT_EQ(list.Count(), 2);

@@ -82,7 +82,7 @@ TEST(MarketItem, ReadViewTakesOnlyTheFormOfItsOwnOffer) {
     EXPECT_FALSE(other.ReadView(in));
     EXPECT_EQ(in.Remaining(), view.Payload().size() - 4) << "nothing read after the id";
     EXPECT_EQ(other.mInfo, "Castle");
-    EXPECT_EQ(other.mHeroes, "h");
+    EXPECT_EQ(other.mHeroes, "hero code");
     EXPECT_FALSE(other.mIsFullInfo);
 
     MarketItem own = SampleItem();

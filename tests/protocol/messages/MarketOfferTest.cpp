@@ -107,8 +107,8 @@ TEST(MarketOfferInfoForm, TouchesNoTextsOrIdsAndLeavesTheOfferAsItWasWhenCut) {
 
 TEST(MarketOfferViewForm, IsTheUniqueIdAndTheFiveTexts) {
     FieldBytes expected;
-    expected.Int32(300).String("Castle").String(SampleOffer().mEquipment).String("h").String("f");
-    expected.String("a");
+    expected.Int32(300).String("Castle").String(SampleOffer().mEquipment).String("hero code");
+    expected.String("familiar code").String("academy code");
     EXPECT_EQ(PayloadOf([](Writer& out) { WriteViewForm(out, SampleOffer()); }),
               expected.Payload());
 
@@ -117,7 +117,7 @@ TEST(MarketOfferViewForm, IsTheUniqueIdAndTheFiveTexts) {
     Reader in(texts);
     ASSERT_TRUE(ReadViewTexts(in, offer));
     EXPECT_EQ(offer.mEquipment, SampleOffer().mEquipment);
-    EXPECT_EQ(offer.mAcademy, "a");
+    EXPECT_EQ(offer.mAcademy, "academy code");
 
     MarketOffer untouched;
     const Bytes cut(texts.begin(), texts.end() - 1);
@@ -132,7 +132,13 @@ TEST(MarketOfferAddForm, WritesEveryFieldButSellerStampAndExpiry) {
     SampleArmy(expected, 0, 16);
     SampleCounts64(expected);
     expected.Int32(450).Bool(true).String("Castle").String(SampleOffer().mEquipment);
-    expected.String("h").String("f").String("a").Int32(9).Int32(13).Int32(14).Int32(12);
+    expected.String("hero code")
+        .String("familiar code")
+        .String("academy code")
+        .Int32(9)
+        .Int32(13)
+        .Int32(14)
+        .Int32(12);
     SampleArmy(expected, 16, 20);
     EXPECT_EQ(PayloadOf([](Writer& out) { WriteAddForm(out, 4, SampleOffer()); }),
               expected.Payload());

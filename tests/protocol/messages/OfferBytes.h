@@ -5,6 +5,7 @@
 #include "Bytes.h"
 #include "protocol/messages/MarketOffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -26,11 +27,12 @@ public:
     /// The bytes with a frame header of `type` in front.
     Bytes Frame(protocol::EnumRpc type) const {
         const auto typeBits = static_cast<std::uint16_t>(type);
-        Bytes frame{static_cast<std::uint8_t>(mBytes.size() & 0xFF),
-                    static_cast<std::uint8_t>(mBytes.size() >> 8),
-                    static_cast<std::uint8_t>(typeBits & 0xFF),
-                    static_cast<std::uint8_t>(typeBits >> 8)};
-        frame.insert(frame.end(), mBytes.begin(), mBytes.end());
+        Bytes frame(protocol::FrameHeaderSize + mBytes.size());
+        frame[0] = static_cast<std::uint8_t>(mBytes.size() & 0xFF);
+        frame[1] = static_cast<std::uint8_t>(mBytes.size() >> 8);
+        frame[2] = static_cast<std::uint8_t>(typeBits & 0xFF);
+        frame[3] = static_cast<std::uint8_t>(typeBits >> 8);
+        std::copy(mBytes.begin(), mBytes.end(), frame.begin() + protocol::FrameHeaderSize);
         return frame;
     }
     const Bytes& Payload() const { return mBytes; }
@@ -64,9 +66,9 @@ inline protocol::messages::MarketOffer SampleOffer() {
     offer.mInfo = "Castle";
     offer.mUpdateTime = 1000;
     offer.mEquipment = "FF:FF:FF:FF:FF:FF|00@1....0:FF:FF:FF:FF:FF";
-    offer.mHeroes = "h";
-    offer.mFams = "f";
-    offer.mAcademy = "a";
+    offer.mHeroes = "hero code";
+    offer.mFams = "familiar code";
+    offer.mAcademy = "academy code";
     offer.mVip = 9;
     offer.mGem = 13;
     offer.mStar = 14;

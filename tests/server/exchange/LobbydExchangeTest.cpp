@@ -256,7 +256,7 @@ TEST_F(LobbydExchangeTest, AnInvalidOfferIsRefusedAndNothingIsStored) {
         {"NegativeTroops", [](MarketOffer& o) { o.mArmyT5SiegeEngine = -1; }},
         {"NegativeFood", [](MarketOffer& o) { o.mFood = -1; }},
         {"NegativeGems", [](MarketOffer& o) { o.mGem = -1; }},
-        {"TextNotUtf8", [](MarketOffer& o) { o.mInfo = "\xFF"; }},
+        {"TextNotUtf8", [](MarketOffer& o) { o.mInfo = "Castle \xFF"; }},
         {"TextTooLong", [](MarketOffer& o) { o.mInfo.assign(4097, 'x'); }},
         {"HeroCodeTooLong", [](MarketOffer& o) { o.mHeroes.assign(8193, 'h'); }},
         {"ElevenEquipmentSets", [](MarketOffer& o) { o.mEquipment = "a|b|c|d|e|f|g|h|i|j|k"; }},
