@@ -63,6 +63,34 @@ constexpr const char* Migrations[] = {
     "  likes INTEGER NOT NULL,"
     "  dislikes INTEGER NOT NULL,"
     "  PRIMARY KEY (enemy, team)) WITHOUT ROWID;",
+    // 4: the offers without indexes but their key. The server looks offers up in memory and keeps
+    // slots and stamps unique itself, and each index was pages more to write for every listing.
+    "CREATE TABLE offers_kept ("
+    "  unique_id INTEGER PRIMARY KEY,"
+    "  slot INTEGER NOT NULL,"
+    "  seller_id INTEGER NOT NULL,"
+    "  update_stamp INTEGER NOT NULL,"
+    "  changed_at INTEGER NOT NULL,"
+    "  t1_infantry INTEGER NOT NULL, t1_ranged INTEGER NOT NULL,"
+    "  t1_cavalry INTEGER NOT NULL, t1_siege_engine INTEGER NOT NULL,"
+    "  t2_infantry INTEGER NOT NULL, t2_ranged INTEGER NOT NULL,"
+    "  t2_cavalry INTEGER NOT NULL, t2_siege_engine INTEGER NOT NULL,"
+    "  t3_infantry INTEGER NOT NULL, t3_ranged INTEGER NOT NULL,"
+    "  t3_cavalry INTEGER NOT NULL, t3_siege_engine INTEGER NOT NULL,"
+    "  t4_infantry INTEGER NOT NULL, t4_ranged INTEGER NOT NULL,"
+    "  t4_cavalry INTEGER NOT NULL, t4_siege_engine INTEGER NOT NULL,"
+    "  food INTEGER NOT NULL, stone INTEGER NOT NULL, wood INTEGER NOT NULL,"
+    "  ore INTEGER NOT NULL, gold INTEGER NOT NULL, might INTEGER NOT NULL,"
+    "  price INTEGER NOT NULL, guarantor INTEGER NOT NULL,"
+    "  info TEXT NOT NULL, equipment TEXT NOT NULL, heroes TEXT NOT NULL,"
+    "  fams TEXT NOT NULL, academy TEXT NOT NULL,"
+    "  vip INTEGER NOT NULL, gem INTEGER NOT NULL, star INTEGER NOT NULL,"
+    "  archaic_tome INTEGER NOT NULL,"
+    "  t5_infantry INTEGER NOT NULL, t5_ranged INTEGER NOT NULL,"
+    "  t5_cavalry INTEGER NOT NULL, t5_siege_engine INTEGER NOT NULL);"
+    "INSERT INTO offers_kept SELECT * FROM offers;"
+    "DROP TABLE offers;"
+    "ALTER TABLE offers_kept RENAME TO offers;",
 };
 
 } // namespace

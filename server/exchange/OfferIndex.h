@@ -26,6 +26,10 @@ public:
 
     /// The slot the next offer takes: the smallest free one.
     std::int32_t FreeSlot() const;
+    bool SlotTaken(std::int32_t slot) const {
+        return slot >= 0 && static_cast<std::size_t>(slot) < mSlots.size() &&
+               mSlots[static_cast<std::size_t>(slot)] != nullptr;
+    }
     /// Adds `offer` as the newest at its slot, which must be free (0 or more).
     const StoredOffer& Add(StoredOffer offer);
     /// Gives `offer` a new stamp and changedAt and makes it the newest.

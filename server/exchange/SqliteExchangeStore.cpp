@@ -168,6 +168,7 @@ bool SqliteExchangeStore::Load(std::string& error) {
         return false;
     }
     int step = SQLITE_ROW;
+    std::int32_t lastStamp = std::numeric_limits<std::int32_t>::min();
     while ((step = offers->Step()) == SQLITE_ROW) {
         StoredOffer stored;
         stored.offer.mUniqueId = offers->Int(0);
@@ -176,6 +177,15 @@ bool SqliteExchangeStore::Load(std::string& error) {
         stored.offer.mUpdateTime = offers->Int(3);
         stored.changedAt = offers->Int(4);
         ReadAccount(*offers, KeyColumnCount, stored.offer);
+        // Slots and stamps are unique by the store's own rules, not by the table's.
+        if (stored.slot < 0 || mIndex.SlotTaken(stored.slot) ||
+            stored.offer.mUpdateTime <= lastStamp) {
+            error = "offer " + std::to_string(stored.offer.mUniqueId) + " repeats slot " +
+                    std::to_string(stored.slot) + " or stamp " +
+                    std::to_string(stored.offer.mUpdateTime);
+            return false;
+        }
+        lastStamp = stored.offer.mUpdateTime;
         mLastUniqueId = std::max(mLastUniqueId, stored.offer.mUniqueId);
         mNewestStamp = std::max(mNewestStamp, stored.offer.mUpdateTime);
         mIndex.Add(std::move(stored));
@@ -232,19 +242,13 @@ const StoredOffer* SqliteExchangeStore::List(const MarketOffer& offer, std::int3
     }
     stored.offer.mUniqueId = mLastUniqueId + 1;
     stored.offer.mExpireTime = 0;
-    const bool written = InTransaction("cannot list the offer", [&] {
-        mInsert->Bind(1, stored.offer.mUniqueId);
-        mInsert->Bind(2, stored.slot);
-        mInsert->Bind(3, stored.offer.mUserId);
-        mInsert->Bind(4, stored.offer.mUpdateTime);
-        mInsert->Bind(5, stored.changedAt);
-        BindAccount(*mInsert, KeyColumnCount + 1, stored.offer);
-        mSaveState->Bind(1, stored.offer.mUpdateTime);
-        mSaveState->Bind(2, stored.offer.mUniqueId);
-        return Run(*mInsert, "cannot list the offer") &&
-               Run(*mSaveState, "cannot record the exchange's state");
-    });
-    if (!written) {
+    mInsert->Bind(1, stored.offer.mUniqueId);
+    mInsert->Bind(2, stored.slot);
+    mInsert->Bind(3, stored.offer.mUserId);
+    mInsert->Bind(4, stored.offer.mUpdateTime);
+    mInsert->Bind(5, stored.changedAt);
+    BindAccount(*mInsert, KeyColumnCount + 1, stored.offer);
+    if (!Run(*mInsert, "cannot list the offer")) {
         return nullptr;
     }
     mLastUniqueId = stored.offer.mUniqueId;
@@ -269,16 +273,10 @@ const StoredOffer* SqliteExchangeStore::Bump(const StoredOffer& stored, std::int
     if (!NextStamp(changedAt, stamp)) {
         return nullptr;
     }
-    const bool written = InTransaction("cannot bump the offer", [&] {
-        mBump->Bind(1, stored.offer.mUniqueId);
-        mBump->Bind(2, stamp);
-        mBump->Bind(3, changedAt);
-        mSaveState->Bind(1, stamp);
-        mSaveState->Bind(2, mLastUniqueId);
-        return Run(*mBump, "cannot bump the offer") &&
-               Run(*mSaveState, "cannot record the exchange's state");
-    });
-    if (!written) {
+    mBump->Bind(1, stored.offer.mUniqueId);
+    mBump->Bind(2, stamp);
+    mBump->Bind(3, changedAt);
+    if (!Run(*mBump, "cannot bump the offer")) {
         return nullptr;
     }
     mNewestStamp = stamp;
@@ -287,12 +285,25 @@ const StoredOffer* SqliteExchangeStore::Bump(const StoredOffer& stored, std::int
 
 bool SqliteExchangeStore::Remove(const StoredOffer& stored) {
     mLastError.clear();
-    mDelete->Bind(1, stored.offer.mUniqueId);
-    if (!Run(*mDelete, "cannot delete the offer")) {
+    const StoredOffer* const removed[] = {&stored};
+    if (!RemoveKeepingTheMarks(removed, "cannot delete the offer")) {
         return false;
     }
     mIndex.Remove(stored);
     return true;
+}
+
+bool SqliteExchangeStore::RemoveKeepingTheMarks(std::span<const StoredOffer* const> offers,
+                                                const char* what) {
+    return InTransaction(what, [&] {
+        mSaveState->Bind(1, mNewestStamp);
+        mSaveState->Bind(2, mLastUniqueId);
+        return Run(*mSaveState, what) &&
+               std::all_of(offers.begin(), offers.end(), [&](const StoredOffer* offer) {
+                   mDelete->Bind(1, offer->offer.mUniqueId);
+                   return Run(*mDelete, what);
+               });
+    });
 }
 
 std::optional<std::size_t> SqliteExchangeStore::RemoveChangedBefore(std::int32_t cutoff,
@@ -307,13 +318,7 @@ std::optional<std::size_t> SqliteExchangeStore::RemoveChangedBefore(std::int32_t
     if (due.empty()) {
         return 0;
     }
-    const bool written = InTransaction("cannot remove expired offers", [&] {
-        return std::all_of(due.begin(), due.end(), [&](const StoredOffer* offer) {
-            mDelete->Bind(1, offer->offer.mUniqueId);
-            return Run(*mDelete, "cannot remove expired offers");
-        });
-    });
-    if (!written) {
+    if (!RemoveKeepingTheMarks(due, "cannot remove expired offers")) {
         return std::nullopt;
     }
     for (const StoredOffer* offer : due) {

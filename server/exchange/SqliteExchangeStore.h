@@ -11,8 +11,10 @@ namespace server {
 
 /// The offers in their table, with every offer also in an OfferIndex that answers the reads: it is
 /// loaded once at creation and changed after each commit. That holds because the server is its
-/// file's only writer. A write that changes more than one row (a listing with the exchange's
-/// newest stamp and unique id) is one transaction. The database must outlive the store.
+/// file's only writer. A listing, a change and a bump write the offer's row alone, one statement
+/// each: the newest stamp and the highest unique id are those of the rows, and are kept in
+/// `exchange_state` in the same transaction as every removal, which could take them away. The
+/// database must outlive the store.
 class SqliteExchangeStore final : public ExchangeStore {
 public:
     /// Prepares the statements and loads the offers; null, with `error` set, when that fails.
@@ -49,6 +51,9 @@ private:
     bool Run(Statement& statement, const char* what);
     /// Runs `writes` inside one transaction; false, rolled back, when one of them fails.
     template <typename Writes> bool InTransaction(const char* what, Writes writes);
+    /// Deletes the rows of `offers` in one transaction with the newest stamp and the highest unique
+    /// id, so neither is lost with them.
+    bool RemoveKeepingTheMarks(std::span<const StoredOffer* const> offers, const char* what);
 
     Database& mDatabase;
     std::unique_ptr<Statement> mInsert;
