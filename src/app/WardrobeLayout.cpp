@@ -246,8 +246,17 @@ void AddWardrobeShots(ShotList& shots) {
     shots.push_back(
         {QStringLiteral("wardrobe_dressed_filter"), [wardrobe] { wardrobe()->ApplyFilter(); }});
     shots.push_back({QStringLiteral("wardrobe_dressed"), [filter] { filter()->Hide(false); }});
-    shots.push_back({QStringLiteral("item_info"),
-                     [wardrobe] { wardrobe()->OnItemTypeSelected(wardrobe()->mItemTypes[3]); }});
+    // The pointer over the main hand's slot: the slot lights up and names its item.
+    const auto hovered = [wardrobe](bool under) {
+        QWidget* slot = wardrobe()->mSlotViews[3].mSlot;
+        slot->setAttribute(Qt::WA_UnderMouse, under);
+        slot->update();
+    };
+    shots.push_back({QStringLiteral("wardrobe_hover"), [hovered] { hovered(true); }});
+    shots.push_back({QStringLiteral("item_info"), [wardrobe, hovered] {
+                         hovered(false);
+                         wardrobe()->OnItemTypeSelected(wardrobe()->mItemTypes[3]);
+                     }});
     shots.push_back({QStringLiteral("jewel_info"),
                      [itemPage] { itemPage()->OnJewel(&itemPage()->mJewelSlots[0]); }});
     shots.push_back({QStringLiteral("item_info_empty"), [wardrobe, itemPage, window] {
@@ -256,7 +265,10 @@ void AddWardrobeShots(ShotList& shots) {
                          wardrobe()->OnItemTypeSelected(wardrobe()->mItemTypes[4]);
                          itemPage()->OnPrev();
                      }});
+    shots.push_back({QStringLiteral("jewel_info_empty"),
+                     [itemPage] { itemPage()->OnJewel(&itemPage()->mJewelSlots[0]); }});
     shots.push_back({QStringLiteral("wardrobe_help"), [wardrobe, window] {
+                         window()->OnClose();
                          window()->OnClose();
                          wardrobe()->ApplyFilter();
                          window()->OnHelp();

@@ -1,5 +1,6 @@
 #include "planner/Pictures.h"
 
+#include "localisation/LocalizeManager.h"
 #include "planner/content/ItemPictureComposer.h"
 #include "planner/content/PictureNames.h"
 #include "planner/content/SvgPictureCache.h"
@@ -100,6 +101,10 @@ QString FrameOf(const QWidget* frame) {
 }
 
 void ShowItem(QWidget* frame, QLabel* image, const Item* item, int quality, int kind) {
+    if (frame) {
+        frame->setToolTip(item ? LocalizeManager::GetItemName(item->mNameId)
+                               : LocalizeManager::GetItemType(kind));
+    }
     if (!item) {
         SetFrame(frame, EmptySlotFrame(kind));
         Hide(image);
@@ -114,6 +119,10 @@ void ShowItem(QWidget* frame, QLabel* image, const Item* item, int quality, int 
 }
 
 void ShowJewel(QWidget* frame, QLabel* image, const Jewel* jewel, int quality) {
+    if (frame) {
+        frame->setToolTip(jewel ? LocalizeManager::GetJewelName(jewel->mNameId)
+                                : LocalizeManager::GetText(kNoJewelText));
+    }
     if (!jewel) {
         SetFrame(frame, EmptySocketFrame());
         Hide(image);

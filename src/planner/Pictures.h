@@ -33,11 +33,14 @@ void SetFrame(QWidget* frame, const QString& name);
 /// The frame name `frame` carries, empty when none.
 QString FrameOf(const QWidget* frame);
 
+/// Words entry naming an empty jewel socket ("No jewel").
+constexpr int kNoJewelText = 144;
+
 /// With `item`: the frame of `quality` and the item's picture in `image`; without: the empty
-/// frame of slot kind `kind` and `image` hidden.
+/// frame of slot kind `kind` and `image` hidden. The frame's tooltip names the item, or the kind.
 void ShowItem(QWidget* frame, QLabel* image, const Item* item, int quality, int kind);
 /// With `jewel`: the frame of `quality` and the jewel's picture; without: the empty socket frame
-/// and `image` hidden.
+/// and `image` hidden. The frame's tooltip names the jewel, or says there is none.
 void ShowJewel(QWidget* frame, QLabel* image, const Jewel* jewel, int quality);
 
 } // namespace pictures

@@ -10,13 +10,18 @@
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
+#include "planner/wardrobe/GuiPageJewelInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
+#include "planner/wardrobe/model/Item.h"
+#include "planner/wardrobe/model/ItemType.h"
 #include "shell/Korvana.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -155,6 +160,50 @@ TEST_F(FrameTest, ArabicLaysThePagesAndPanelsOutRightToLeft) {
     for (const QWidget* widget : mirrored) {
         EXPECT_EQ(widget->layoutDirection(), Qt::LeftToRight) << widget->objectName().toStdString();
     }
+}
+
+TEST_F(FrameTest, LockTogglesShowShutOrOpenHoweverTheirStateWasSet) {
+    OpenItemPage();
+    QAbstractButton* lock = GuiPageItemInfo::Instance->mLock;
+    ASSERT_FALSE(lock->isChecked());
+    const QImage open = lock->icon().pixmap(22, 24).toImage();
+    {
+        const QSignalBlocker silent(lock); // as the pages set it
+        lock->setChecked(true);
+    }
+    const QImage shut = lock->icon().pixmap(22, 24).toImage();
+    EXPECT_NE(open, shut);
+    lock->click();
+    EXPECT_EQ(lock->icon().pixmap(22, 24).toImage(), open) << "a click shows the change too";
+}
+
+TEST_F(FrameTest, IconOnlyControlsSayOnHoverWhatTheyAre) {
+    GuiPageWardrobe& wardrobe = *GuiPageWardrobe::Instance;
+    const QList<QAbstractButton*> qualities =
+        wardrobe.Object()->findChildren<QAbstractButton*>("QualityToggle");
+    ASSERT_EQ(qualities.size(), 6);
+    EXPECT_EQ(qualities[0]->toolTip(), LocalizeManager::GetText(156));
+    EXPECT_EQ(qualities[5]->toolTip(), LocalizeManager::GetText(161));
+    // An empty slot names its kind, an empty socket says it has no jewel.
+    EXPECT_EQ(wardrobe.mSlotViews[0].mSlot->toolTip(), LocalizeManager::GetItemType(0));
+    EXPECT_EQ(wardrobe.mSlotViews[0].mSockets[0].mSlot->toolTip(), LocalizeManager::GetText(144));
+    GuiFilterPanel::Instance->AddFilterProperty(GuiFilterPanel::Instance->mAllProperties[12]);
+    const Item* helmet = wardrobe.mItemTypes[0]->mSelectedItem;
+    ASSERT_NE(helmet, nullptr);
+    EXPECT_EQ(wardrobe.mSlotViews[0].mSlot->toolTip(),
+              LocalizeManager::GetItemName(helmet->mNameId));
+    for (const char* glyph : {"HelpButton", "CloseButton"}) {
+        const auto* button = mApp.GetScene().Root()->findChild<QWidget*>(glyph);
+        ASSERT_NE(button, nullptr) << glyph;
+        ASSERT_TRUE(Shown(button)) << glyph;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << glyph;
+    }
+}
+
+TEST_F(FrameTest, AnEmptySocketsPageSaysNoJewel) {
+    OpenItemPage();
+    GuiPageItemInfo::Instance->OnJewel(&GuiPageItemInfo::Instance->mJewelSlots[0]);
+    EXPECT_EQ(GuiPageJewelInfo::Instance->mName->text(), LocalizeManager::GetText(144));
 }
 
 } // namespace

@@ -155,6 +155,7 @@ NewQualityRow(SceneBuilder& scene, QWidget* parent, QHBoxLayout* row, int count,
         toggle->setFixedSize(40, 40);
         toggle->setProperty("quality", quality);
         toggle->setChecked(quality == checked);
+        scene.LocalisedToolTip(toggle, WindowTexts::QualityName(quality));
         group->addButton(toggle);
         row->addWidget(toggle);
         const QualityHelper* helper = scene.Keep(std::make_unique<QualityHelper>(toggle, quality));
@@ -185,18 +186,35 @@ QualityBlock NewQualityBlock(SceneBuilder& scene, QWidget* parent, int count, in
 }
 
 namespace {
-// The padlock drawn on locked slots and sockets and beside the lock toggles, 22 x 24.
-void DrawPadlock(QPainter& painter) {
+// The padlock drawn on locked slots and sockets and beside the lock toggles, 22 x 24: shut and
+// gold when locked; open, its shackle raised and out of the body, and grey when not.
+void DrawPadlock(QPainter& painter, bool locked) {
     painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = locked ? QColor(0xf2, 0xc1, 0x4e) : QColor(0x8a, 0x93, 0xa6);
     QPainterPath shackle;
-    shackle.moveTo(6, 12);
-    shackle.lineTo(6, 7);
-    shackle.arcTo(QRectF(6, 2, 10, 10), 180, -180);
-    shackle.lineTo(16, 12);
-    painter.strokePath(shackle, QPen(QColor(0xf2, 0xc1, 0x4e), 3.0));
+    if (locked) {
+        shackle.moveTo(6, 12);
+        shackle.lineTo(6, 7);
+        shackle.arcTo(QRectF(6, 2, 10, 10), 180, -180);
+        shackle.lineTo(16, 12);
+    } else {
+        shackle.moveTo(6, 11);
+        shackle.lineTo(6, 5);
+        shackle.arcTo(QRectF(6, 0, 10, 10), 180, -180);
+        shackle.lineTo(16, 6);
+    }
+    painter.strokePath(shackle, QPen(colour, 3.0));
     painter.setPen(QPen(QColor(0x14, 0x1a, 0x24), 2.0));
-    painter.setBrush(QColor(0xf2, 0xc1, 0x4e));
+    painter.setBrush(colour);
     painter.drawRoundedRect(QRectF(2, 11, 18, 12), 3, 3);
+}
+
+QIcon Padlock(bool locked) {
+    QPixmap pixmap(22, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    DrawPadlock(painter, locked);
+    return QIcon(pixmap);
 }
 
 class LockBadge : public QWidget {
@@ -210,17 +228,42 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        DrawPadlock(painter);
+        DrawPadlock(painter, true);
     }
+};
+
+// A lock toggle whose padlock shows its state, however the state was set (the pages set it
+// without signals).
+class LockToggle : public QCheckBox {
+public:
+    explicit LockToggle(QWidget* parent) : QCheckBox(parent) {
+        setObjectName("LockToggle");
+        setFocusPolicy(Qt::NoFocus);
+        setIconSize(QSize(22, 24));
+        ShowState();
+    }
+
+protected:
+    void checkStateSet() override {
+        QCheckBox::checkStateSet();
+        ShowState();
+    }
+    void nextCheckState() override {
+        QCheckBox::nextCheckState();
+        ShowState();
+    }
+
+private:
+    void ShowState() { setIcon(Padlock(isChecked())); }
 };
 } // namespace
 
+QCheckBox* NewLockToggle(QWidget* parent) {
+    return new LockToggle(parent);
+}
+
 QIcon PadlockIcon() {
-    QPixmap pixmap(22, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    DrawPadlock(painter);
-    return QIcon(pixmap);
+    return Padlock(true);
 }
 
 namespace {
@@ -251,6 +294,33 @@ QIcon LineIcon(const QString& name, int size, const QString& onName) {
     return icon;
 }
 
+namespace {
+// A light ring over a frame while the pointer is on it: the frame's picture fills the button, so
+// a hover state of the button itself would not show. The frame repaints on entering and leaving,
+// and with it the ring.
+class HoverRing : public QWidget {
+public:
+    explicit HoverRing(QWidget* frame) : QWidget(frame) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(frame->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QWidget* frame = parentWidget();
+        if (!frame->underMouse() || !frame->isEnabled() ||
+            frame->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0xff, 0xf4, 0xd6, 220), width() > 40 ? 3.0 : 2.0));
+        painter.setBrush(QColor(0xff, 0xf4, 0xd6, 40));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
+    }
+};
+} // namespace
+
 FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size) {
     auto* frame = NewButton(parent, objectName);
     frame->setFixedSize(size, size);
@@ -266,6 +336,7 @@ FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size
     auto* lock = new LockBadge(frame);
     lock->move(size - lock->width() - 3, 3);
     lock->hide();
+    new HoverRing(frame);
     return {frame, picture, lock};
 }
 
@@ -391,12 +462,8 @@ FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail*
         page->mQuality = quality.mToggles;
     }
 
-    auto* lock = new QCheckBox(card);
-    lock->setObjectName("LockToggle");
-    lock->setFocusPolicy(Qt::NoFocus);
     // The padlock says what the toggle does in every language.
-    lock->setIcon(PadlockIcon());
-    lock->setIconSize(QSize(22, 24));
+    QCheckBox* lock = NewLockToggle(card);
     scene.Localised(lock, PlannerTexts::Lock);
     Toggled(lock, parts.mOnLock);
     side->addWidget(lock);

@@ -72,7 +72,9 @@ struct FramedPicture {
     QWidget* mLock;
 };
 FramedPicture NewFramedPicture(QWidget* parent, const char* objectName, int size);
-/// The padlock, as the icon of a lock toggle.
+/// A lock toggle: a check box with a padlock that shows shut while it is on and open while off.
+class QCheckBox* NewLockToggle(QWidget* parent);
+/// The shut padlock, as a picture of something locked.
 QIcon PadlockIcon();
 /// The line drawing `name` of assets/style/icons/ at `size`, grey while off and gold while on
 /// (checked); `onName`, when given, is drawn while on instead (a speaker and a muted one).

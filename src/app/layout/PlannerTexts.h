@@ -5,7 +5,6 @@ constexpr int Quality = 138;
 constexpr int Lock = 139;
 constexpr int FilterScore = 140;
 constexpr int SaveToOffer = 141;
-constexpr int NoJewel = 144;
 constexpr int PreviousTip = 154;
 constexpr int NextTip = 155;
 constexpr int Include = 163;

@@ -46,7 +46,7 @@ void GuiPageJewelInfo::Refresh() {
         SetShown(mButtonNext, mIsCanEdit && hasNext);
         SetCheckedSilently(mLock, socket.mIsLocked);
     } else {
-        LocalizeManager::FixArabic(mName, 31);
+        LocalizeManager::FixArabic(mName, pictures::kNoJewelText);
         mBonuses->Hide();
         SetShown(mButtonPrev, false);
         SetShown(mButtonNext, mIsCanEdit);

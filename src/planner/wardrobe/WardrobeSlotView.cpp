@@ -28,4 +28,8 @@ void WardrobeSlotView::Show(const ItemType& slot) const {
         mLock->setVisible(slot.mLocked);
     }
     pictures::ShowItem(mSlot, mItemImage, slot.mSelectedItem, slot.mQuality, slot.mType);
+    // The sockets' tooltips follow the language with the caption.
+    for (std::size_t k = 0; k < mSockets.size(); ++k) {
+        mSockets[k].Show(slot.mJewelSlots[k]);
+    }
 }

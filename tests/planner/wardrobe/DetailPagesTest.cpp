@@ -4,6 +4,7 @@
 #include "gui/GuiWindow.h"
 #include "gui/QualityHelper.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/Pictures.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageJewelInfo.h"
 
@@ -143,7 +144,7 @@ TEST_F(DetailPagesTest, BrowsingJewelsWalksTheRankedArrayAndTheTotalsFollow) {
     Filter(kInfantryAtk);
     OpenHelmetSocket(2);
     EXPECT_EQ(mApp.Window().mCurPage, &JewelPage());
-    EXPECT_EQ(JewelPage().mName->text(), LocalizeManager::GetText(31));
+    EXPECT_EQ(JewelPage().mName->text(), LocalizeManager::GetText(pictures::kNoJewelText));
     EXPECT_FALSE(IsOnScreen(JewelPage().mButtonPrev));
 
     JewelPage().OnNext();
