@@ -15,7 +15,12 @@
 engine::ParsedCommandLine<AppOptions> App::ParseCommandLine(const QStringList& arguments) {
     engine::ParsedCommandLine<AppOptions> parsed;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Korvana, the Tavrenor companion"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Korvana, the Tavrenor companion.\n\n"
+        "Language: the first start takes the system's language when the app has it, else\n"
+        "English. Choose another in the app, from the list at the foot of the left panel or\n"
+        "with the globe on the narrow rail beside the filter panel; the choice is kept in the\n"
+        "settings store (key Language) for the next start."));
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("Settings store file (INI)."),
                                       QStringLiteral("PATH"));

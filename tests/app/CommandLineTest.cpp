@@ -21,6 +21,7 @@ TEST_F(AppCommandLine, HelpAndVersionAreAnswersNotRuns) {
     const auto help = Parse({QStringLiteral("--help")});
     EXPECT_EQ(help.mAction, engine::CommandLineAction::ShowHelp);
     EXPECT_TRUE(help.mText.contains(QStringLiteral("--shots")));
+    EXPECT_TRUE(help.mText.contains(QStringLiteral("Language:"))) << "how to choose the language";
     const auto version = Parse({QStringLiteral("--version")});
     EXPECT_EQ(version.mAction, engine::CommandLineAction::ShowVersion);
     EXPECT_EQ(version.mText, QStringLiteral("korvana 3189"));
