@@ -18,7 +18,10 @@ void ItemPropertyPrefab::OnChangeLanguage() {
     if (mText) {
         const QString name = LocalizeManager::GetItemProperty(mType);
         LocalizeManager::FixArabic(mText, name);
-        mText->setToolTip(name);
+        // On the widget the pointer rests on: a text inside a button leaves the mouse to it.
+        QWidget* hovered =
+            mText->testAttribute(Qt::WA_TransparentForMouseEvents) && mObject ? mObject : mText;
+        hovered->setToolTip(name);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/ItemPropertyValuePrefab.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageJewelInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
@@ -192,6 +193,12 @@ TEST_F(FrameTest, IconOnlyControlsSayOnHoverWhatTheyAre) {
     ASSERT_NE(helmet, nullptr);
     EXPECT_EQ(wardrobe.mSlotViews[0].mSlot->toolTip(),
               LocalizeManager::GetItemName(helmet->mNameId));
+    // Every bonus name gives its full name on hover, also where it wraps or is cut.
+    const GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+    EXPECT_EQ(panel.mAllProperties[9]->mObject->toolTip(), LocalizeManager::GetItemProperty(9));
+    EXPECT_EQ(panel.mFilterProperties[12]->mText->toolTip(), LocalizeManager::GetItemProperty(12));
+    EXPECT_EQ(Korvana::sItemProperties[12]->mLabel->toolTip(),
+              LocalizeManager::GetItemProperty(12));
     for (const char* glyph : {"HelpButton", "CloseButton"}) {
         const auto* button = mApp.GetScene().Root()->findChild<QWidget*>(glyph);
         ASSERT_NE(button, nullptr) << glyph;
