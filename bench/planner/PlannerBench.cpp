@@ -1,10 +1,13 @@
-// The equipment planner's costs on the full content, offscreen: applying a 10-property filter on
-// the wardrobe with the all-planner recompute (the page with its widgets, and the model alone),
-// and writing and reading one equipment code.
+// The planners' costs on the full content, offscreen: applying a 10-property filter on the
+// wardrobe, the heroes page and the familiars page with the all-planner recompute over the three
+// planners (the wardrobe also as the model alone), and writing and reading each planner's code.
 #include "app/Scene.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
+#include "gui/GuiWindow.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/familiars/GuiPageFams.h"
+#include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/EquipmentContent.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
@@ -16,25 +19,38 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-/// The booted app with the filter panel holding ten troop and economy properties.
-class FilteredWardrobe {
+/// The booted app showing `page` (the wardrobe at start), the filter panel holding ten troop and
+/// economy properties.
+class FilteredApp {
 public:
-    FilteredWardrobe() {
+    explicit FilteredApp(GuiPageWithFilter* (*page)() = nullptr) {
         engine::FrameLoop::Instance().Frame();
         mScene.Controller().ProcessInput(true, 0);
+        if (page) {
+            page()->SelectFromGui(GuiWindow::Instance->mCurPage);
+        }
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
         for (int property : {12, 27, 17, 28, 22, 29, 9, 0, 1, 33}) {
             panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
         }
     }
     GuiPageWardrobe& Wardrobe() const { return *GuiPageWardrobe::Instance; }
+    GuiPageHeroes& Heroes() const { return *GuiPageHeroes::Instance; }
+    GuiPageFams& Fams() const { return *GuiPageFams::Instance; }
 
 private:
     Scene mScene;
 };
 
+GuiPageWithFilter* HeroesPage() {
+    return GuiPageHeroes::Instance;
+}
+GuiPageWithFilter* FamsPage() {
+    return GuiPageFams::Instance;
+}
+
 void BM_ApplyTenPropertyFilterWithRecompute(benchmark::State& state) {
-    FilteredWardrobe app;
+    FilteredApp app;
     for (auto _ : state) {
         app.Wardrobe().ApplyFilter();
     }
@@ -45,7 +61,7 @@ BENCHMARK(BM_ApplyTenPropertyFilterWithRecompute)->Unit(benchmark::kMicrosecond)
 // Every apply re-dresses every slot and socket: the global quality flips between red and gold, so
 // every frame changes as well.
 void BM_ApplyFilterChangingEveryFrame(benchmark::State& state) {
-    FilteredWardrobe app;
+    FilteredApp app;
     int quality = 3;
     for (auto _ : state) {
         GuiPageWardrobe::sGlobalQuality = quality;
@@ -57,7 +73,7 @@ void BM_ApplyFilterChangingEveryFrame(benchmark::State& state) {
 BENCHMARK(BM_ApplyFilterChangingEveryFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_EquipmentCodeRoundTrip(benchmark::State& state) {
-    FilteredWardrobe app;
+    FilteredApp app;
     GuiPageWardrobe& wardrobe = app.Wardrobe();
     wardrobe.ApplyFilter();
     for (auto _ : state) {
@@ -66,6 +82,53 @@ void BM_EquipmentCodeRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EquipmentCodeRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The heroes and familiars pages: ranking, the tiles in ranking order and the recompute over the
+// three planners.
+void BM_HeroesApplyTenPropertyFilterWithRecompute(benchmark::State& state) {
+    FilteredApp app(HeroesPage);
+    for (auto _ : state) {
+        app.Heroes().ApplyFilter();
+    }
+    benchmark::DoNotOptimize(app.Heroes().mCodeString);
+}
+BENCHMARK(BM_HeroesApplyTenPropertyFilterWithRecompute)->Unit(benchmark::kMicrosecond);
+
+void BM_FamiliarsApplyTenPropertyFilterWithRecompute(benchmark::State& state) {
+    FilteredApp app(FamsPage);
+    for (auto _ : state) {
+        app.Fams().ApplyFilter();
+    }
+    benchmark::DoNotOptimize(app.Fams().mCodeString);
+}
+BENCHMARK(BM_FamiliarsApplyTenPropertyFilterWithRecompute)->Unit(benchmark::kMicrosecond);
+
+// Every hero included, so the code names all of them.
+void BM_HeroCodeRoundTrip(benchmark::State& state) {
+    FilteredApp app(HeroesPage);
+    GuiFilterPanel::sHideDonateItems = false;
+    GuiFilterPanel::Instance->ClearFilter();
+    app.Heroes().ApplyFilter();
+    for (auto _ : state) {
+        const QString code = app.Heroes().mModel.WriteCode();
+        benchmark::DoNotOptimize(app.Heroes().mModel.ReadCode(code));
+    }
+    GuiFilterPanel::sHideDonateItems = true;
+}
+BENCHMARK(BM_HeroCodeRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_FamiliarCodeRoundTrip(benchmark::State& state) {
+    FilteredApp app(FamsPage);
+    GuiFilterPanel::sHideDonateItems = false;
+    GuiFilterPanel::Instance->ClearFilter();
+    app.Fams().ApplyFilter();
+    for (auto _ : state) {
+        const QString code = app.Fams().mModel.WriteCode();
+        benchmark::DoNotOptimize(app.Fams().mModel.ReadCode(code));
+    }
+    GuiFilterPanel::sHideDonateItems = true;
+}
+BENCHMARK(BM_FamiliarCodeRoundTrip)->Unit(benchmark::kMicrosecond);
 
 // The rules without a widget: what korvana-build and every recompute pay for the wardrobe.
 void BM_ModelApplyTenPropertyFilterAndTotals(benchmark::State& state) {

@@ -1,19 +1,15 @@
 #include "app/HeroesLayout.h"
 
 #include "app/layout/LayoutWidgets.h"
-#include "app/layout/PlannerTexts.h"
 #include "app/layout/RosterLayout.h"
 #include "app/layout/SceneBuilder.h"
 #include "app/layout/WindowTexts.h"
-#include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
 #include "gui/QualityHelper.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/heroes/GuiPageHeroInfo.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/heroes/model/HeroContent.h"
-
-#include <QHBoxLayout>
 
 namespace {
 /// The global quality: its caption and a toggle per hero quality.
@@ -53,26 +49,12 @@ void BuildHeroesPages(SceneBuilder& scene) {
 }
 
 void AddHeroesShots(ShotList& shots) {
-    const auto filter = [] { return GuiFilterPanel::Instance; };
     const auto heroes = [] { return GuiPageHeroes::Instance; };
-    const auto window = [] { return GuiWindow::Instance; };
-    shots.push_back({QStringLiteral("heroes"), [filter, heroes, window] {
-                         window()->SelectPageCommon();
-                         filter()->ClearFilter();
-                         heroes()->SelectFromGui(window()->mCurPage);
-                         heroes()->ApplyFilter();
-                         SettleFrame();
-                     }});
-    shots.push_back({QStringLiteral("heroes_filter"), [filter] {
-                         filter()->Show(false);
-                         SettleFrame();
-                         for (int property : {27, 12, 53}) {
-                             filter()->AddFilterProperty(
-                                 filter()->mAllProperties[static_cast<std::size_t>(property)]);
-                         }
-                     }});
-    shots.push_back({QStringLiteral("hero_info"), [filter, heroes] {
-                         filter()->Hide(false);
+    AddRosterPageShots(shots, QStringLiteral("heroes"),
+                       []() -> GuiPageWithFilter* { return GuiPageHeroes::Instance; },
+                       {27, 12, 53});
+    shots.push_back({QStringLiteral("hero_info"), [heroes] {
+                         GuiFilterPanel::Instance->Hide(false);
                          heroes()->OnGlobalQuality(4);
                          heroes()->mInfoPage->Select(heroes()->mModel.At(0), true, false);
                      }});

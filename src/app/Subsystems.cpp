@@ -1,6 +1,7 @@
 #include "app/Subsystems.h"
 
 #include "app/DialogLayout.h"
+#include "app/FamiliarsLayout.h"
 #include "app/HeroesLayout.h"
 #include "app/SavesLayout.h"
 #include "app/TalentsLayout.h"
@@ -10,6 +11,7 @@ std::span<const Subsystem> Subsystems() {
     static constexpr Subsystem kSubsystems[] = {
         {BuildWardrobePages, AddWardrobeShots},
         {BuildHeroesPages, AddHeroesShots},
+        {BuildFamiliarsPages, AddFamiliarsShots},
         {BuildTalentsPages, AddTalentsShots},
         {BuildSavesPages, AddSavesShots},
         {BuildDialogPages, nullptr},

@@ -55,8 +55,8 @@ QString FormatTwoDigits(qint64 value) {
 
 namespace {
 /// A whole number within min..max: white space around it and one leading sign allowed.
-std::optional<qint64> ParseWhole(const QString& text, qint64 min, qint64 max) {
-    const QString s = text.trimmed();
+std::optional<qint64> ParseWhole(QStringView text, qint64 min, qint64 max) {
+    const QStringView s = text.trimmed();
     int i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -88,18 +88,18 @@ std::optional<qint64> ParseWhole(const QString& text, qint64 min, qint64 max) {
 }
 } // namespace
 
-std::optional<int> ParseInt(const QString& text) {
+std::optional<int> ParseInt(QStringView text) {
     const std::optional<qint64> value =
         ParseWhole(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
-std::optional<qint64> ParseInt64(const QString& text) {
+std::optional<qint64> ParseInt64(QStringView text) {
     return ParseWhole(text, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
-std::optional<int> ParseHex(const QString& text) {
-    const QString s = text.trimmed();
+std::optional<int> ParseHex(QStringView text) {
+    const QStringView s = text.trimmed();
     if (s.isEmpty()) {
         return std::nullopt;
     }

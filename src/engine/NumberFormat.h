@@ -18,12 +18,12 @@ QString FormatGrouped(double value, int decimals, const QLocale& locale = QLocal
 QString FormatTwoDigits(qint64 value);
 
 /// A 32-bit integer: white space around it and one leading sign allowed; nothing else.
-std::optional<int> ParseInt(const QString& text);
+std::optional<int> ParseInt(QStringView text);
 /// The same for a 64-bit integer.
-std::optional<qint64> ParseInt64(const QString& text);
+std::optional<qint64> ParseInt64(QStringView text);
 /// A 32-bit number in hexadecimal: digits 0-9, a-f, A-F only (no sign, no prefix), white space
 /// around it allowed; up to 8 significant digits, read as two's complement ("FFFFFFFF" is -1).
-std::optional<int> ParseHex(const QString& text);
+std::optional<int> ParseHex(QStringView text);
 /// An invariant-culture decimal: white space around it, a leading sign, digits with one '.',
 /// an optional exponent (e or E, optional sign, digits). "1.5", "-2", ".5", "3e2".
 std::optional<double> ParseInvariantDouble(const QString& text);

@@ -4,6 +4,10 @@
 #include "engine/Assets.h"
 #include "engine/CommandLine.h"
 #include "engine/NumberFormat.h"
+#include "planner/familiars/model/FamContent.h"
+#include "planner/familiars/model/FamsModel.h"
+#include "planner/heroes/model/HeroContent.h"
+#include "planner/heroes/model/HeroesModel.h"
 #include "planner/model/FilterText.h"
 #include "planner/model/PropertyText.h"
 #include "planner/wardrobe/model/EquipmentContent.h"
@@ -23,27 +27,55 @@
 namespace {
 constexpr int kNone = Totals::kNone;
 constexpr int kPropertyCount = Totals::kCount;
-// The app's start values: English texts, gold as the global quality.
+// The app's start values: English texts, gold as the wardrobe's global quality, white as the
+// heroes'.
 constexpr int kEnglish = 10;
 constexpr int kGlobalQuality = 4;
+constexpr int kHeroesGlobalQuality = 0;
 
-/// Builds the filter the way the user does in the panel, with the wardrobe re-ranking at each
-/// step as it does there (the ranking sort keeps no order of equal scores, so the steps count):
-/// each property is added at its default weight, then set to its weight; once all are in, the
-/// list is ordered by weight and the wardrobe ranks once more.
-Filter ApplyFilter(const std::vector<std::pair<int, int>>& entries, EquipmentModel& model) {
-    Filter filter;
-    for (const auto& [property, tenths] : entries) {
-        filter.Add(property);
-        model.ApplyFilter(filter, Player::sLevel, kGlobalQuality);
-        filter.mEntries.back().mImportance = static_cast<float>(tenths) * 0.1f;
+/// The planners a filter ranks, on the shipped content and set up as the app starts them.
+struct RankedPlanners {
+    RankedPlanners() {
+        LoadEquipmentContent(mWardrobe);
+        LoadHeroContent(mHeroes);
+        LoadFamContent(mFams);
+        mWardrobe.Init(kGlobalQuality);
+        mHeroes.Init({mFilter, kHeroesGlobalQuality});
+        mFams.Init({mFilter, 0});
     }
-    if (!entries.empty()) {
-        filter.SortByWeight();
-        model.ApplyFilter(filter, Player::sLevel, kGlobalQuality);
+
+    /// Builds the filter the way the user does in the panel, every planner re-ranking at each
+    /// step as its page does when the filter is built there (the ranking sort keeps no order of
+    /// equal scores, so the steps count): each property is added at its default weight, then
+    /// set to its weight; once all are in, the list is ordered by weight and the planners rank
+    /// once more. Without entries nothing is ranked, as in the app until a filter is applied.
+    void ApplyFilter(const std::vector<std::pair<int, int>>& entries) {
+        for (const auto& [property, tenths] : entries) {
+            mFilter.Add(property);
+            Rank();
+            mFilter.mEntries.back().mImportance = static_cast<float>(tenths) * 0.1f;
+        }
+        if (!entries.empty()) {
+            mFilter.SortByWeight();
+            Rank();
+        }
     }
-    return filter;
-}
+    void Rank() {
+        mWardrobe.ApplyFilter(mFilter, Player::sLevel, kGlobalQuality);
+        mHeroes.ApplyFilter({mFilter, kHeroesGlobalQuality});
+        mFams.ApplyFilter({mFilter, 0});
+    }
+    /// Applies a hero or familiar code as the app does: read leniently, never refused.
+    void ApplyHeroes(const QString& code) {
+        mHeroes.CodeApply(code, CodeMode::Planner, {mFilter, kHeroesGlobalQuality});
+    }
+    void ApplyFams(const QString& code) { mFams.CodeApply(code, CodeMode::Planner, {mFilter, 0}); }
+
+    Filter mFilter;
+    EquipmentModel mWardrobe;
+    HeroesModel mHeroes;
+    FamsModel mFams;
+};
 
 /// The English names of the properties, from the app's own text table.
 QStringList PropertyNames() {
@@ -170,20 +202,27 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
         QStringLiteral("talents"),
         QStringLiteral("Talent code to apply (it may spend more points than the level gives)."),
         QStringLiteral("CODE"));
+    const QCommandLineOption heroes(QStringLiteral("heroes"),
+                                    QStringLiteral("Hero code to apply (0C@4@0:03@3@1)."),
+                                    QStringLiteral("CODE"));
+    const QCommandLineOption familiars(QStringLiteral("familiars"),
+                                       QStringLiteral("Familiar code to apply (05@0:1A@1)."),
+                                       QStringLiteral("CODE"));
     const QCommandLineOption level(QStringLiteral("level"),
                                    QStringLiteral("Player level, 1 to 60 (default 60)."),
                                    QStringLiteral("N"));
     const QCommandLineOption filter(
         QStringLiteral("filter"),
         QStringLiteral("Filter entries PROPERTY:WEIGHT, comma separated; weights 0.1 to 1.0. "
-                       "Without a code the filter dresses the wardrobe."),
+                       "Without codes the filter dresses the wardrobe and takes the heroes and "
+                       "familiars it ranks first."),
         QStringLiteral("LIST"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print one JSON object instead of text."));
     const QCommandLineOption list(
         QStringLiteral("list-properties"),
         QStringLiteral("Print the properties --filter takes: number, English name, unit."));
-    parser.addOptions({wardrobe, talents, bundle, level, filter, json, list});
+    parser.addOptions({wardrobe, talents, heroes, familiars, bundle, level, filter, json, list});
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction == engine::CommandLineAction::Run) {
         if (std::optional<BuildOptions> options = ReadOptions(parser, parsed.mText)) {
@@ -216,12 +255,15 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
         }
         options.mWardrobe = CodeOf(*codes, SavedPlanner::Wardrobe);
         options.mTalents = CodeOf(*codes, SavedPlanner::Talents);
+        options.mHeroes = CodeOf(*codes, SavedPlanner::Heroes);
+        options.mFamiliars = CodeOf(*codes, SavedPlanner::Familiars);
     }
-    if (parser.isSet(QStringLiteral("wardrobe"))) {
-        options.mWardrobe = parser.value(QStringLiteral("wardrobe"));
-    }
-    if (parser.isSet(QStringLiteral("talents"))) {
-        options.mTalents = parser.value(QStringLiteral("talents"));
+    for (auto [name, code] :
+         {std::pair{"wardrobe", &options.mWardrobe}, std::pair{"talents", &options.mTalents},
+          std::pair{"heroes", &options.mHeroes}, std::pair{"familiars", &options.mFamiliars}}) {
+        if (parser.isSet(QLatin1String(name))) {
+            *code = parser.value(QLatin1String(name));
+        }
     }
     if (parser.isSet(QStringLiteral("level"))) {
         const std::optional<int> value = engine::ParseInt(parser.value(QStringLiteral("level")));
@@ -260,12 +302,10 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
         output = PropertyList(options.mJson);
         return BuildOk;
     }
-    EquipmentModel model;
-    LoadEquipmentContent(model);
-    model.Init(kGlobalQuality);
+    RankedPlanners planners;
     Player::sLevel = options.mLevel;
-    ApplyFilter(options.mFilter, model);
-    if (options.mWardrobe && !model.CodeApply(*options.mWardrobe, kGlobalQuality)) {
+    planners.ApplyFilter(options.mFilter);
+    if (options.mWardrobe && !planners.mWardrobe.CodeApply(*options.mWardrobe, kGlobalQuality)) {
         error = QStringLiteral("--wardrobe: %1 is not an equipment code (six slots "
                                "separated by ':')")
                     .arg(engine::QuotedInput(*options.mWardrobe));
@@ -276,12 +316,22 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     if (options.mTalents && !ApplyTalents(talents, *options.mTalents, error)) {
         return BuildBadInput;
     }
+    if (options.mHeroes) {
+        planners.ApplyHeroes(*options.mHeroes);
+    }
+    if (options.mFamiliars) {
+        planners.ApplyFams(*options.mFamiliars);
+    }
     // The planners add up in the app's recompute order.
     Totals totals;
     BuildCodes codes;
-    model.AddBonuses(totals);
-    CodeOf(codes, SavedPlanner::Wardrobe) = model.WriteCode();
+    planners.mWardrobe.AddBonuses(totals);
+    CodeOf(codes, SavedPlanner::Wardrobe) = planners.mWardrobe.WriteCode();
     CodeOf(codes, SavedPlanner::Talents) = talents.RecalcProperties(totals);
+    planners.mHeroes.AddBonuses(totals);
+    CodeOf(codes, SavedPlanner::Heroes) = planners.mHeroes.WriteCode();
+    planners.mFams.AddBonuses(totals);
+    CodeOf(codes, SavedPlanner::Familiars) = planners.mFams.WriteCode();
     output = Report(codes, ShownTotals(totals), options.mJson);
     return BuildOk;
 }

@@ -16,6 +16,9 @@ struct BuildOptions {
     std::optional<QString> mWardrobe;
     /// The talent code; nothing when not given.
     std::optional<QString> mTalents;
+    /// The hero and familiar codes; nothing when not given.
+    std::optional<QString> mHeroes;
+    std::optional<QString> mFamiliars;
     /// The player level, 1..60.
     int mLevel = 60;
     /// Filter entries (property, weight in tenths 1..10), in the order given.

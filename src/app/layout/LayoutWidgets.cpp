@@ -386,7 +386,7 @@ std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page,
         rowLayout->addWidget(value);
         rowLayout->addWidget(filter);
         InsertBeforeStretch(lines, row);
-        return GuiBonusList::Line{row, name, value, filter};
+        return GuiBonusList::Line{row, name, value, filter, QColor()};
     };
     return std::make_unique<GuiBonusList>(lineTemplate, total, totalRoot);
 }

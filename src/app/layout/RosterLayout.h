@@ -3,6 +3,7 @@
 // row at the top, the tiles in a scrolling grid, the save-to-offer button) and their detail page
 // (the detail page with the buttons that include and exclude the entry and the veil over its
 // picture).
+#include "app/ShotList.h"
 #include "app/layout/LayoutWidgets.h"
 #include "app/layout/SceneBuilder.h"
 #include "planner/GuiTileGrid.h"
@@ -12,6 +13,7 @@
 #include <memory>
 
 class GuiPageRosterInfo;
+class GuiPageWithFilter;
 
 /// The page object's parts built by NewRosterPageParts.
 struct RosterPageParts {
@@ -46,3 +48,9 @@ void BuildRosterPage(SceneBuilder& scene, Page* page, int titleText, QWidget* to
 /// the line under the name; the include and exclude buttons stand under the lock.
 void BuildRosterInfoPage(SceneBuilder& scene, GuiPageRosterInfo* page, int qualityCount,
                          QLabel** line);
+
+/// The review shots of a planner page, `name` and `name`_filter: the page opened from the left
+/// panel with an empty filter (every entry but hidden donate ones, in id order), then the filter
+/// panel open with `properties` added one by one, as a player adds them.
+void AddRosterPageShots(ShotList& shots, const QString& name, GuiPageWithFilter* (*page)(),
+                        std::vector<int> properties);

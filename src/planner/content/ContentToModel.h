@@ -3,10 +3,14 @@
 // them, and the report of content that failed its checks (a build fault: the message goes to the
 // error output and the planner goes on without that content).
 #include "planner/content/ContentRecords.h"
+#include "planner/content/ContentResult.h"
 #include "planner/model/ItemProperty.h"
+#include "planner/model/Roster.h"
 
 #include <QString>
 #include <array>
+#include <memory>
+#include <vector>
 
 /// `bonuses` as a model's bonus list.
 ItemProperties ToItemProperties(const ContentBonusList& bonuses);
@@ -21,3 +25,21 @@ std::array<ItemProperties, N> ToQualityLists(const std::array<ContentBonusList, 
 }
 /// Writes the loader's message to the error output.
 void ReportContentError(const QString& error);
+
+/// Gives `roster` an entry made by `make` for every record `load` reads from `path`, in content
+/// order; content that fails its checks is reported and leaves the roster without entries.
+template <class Entry, class Record>
+void LoadRoster(Roster<Entry>& roster, const QString& path,
+                ContentResult<std::vector<Record>> (*load)(const QString&),
+                std::unique_ptr<Entry> (*make)(const Record&)) {
+    ContentResult<std::vector<Record>> records = load(path);
+    if (!records.IsOk()) {
+        ReportContentError(records.Error());
+        return;
+    }
+    std::vector<std::unique_ptr<Entry>> entries;
+    for (const Record& record : records.Value()) {
+        entries.push_back(make(record));
+    }
+    roster.SetEntries(std::move(entries));
+}

@@ -10,7 +10,7 @@
 // entry takes the next position, so an entry named twice moves twice.
 //
 // Entry derives from RosterEntry and provides
-//   void ApplyChunk(const QStringList& parts, CodeMode mode);  // its fields of a read chunk
+//   void ApplyChunk(const code_fields::Parts& parts, CodeMode mode);  // its fields of a chunk
 //   void AppendChunk(QString& code) const;                     // its chunk, without ":"
 //   void AddBonuses(Totals& totals) const;                     // what it adds while included
 #include "planner/model/CodeFields.h"
@@ -19,7 +19,7 @@
 #include "planner/model/Totals.h"
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -98,6 +98,8 @@ public:
     /// The code of the included entries, in ranking order; empty when none is included.
     QString WriteCode() const {
         QString code;
+        // Enough for short ids and fields: a code is written on every recompute.
+        code.reserve(static_cast<qsizetype>(mEntries.size()) * 8);
         for (const Entry* entry : mEntries) {
             if (!entry->mIsVisible) {
                 continue;
@@ -113,14 +115,15 @@ public:
     /// Whether some chunk of `code` names an entry (an offer shows the planner only then).
     bool HasItems(const QString& code) const { return !ReadCode(code).empty(); }
 
-    /// The chunks of `code` that name an entry, in order, each with its parts split at "@".
-    std::vector<std::pair<Entry*, QStringList>> ReadCode(const QString& code) const {
-        std::vector<std::pair<Entry*, QStringList>> named;
+    /// The chunks of `code` that name an entry, in order, each with its parts split at "@" (views
+    /// of `code`, valid while it is).
+    std::vector<std::pair<Entry*, code_fields::Parts>> ReadCode(const QString& code) const {
+        std::vector<std::pair<Entry*, code_fields::Parts>> named;
         if (code.isEmpty()) {
             return named;
         }
-        for (const QString& chunk : code.split(u':')) {
-            QStringList parts = chunk.split(u'@');
+        for (const QStringView chunk : QStringView(code).split(u':')) {
+            code_fields::Parts parts = chunk.split(u'@');
             const std::optional<int> id = code_fields::ReadHexId(parts[0]);
             if (!id || *id < 0 || *id >= static_cast<int>(mEntries.size())) {
                 continue;

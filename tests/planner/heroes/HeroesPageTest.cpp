@@ -44,12 +44,7 @@ TEST_F(HeroesPageTest, AnEmptyFilterIncludesTheHeroesInIdOrderAndTheTilesFollow)
     EXPECT_EQ(Shown(kInfantryAtk), QStringLiteral("127%"));
     const std::vector<QWidget*> order = mHeroes->mGrid->Order();
     for (int p = 0; p < kHeroCount; ++p) {
-        const RosterTile* tile = nullptr;
-        for (const std::unique_ptr<RosterTile>& candidate : mHeroes->mTiles) {
-            if (candidate->mEntry == mHeroes->mModel.At(p)) {
-                tile = candidate.get();
-            }
-        }
+        const RosterTile* tile = TileOf(mHeroes->mModel.At(p));
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(order[static_cast<std::size_t>(p)], tile->mRoot) << "tile at " << p;
         EXPECT_EQ(IsOnScreen(tile->mNotVisible), !tile->mEntry->mIsVisible) << "veil at " << p;

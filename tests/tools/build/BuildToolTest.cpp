@@ -5,7 +5,10 @@
 #include "HeadlessApp.h"
 #include "academy/talents/GuiPageTalents.h"
 #include "engine/Widgets.h"
+#include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
+#include "planner/familiars/GuiPageFams.h"
+#include "planner/heroes/GuiPageHeroes.h"
 #include "planner/model/FilterText.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/PlannerCodes.h"
@@ -88,11 +91,14 @@ TEST(BuildToolOptions, HelpAndVersionAreAnswersNotRuns) {
 
 TEST(BuildToolOptions, ReadsCodesLevelAndFilterInTheirOrder) {
     QString error;
-    const auto options = Parse({"--wardrobe", "FF:FF:FF:FF:FF:FF", "--level", "30", "--filter",
-                                "12:1, 27:0.9,9:0.3", "--json"},
-                               error);
+    const auto options =
+        Parse({"--wardrobe", "FF:FF:FF:FF:FF:FF", "--heroes", "0C@4@0", "--familiars", "",
+               "--level", "30", "--filter", "12:1, 27:0.9,9:0.3", "--json"},
+              error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_EQ(options->mWardrobe, QStringLiteral("FF:FF:FF:FF:FF:FF"));
+    EXPECT_EQ(options->mHeroes, QStringLiteral("0C@4@0"));
+    EXPECT_EQ(options->mFamiliars, QString()) << "an empty code is a code";
     EXPECT_EQ(options->mLevel, 30);
     EXPECT_EQ(options->mFilter, (std::vector<std::pair<int, int>>{{12, 10}, {27, 9}, {9, 3}}));
     EXPECT_TRUE(options->mJson);
@@ -134,6 +140,8 @@ TEST(BuildToolOptions, ABuildTextGivesTheCodesItsOwnOptionsDoNotGive) {
     const auto fromText = Parse({"--bundle", text}, error);
     ASSERT_TRUE(fromText) << error.toStdString();
     EXPECT_EQ(fromText->mWardrobe, QStringLiteral("00@5....0:FF:FF:FF:FF:FF"));
+    EXPECT_EQ(fromText->mHeroes, QStringLiteral("1"));
+    EXPECT_EQ(fromText->mFamiliars, std::nullopt);
     const auto own = Parse({"--wardrobe", "FF:FF:FF:FF:FF:FF", "--bundle", text}, error);
     ASSERT_TRUE(own) << error.toStdString();
     EXPECT_EQ(own->mWardrobe, QStringLiteral("FF:FF:FF:FF:FF:FF"));
@@ -148,8 +156,10 @@ struct ShownTotal {
     bool operator==(const ShownTotal&) const = default;
 };
 
-/// The report of the tool for `options`, read back from its JSON.
-std::pair<QString, std::vector<ShownTotal>> ToolReport(BuildOptions options) {
+/// The report of the tool for `options`, read back from its JSON: the code of `planner` and the
+/// totals.
+std::pair<QString, std::vector<ShownTotal>> ToolReport(BuildOptions options,
+                                                       const QString& planner = "wardrobe") {
     options.mJson = true;
     QString output;
     QString error;
@@ -161,8 +171,7 @@ std::pair<QString, std::vector<ShownTotal>> ToolReport(BuildOptions options) {
         totals.push_back(
             {total[QStringLiteral("property")].toInt(), total[QStringLiteral("text")].toString()});
     }
-    return {report[QStringLiteral("codes")].toObject()[QStringLiteral("wardrobe")].toString(),
-            totals};
+    return {report[QStringLiteral("codes")].toObject()[planner].toString(), totals};
 }
 
 /// What the booted app shows after `apply`, which applies a code and returns the code its planner
@@ -216,6 +225,62 @@ TEST(BuildToolReport, AFilterWithoutACodeDressesTheWardrobeAsTheAppDoes) {
     ASSERT_FALSE(tool.second.empty());
     // The filter's code applied in the app gives the same totals.
     EXPECT_EQ(AppReport(tool.first).second, tool.second);
+}
+
+/// A hero or familiar page of the booted app.
+using RosterPage = GuiPageWithFilter* (*)();
+GuiPageWithFilter* HeroesPage() {
+    return GuiPageHeroes::Instance;
+}
+GuiPageWithFilter* FamsPage() {
+    return GuiPageFams::Instance;
+}
+
+TEST(BuildToolReport, HeroAndFamiliarCodesAddUpAsTheAppAddsThem) {
+    struct Case {
+        const char* name;
+        const char* planner;
+        RosterPage page;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"the example hero code", "heroes", HeroesPage, "0C@4@0:03@3@1"},
+        {"a lenient hero code", "heroes", HeroesPage, "0c@9:zz:2F@2@1:03"},
+        {"the example familiar code", "familiars", FamsPage, "05@0:1A@1"},
+        {"a lenient familiar code", "familiars", FamsPage, "1a@1:ff:05"},
+    };
+    for (const Case& c : cases) {
+        BuildOptions options;
+        (QString::fromLatin1(c.planner) == "heroes" ? options.mHeroes : options.mFamiliars) =
+            QString::fromLatin1(c.code);
+        const auto tool = ToolReport(options, QString::fromLatin1(c.planner));
+        const auto shown = AppReport([&c] {
+            c.page()->CodeApply(QString::fromLatin1(c.code));
+            return c.page()->mCodeString;
+        });
+        EXPECT_EQ(tool.first, shown.first) << c.name;
+        EXPECT_EQ(tool.second, shown.second) << c.name;
+    }
+}
+
+TEST(BuildToolReport, AFilterWithoutCodesRanksTheHeroesAndFamiliarsAsTheirPagesDo) {
+    BuildOptions options;
+    options.mFilter = {{27, 10}, {12, 9}, {1, 8}};
+    for (const auto& [planner, page] :
+         {std::pair{"heroes", HeroesPage}, std::pair{"familiars", FamsPage}}) {
+        const QString code = ToolReport(options, QString::fromLatin1(planner)).first;
+        EXPECT_FALSE(code.isEmpty()) << planner;
+        HeadlessApp app;
+        page()->SelectFromGui(app.Window().mCurPage);
+        GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+        // Each tap on a label applies the filter on the page; the default weights are those of
+        // the options.
+        for (int property : {27, 12, 1}) {
+            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+        }
+        page()->ApplyFilter();
+        EXPECT_EQ(page()->mCodeString, code) << planner;
+    }
 }
 
 TEST(BuildToolReport, TheBundleIsTheTextTheAppCopiesAndReadsBackToTheSameReport) {

@@ -27,7 +27,7 @@ float Hero::GetProperty(int id) const {
     return FirstValueOf(GetParams(), id);
 }
 
-void Hero::ApplyChunk(const QStringList& parts, CodeMode mode) {
+void Hero::ApplyChunk(const code_fields::Parts& parts, CodeMode mode) {
     if (parts.size() > 1) {
         if (const std::optional<int> quality =
                 code_fields::ReadInRange(parts[1], 0, sQualityCount - 1)) {
@@ -40,9 +40,9 @@ void Hero::ApplyChunk(const QStringList& parts, CodeMode mode) {
 }
 
 void Hero::AppendChunk(QString& code) const {
-    code += code_fields::HexId(mId);
+    code_fields::AppendHexId(code, mId);
     code += u'@';
-    code += QString::number(mQuality);
+    code += QChar(u'0' + mQuality);
     code += u'@';
     code += code_fields::Flag(mLocked);
 }

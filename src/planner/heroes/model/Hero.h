@@ -12,7 +12,6 @@
 #include "planner/model/ItemProperty.h"
 #include "planner/model/Roster.h"
 
-#include <QStringList>
 #include <array>
 
 class Hero : public RosterEntry {
@@ -28,7 +27,7 @@ public:
     float GetProperty(int id) const override;
 
     /// A chunk's quality (when 0..4, forced) and, outside market mode, its lock.
-    void ApplyChunk(const QStringList& parts, CodeMode mode);
+    void ApplyChunk(const code_fields::Parts& parts, CodeMode mode);
     void AppendChunk(QString& code) const;
     void AddBonuses(Totals& totals) const;
 

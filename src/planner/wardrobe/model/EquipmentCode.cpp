@@ -64,7 +64,7 @@ void AppendSlot(QString& code, const ItemType& slot) {
         code += QStringLiteral("FF");
         return;
     }
-    code += code_fields::HexId(slot.mSelectedItem->mId);
+    code_fields::AppendHexId(code, slot.mSelectedItem->mId);
     code += u'@';
     code += QString::number(slot.mQuality);
     code += u'.';

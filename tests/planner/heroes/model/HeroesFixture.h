@@ -1,13 +1,15 @@
 #pragma once
 // Made-up heroes for the heroes planner tests: hero i gives infantry attack i + 1 + quality and,
 // from blue up, training speed 2 × quality; the heroes named donate are donate heroes.
+#include "RosterFixture.h"
 #include "planner/heroes/model/HeroesModel.h"
 
 #include <memory>
-#include <set>
-#include <vector>
 
 namespace heroes_fixture {
+
+using roster_fixture::FilterOf;
+using roster_fixture::IncludedIds;
 
 constexpr int kInfantryAtk = 12;
 constexpr int kTrainingSpeed = 9;
@@ -25,28 +27,6 @@ inline std::unique_ptr<Hero> MakeHero(int id, bool donate = false) {
         }
     }
     return hero;
-}
-
-/// `count` heroes with ids 0..count-1 in content order, set up at white.
-inline void FillModel(HeroesModel& model, int count, const std::set<int>& donate = {}) {
-    std::vector<std::unique_ptr<Hero>> heroes;
-    for (int id = 0; id < count; ++id) {
-        heroes.push_back(MakeHero(id, donate.count(id) > 0));
-    }
-    model.SetEntries(std::move(heroes));
-    const Filter none;
-    model.Init({none, 0});
-}
-
-/// The ids of the included heroes, in ranking order.
-inline std::vector<int> IncludedIds(const HeroesModel& model) {
-    std::vector<int> ids;
-    for (const Hero* hero : model.mEntries) {
-        if (hero->mIsVisible) {
-            ids.push_back(hero->mId);
-        }
-    }
-    return ids;
 }
 
 } // namespace heroes_fixture

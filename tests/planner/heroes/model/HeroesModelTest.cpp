@@ -13,15 +13,9 @@ constexpr int kHeroCount = 16;
 
 class HeroesModelTest : public ::testing::Test {
 protected:
-    HeroesModelTest() { FillModel(mModel, kHeroCount, {2, 5}); }
-
-    /// A filter of entries (property, weight) with the switches at their start.
-    static Filter FilterOf(std::initializer_list<std::pair<int, float>> entries) {
-        Filter filter;
-        for (const auto& [property, weight] : entries) {
-            filter.mEntries.push_back({property, weight});
-        }
-        return filter;
+    HeroesModelTest() {
+        roster_fixture::FillRoster(mModel, kHeroCount,
+                                   [](int id) { return MakeHero(id, id == 2 || id == 5); });
     }
     void Apply(const Filter& filter, int globalQuality = 0) {
         mModel.ApplyFilter({filter, globalQuality});

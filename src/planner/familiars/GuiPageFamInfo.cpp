@@ -1,0 +1,45 @@
+#include "planner/familiars/GuiPageFamInfo.h"
+
+#include "localisation/LocalizeManager.h"
+#include "planner/Pictures.h"
+#include "planner/familiars/model/Fam.h"
+
+void GuiPageFamInfo::Init() {
+    Register(this);
+    GuiPage::Init();
+}
+
+void GuiPageFamInfo::Select(Fam* fam, bool isCanEdit, bool isForMarket) {
+    SelectEntry(fam, isCanEdit, isForMarket);
+}
+
+Fam* GuiPageFamInfo::ShownFam() const {
+    // The familiars page is this page's planner, so every entry it shows is a familiar.
+    return static_cast<Fam*>(mEntry);
+}
+
+QString GuiPageFamInfo::EntryName() const {
+    return LocalizeManager::GetFam(mEntry->mId);
+}
+
+void GuiPageFamInfo::ShowEntry() {
+    const Fam& fam = *ShownFam();
+    LocalizeManager::FixArabic(mName, EntryName());
+    if (mPact) {
+        mPact->setText(Fam::sPacts[static_cast<std::size_t>(fam.mType)]);
+    }
+    QStringList skills;
+    for (EnumFamProperty skill : fam.mFamProps) {
+        skills << LocalizeManager::GetFamProperty(static_cast<int>(skill));
+    }
+    if (fam.mWarFamParam == EnumFamProperty::None) {
+        mBonuses->Show(fam.GetParams(), skills, nullptr);
+    } else {
+        const GuiBonusList::WarLine war{
+            LocalizeManager::GetFamProperty(static_cast<int>(fam.mWarFamParam)), fam.mWarParam,
+            mWarParamColor};
+        mBonuses->Show(fam.GetParams(), skills, &war);
+    }
+    pictures::SetFrame(mSlot, pictures::PactFrame(static_cast<int>(fam.mType)));
+    pictures::ShowPicture(mItemSlot, pictures::FamPicture(fam.mId));
+}
