@@ -9,12 +9,9 @@
 
 std::span<const Subsystem> Subsystems() {
     static constexpr Subsystem kSubsystems[] = {
-        {BuildWardrobePages, AddWardrobeShots},
-        {BuildHeroesPages, AddHeroesShots},
-        {BuildFamiliarsPages, AddFamiliarsShots},
-        {BuildTalentsPages, AddTalentsShots},
-        {BuildSavesPages, AddSavesShots},
-        {BuildDialogPages, nullptr},
+        {BuildWardrobePages, AddWardrobeShots},   {BuildHeroesPages, AddHeroesShots},
+        {BuildFamiliarsPages, AddFamiliarsShots}, {BuildTalentsPages, AddTalentsShots},
+        {BuildSavesPages, AddSavesShots},         {BuildDialogPages, nullptr},
     };
     return kSubsystems;
 }

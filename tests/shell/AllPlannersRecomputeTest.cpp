@@ -1,7 +1,8 @@
-// The all-planner recompute over the planners built so far, on the shipped content: wardrobe,
-// heroes and familiars add into one table in the fixed order, and each rewrites its code on the
-// way.
+// The all-planner recompute over the planners built so far, on the shipped content: they add into
+// one table in the fixed order (wardrobe, talents, heroes, research, familiars), and each rewrites
+// its code on the way.
 #include "HeadlessApp.h"
+#include "academy/talents/GuiPageTalents.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/familiars/GuiPageFams.h"
 #include "planner/heroes/GuiPageHeroes.h"
@@ -15,11 +16,16 @@ namespace {
 TEST(AllPlannersRecompute, AddsEveryPlannerIntoOneTableAndRewritesEveryCode) {
     HeadlessApp app;
     const auto& planners = app.GetScene().Registry().Planners();
-    ASSERT_EQ(planners.size(), 3U);
-    auto* wardrobe = dynamic_cast<GuiPageWardrobe*>(planners[0]);
-    auto* heroes = dynamic_cast<GuiPageHeroes*>(planners[1]);
-    auto* fams = dynamic_cast<GuiPageFams*>(planners[2]);
-    ASSERT_TRUE(wardrobe && heroes && fams) << "wardrobe, heroes, familiars: the recompute order";
+    const auto at = [&planners](GuiPageWithFilter* page) {
+        return std::find(planners.begin(), planners.end(), page) - planners.begin();
+    };
+    auto* wardrobe = GuiPageWardrobe::Instance;
+    auto* heroes = GuiPageHeroes::Instance;
+    auto* fams = GuiPageFams::Instance;
+    ASSERT_EQ(at(wardrobe), 0);
+    EXPECT_LT(at(GuiPageTalents::Instance), at(heroes));
+    EXPECT_LT(at(heroes), at(fams));
+    ASSERT_EQ(at(fams), static_cast<long>(planners.size()) - 1);
 
     wardrobe->CodeApply(QStringLiteral("0A@4.3@4@0.17@2@1..0:FF:00@5....1:1B@3....0:FF:FF"));
     heroes->CodeApply(QStringLiteral("0C@4@0:03@3@1"));

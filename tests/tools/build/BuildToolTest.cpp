@@ -223,8 +223,17 @@ TEST(BuildToolReport, AFilterWithoutACodeDressesTheWardrobeAsTheAppDoes) {
     const auto tool = ToolReport(options);
     EXPECT_NE(tool.first, QStringLiteral("FF:FF:FF:FF:FF:FF"));
     ASSERT_FALSE(tool.second.empty());
-    // The filter's code applied in the app gives the same totals.
-    EXPECT_EQ(AppReport(tool.first).second, tool.second);
+    // The filter's codes applied in the app give the same totals (it also takes heroes and
+    // familiars).
+    const QString heroes = ToolReport(options, QStringLiteral("heroes")).first;
+    const QString fams = ToolReport(options, QStringLiteral("familiars")).first;
+    const auto shown = AppReport([&] {
+        GuiPageWardrobe::Instance->CodeApply(tool.first);
+        GuiPageHeroes::Instance->CodeApply(heroes);
+        GuiPageFams::Instance->CodeApply(fams);
+        return GuiPageWardrobe::Instance->mCodeString;
+    });
+    EXPECT_EQ(shown.second, tool.second);
 }
 
 /// A hero or familiar page of the booted app.
@@ -267,7 +276,8 @@ TEST(BuildToolReport, AFilterWithoutCodesRanksTheHeroesAndFamiliarsAsTheirPagesD
     BuildOptions options;
     options.mFilter = {{27, 10}, {12, 9}, {1, 8}};
     for (const auto& [planner, page] :
-         {std::pair{"heroes", HeroesPage}, std::pair{"familiars", FamsPage}}) {
+         {std::pair<const char*, RosterPage>{"heroes", HeroesPage},
+          std::pair<const char*, RosterPage>{"familiars", FamsPage}}) {
         const QString code = ToolReport(options, QString::fromLatin1(planner)).first;
         EXPECT_FALSE(code.isEmpty()) << planner;
         HeadlessApp app;
