@@ -47,11 +47,12 @@ void GuiBonusList::Show(const ItemProperties& bonuses, const QStringList& skills
         BonusLine text =
             war->mBonus.mType == kNone ? BonusLine{} : BonusLine::Make(war->mBonus, filter);
         // The skill's name alone would not say what its value is of.
-        text.mName = war->mBonus.mType == kNone
-                         ? war->mSkill
-                         : war->mSkill + QStringLiteral(" (") +
-                               LocalizeManager::GetItemProperty(war->mBonus.mType) +
-                               QStringLiteral(")");
+        text.mName =
+            war->mBonus.mType == kNone
+                ? war->mSkill
+                : LocalizeManager::Compose({war->mSkill, QStringLiteral(" ("),
+                                            LocalizeManager::GetItemProperty(war->mBonus.mType),
+                                            QStringLiteral(")")});
         if (war->mBonus.mValue <= 0.0f) {
             text.mValue.clear();
         }

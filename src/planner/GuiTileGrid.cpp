@@ -6,7 +6,8 @@
 #include <memory>
 
 namespace {
-// Rows of equal cells, as many to a row as the width takes, the rows centred as one block.
+// Rows of equal cells, as many to a row as the width takes, the rows centred as one block; in a
+// right-to-left layout a row starts on the right, where the reading starts.
 class TileFlow : public QLayout {
 public:
     TileFlow(QWidget* parent, QSize cell, int spacing) : QLayout(parent), mCell(cell) {
@@ -49,8 +50,10 @@ public:
         const int columns = Columns(rect.width());
         const int block = columns * (mCell.width() + spacing()) - spacing();
         const int left = rect.x() + std::max(0, (rect.width() - block) / 2);
+        const bool rightToLeft = parentWidget() && parentWidget()->isRightToLeft();
         for (int i = 0; i < count(); ++i) {
-            const QPoint at(left + (i % columns) * (mCell.width() + spacing()),
+            const int column = rightToLeft ? columns - 1 - i % columns : i % columns;
+            const QPoint at(left + column * (mCell.width() + spacing()),
                             rect.y() + (i / columns) * (mCell.height() + spacing()));
             mItems[static_cast<std::size_t>(i)]->setGeometry(QRect(at, mCell));
         }

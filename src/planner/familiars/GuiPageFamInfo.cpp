@@ -26,7 +26,10 @@ void GuiPageFamInfo::ShowEntry() {
     const Fam& fam = *ShownFam();
     LocalizeManager::FixArabic(mName, EntryName());
     if (mPact) {
+        // The same text in every language: it stands where the reading starts, also in Arabic.
         mPact->setText(Fam::sPacts[static_cast<std::size_t>(fam.mType)]);
+        mPact->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                            (mPact->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     }
     QStringList skills;
     for (EnumFamProperty skill : fam.mFamProps) {
