@@ -1,5 +1,6 @@
 #include "app/Subsystems.h"
 
+#include "app/ArenaLayout.h"
 #include "app/DialogLayout.h"
 #include "app/FamiliarsLayout.h"
 #include "app/HeroesLayout.h"
@@ -9,9 +10,13 @@
 
 std::span<const Subsystem> Subsystems() {
     static constexpr Subsystem kSubsystems[] = {
-        {BuildWardrobePages, AddWardrobeShots},   {BuildHeroesPages, AddHeroesShots},
-        {BuildFamiliarsPages, AddFamiliarsShots}, {BuildTalentsPages, AddTalentsShots},
-        {BuildSavesPages, AddSavesShots},         {BuildDialogPages, nullptr},
+        {BuildWardrobePages, AddWardrobeShots},
+        {BuildHeroesPages, AddHeroesShots},
+        {BuildFamiliarsPages, AddFamiliarsShots},
+        {BuildTalentsPages, AddTalentsShots},
+        {BuildSavesPages, AddSavesShots},
+        {BuildArenaPages, AddArenaShots},
+        {BuildDialogPages, nullptr},
     };
     return kSubsystems;
 }

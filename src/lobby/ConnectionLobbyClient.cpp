@@ -4,9 +4,11 @@
 #include "lobby/MarketReplies.h"
 #include "protocol/messages/BadCommand.h"
 #include "protocol/messages/CheckMarket.h"
+#include "protocol/messages/ColliseumTeams.h"
 #include "protocol/messages/GetUserInfo.h"
 #include "protocol/messages/MarketItemFirst.h"
 #include "protocol/messages/MarketItemSeller.h"
+#include "protocol/messages/TeamsLike.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
 
@@ -60,6 +62,8 @@ void ConnectionLobbyClient::RegisterHandlers() {
                                 [this](protocol::Reader& reader) { BadCommand(reader); });
     mTransport->RegisterHandler(EnumRpc::CheckMarket,
                                 [this](protocol::Reader& reader) { CheckMarket(reader); });
+    mTransport->RegisterHandler(EnumRpc::ColliseumTeams,
+                                [this](protocol::Reader& reader) { ColliseumTeams(reader); });
     for (const MarketReplies::Route& route : MarketReplies::Routes) {
         mTransport->RegisterHandler(route.type, [handle = route.handle](protocol::Reader& reader) {
             if (sMarketPages) {
@@ -148,6 +152,17 @@ bool ConnectionLobbyClient::SendMarketItemSellerDelete(qint32 slot, qint32 uniqu
     return Send(protocol::messages::MarketItemSellerDeleteRequest{slot, uniqueId});
 }
 
+bool ConnectionLobbyClient::SendColliseumTeams(qint64 enemy, bool isNotDonate) {
+    return Send(protocol::messages::ColliseumTeamsRequest{enemy, isNotDonate});
+}
+
+bool ConnectionLobbyClient::SendTeamsLike(qint64 enemy, qint64 team, bool isDonate, bool isLike) {
+    if (enemy == team) {
+        return false;
+    }
+    return Send(protocol::messages::TeamsLike{enemy, team, isDonate, isLike});
+}
+
 void ConnectionLobbyClient::OnConnectLobby() {
     mEvents->ConnectionConnect(this);
 }
@@ -190,6 +205,21 @@ void ConnectionLobbyClient::CheckMarket(protocol::Reader& reader) {
     if (const auto reply = protocol::messages::CheckMarketReply::Read(reader)) {
         mEvents->OnCheckMarket(reply->newestStamp);
     }
+}
+
+void ConnectionLobbyClient::ColliseumTeams(protocol::Reader& reader) {
+    const auto reply = protocol::messages::ColliseumTeamsReply::Read(reader);
+    if (!reply || !sColliseumPage) {
+        return;
+    }
+    QList<ColliseumTeam> teams;
+    for (const protocol::messages::CounterLineup& counter : reply->counters) {
+        teams.append({.mEnemy = reply->enemy,
+                      .mTeam = counter.team,
+                      .mLikes = counter.likes,
+                      .mDislikes = counter.dislikes});
+    }
+    sColliseumPage->OnTeamsLoaded(reply->enemy, std::move(teams));
 }
 
 void ConnectionLobbyClient::DisconnectInstance(std::unique_ptr<ConnectionLobbyClient> client) {

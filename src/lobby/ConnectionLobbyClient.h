@@ -4,6 +4,7 @@
 // which start two attempts and keep one). Everything runs on the main thread; replies arrive from
 // the frame loop's network step or as soon as the socket is readable.
 #include "engine/net/NetworkClient.h"
+#include "lobby/ColliseumPage.h"
 #include "lobby/LobbyAttemptEvents.h"
 #include "lobby/MarketPages.h"
 #include "lobby/NetworkableConfig.h"
@@ -46,6 +47,11 @@ public:
     bool SendMarketItemSeller(qint32 cursor);
     bool SendMarketItemSellerUp(qint32 slot, qint32 uniqueId);
     bool SendMarketItemSellerDelete(qint32 slot, qint32 uniqueId);
+
+    // The arena's requests; each returns what SendWriter did.
+    bool SendColliseumTeams(qint64 enemy, bool isNotDonate);
+    /// Sends nothing (false) when the two lineups are the same.
+    bool SendTeamsLike(qint64 enemy, qint64 team, bool isDonate, bool isLike);
     void UnregisterHandlers();
     void Clear() { UnregisterHandlers(); }
     bool IsTransportConnected() const;
@@ -64,6 +70,8 @@ public:
     /// The exchange pages every attempt's exchange replies go to; none: they are dropped. Set by
     /// the controller.
     static inline MarketPages* sMarketPages = nullptr;
+    /// The arena page the arena's answers go to; none: they are dropped. Set by the scene.
+    static inline ColliseumPage* sColliseumPage = nullptr;
 
     protocol::Writer mWriter;
     EnumConnectionState mState = EnumConnectionState::Idle;
@@ -77,6 +85,7 @@ private:
     void GetUserInfo(protocol::Reader& reader);
     void BadCommand(protocol::Reader& reader);
     void CheckMarket(protocol::Reader& reader);
+    void ColliseumTeams(protocol::Reader& reader);
     /// Builds `message` in the attempt's writer and sends it.
     template <typename Message> bool Send(const Message& message);
 
