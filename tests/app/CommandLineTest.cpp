@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "shell/BuildSettings.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +48,19 @@ TEST_F(AppCommandLine, OptionsOverrideTheBuildSettings) {
     EXPECT_EQ(parsed.mOptions.mSettingsPath, QStringLiteral("/tmp/k.ini"));
     EXPECT_EQ(BuildSettings::Current().mLobbyServerHost, QStringLiteral("10.0.0.2"));
     EXPECT_EQ(BuildSettings::Current().mLobbyBasePort, 6100);
+}
+
+TEST(AppProcess, HelpAndVersionAnswerWithoutADisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    QProcess version;
+    version.setProcessEnvironment(environment);
+    version.start(QStringLiteral(KORVANA_APP), {QStringLiteral("--version")});
+    ASSERT_TRUE(version.waitForFinished(30000));
+    EXPECT_EQ(version.exitCode(), 0);
+    EXPECT_EQ(version.readAllStandardOutput().trimmed(), QByteArray("korvana 3189"));
 }
 
 } // namespace
