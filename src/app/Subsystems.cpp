@@ -1,6 +1,7 @@
 #include "app/Subsystems.h"
 
 #include "app/ArenaLayout.h"
+#include "app/CalculatorsLayout.h"
 #include "app/DialogLayout.h"
 #include "app/FamiliarsLayout.h"
 #include "app/HeroesLayout.h"
@@ -14,6 +15,7 @@ std::span<const Subsystem> Subsystems() {
         {BuildHeroesPages, AddHeroesShots},
         {BuildFamiliarsPages, AddFamiliarsShots},
         {BuildTalentsPages, AddTalentsShots},
+        {BuildCalculatorsPages, AddCalculatorsShots},
         {BuildSavesPages, AddSavesShots},
         {BuildArenaPages, AddArenaShots},
         {BuildDialogPages, nullptr},

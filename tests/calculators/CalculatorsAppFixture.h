@@ -1,0 +1,20 @@
+#pragma once
+// The booted app on the calculator pages, with the player's typing into their fields.
+#include "HeadlessApp.h"
+#include "calculators/GuiPageCalcArmy.h"
+#include "calculators/GuiPageCalcSpeed.h"
+#include "gui/GuiWindow.h"
+#include "shell/Korvana.h"
+
+#include <gtest/gtest.h>
+
+class CalculatorsAppTest : public ::testing::Test {
+protected:
+    CalculatorsAppTest() { Korvana::Instance->ProcessInput(true, 0); }
+
+    static GuiPageCalcArmy& Army() { return *GuiPageCalcArmy::Instance; }
+    static GuiPageCalcSpeed& Speed() { return *GuiPageCalcSpeed::Instance; }
+    GuiPage* Shown() const { return mApp.Window().mCurPage; }
+
+    HeadlessApp mApp;
+};
