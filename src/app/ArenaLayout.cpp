@@ -167,6 +167,7 @@ GuiPageHeroSelection* BuildHeroSelection(SceneBuilder& scene) {
         std::make_unique<GuiPageHeroSelection>(scene.NewPage("HeroSelectionPage"), EnumPage::None));
     const RosterPageParts parts =
         NewRosterPageParts(scene, page->Object(), GuiPageHeroSelection::kTitleText, nullptr);
+    // The page hands nothing to an exchange offer.
     delete parts.mSaveMarket;
     GuiTileGrid* grid = parts.mGrid;
     page->mRoster = Roster;

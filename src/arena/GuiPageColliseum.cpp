@@ -7,6 +7,12 @@
 #include "localisation/LocalizeManager.h"
 #include "planner/heroes/model/Hero.h"
 
+GuiPageColliseum::~GuiPageColliseum() {
+    if (ConnectionLobbyClient::sColliseumPage == this) {
+        ConnectionLobbyClient::sColliseumPage = nullptr;
+    }
+}
+
 void GuiPageColliseum::Init() {
     Register(this);
     ConnectionLobbyClient::sColliseumPage = this;

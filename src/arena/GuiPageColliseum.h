@@ -31,7 +31,10 @@ public:
     static constexpr int kBusyText = 11;
 
     using GuiPage::GuiPage;
+    /// The lobby's answers stop coming here.
+    ~GuiPageColliseum() override;
 
+    /// Becomes the page the lobby's arena answers go to.
     void Init() override;
     QString GetTitleText() override;
     bool HasFixButton() override { return true; }
