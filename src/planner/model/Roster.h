@@ -7,7 +7,8 @@
 // entry's id in upper-case hexadecimal (at least two digits) and the entry's own fields, each
 // after an "@" (see Hero and Fam). Reading is lenient: a chunk whose id does not read, is negative,
 // is not below the number of entries or names no entry is skipped, and each chunk that names an
-// entry takes the next position, so an entry named twice moves twice.
+// entry takes the next position, so an entry named twice moves twice; once the positions run out
+// (entries named more often than there are entries), a named entry stays where it is.
 //
 // Entry derives from RosterEntry and provides
 //   void ApplyChunk(const code_fields::Parts& parts, CodeMode mode);  // its fields of a chunk
@@ -80,7 +81,9 @@ public:
         }
         std::size_t next = 0;
         for (const auto& [entry, parts] : ReadCode(code)) {
-            Exchange(entry, next++);
+            if (next < mEntries.size()) {
+                Exchange(entry, next++);
+            }
             entry->SetVisible(true);
             entry->ApplyChunk(parts, mode);
         }

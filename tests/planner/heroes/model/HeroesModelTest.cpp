@@ -208,6 +208,20 @@ TEST_F(HeroesModelTest, AHeroNamedTwiceIsTakenTwice) {
     EXPECT_EQ(mModel.WriteCode(), QStringLiteral("03@2@0"));
 }
 
+TEST_F(HeroesModelTest, ChunksPastTheLastPositionLeaveTheirHeroWhereItIs) {
+    // Hero 0 named again after every hero: no position is left for its second chunk.
+    QString code;
+    for (int id = 0; id < kHeroCount; ++id) {
+        code += QStringLiteral("%1@1@0:").arg(id, 2, 16, QLatin1Char('0'));
+    }
+    ApplyCode(code + QStringLiteral("00@4@1"));
+    EXPECT_EQ(mModel.At(0)->mId, 0);
+    EXPECT_EQ(IncludedIds(mModel).size(), static_cast<std::size_t>(kHeroCount));
+    EXPECT_EQ(HeroWithId(0).mQuality, 4);
+    EXPECT_TRUE(HeroWithId(0).mLocked);
+    ExpectPositionsMatchTheArray();
+}
+
 TEST_F(HeroesModelTest, ACodeFirstClearsLocksAndInclusions) {
     ApplyCode(QStringLiteral("01@4@1:02@4@1"));
     ApplyCode(QStringLiteral("07@0@0"), CodeMode::Planner, 3);
