@@ -3,12 +3,13 @@
 #include "ExchangePeer.h"
 #include "protocol/FrameSplitter.h"
 #include "protocol/messages/BadCommand.h"
-#include "protocol/messages/MarketItemInfo.h"
+#include "protocol/messages/MarketItemSeller.h"
 
 #include <algorithm>
 #include <barrier>
 #include <memory>
 #include <random>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -313,15 +314,32 @@ std::uint64_t LostUsers(std::uint16_t port, std::vector<AppState> apps, std::siz
 }
 
 std::uint64_t LostOffers(std::uint16_t port, const std::vector<AppState>& apps) {
-    lobbytest::ExchangePeer buyer(port, "lost-offers-buyer");
+    using namespace protocol::messages;
     std::uint64_t lost = 0;
     for (const AppState& app : apps) {
+        if (app.offers.empty()) {
+            continue;
+        }
+        // Each app asks for its own list, a request per offer, well within its request budget.
+        // A connection now and then does not come up at the first try on a busy machine: the
+        // listing is lost only when the app cannot reach its list at all.
+        auto owner = std::make_unique<lobbytest::ExchangePeer>(port, app.deviceId);
+        for (int attempt = 1; attempt < 3 && !owner->Ready(); ++attempt) {
+            owner = std::make_unique<lobbytest::ExchangePeer>(port, app.deviceId);
+        }
+        std::set<std::pair<std::int32_t, std::int32_t>> kept;
+        std::int32_t cursor = -1;
+        while (owner->Ready() && app.login && owner->UserId() == app.login->userId) {
+            const auto next =
+                owner->Ask<MarketItemSellerInfo>(MarketItemSellerRequest{cursor}).reply;
+            if (!next || !next->HasOffer()) {
+                break;
+            }
+            kept.emplace(next->slot, next->offer.mUniqueId);
+            cursor = next->offer.mUpdateTime;
+        }
         for (const OfferAddress& offer : app.offers) {
-            const auto info = buyer.Ask<protocol::messages::MarketItemInfoReply>(
-                protocol::messages::MarketItemInfoRequest{offer.slot, offer.uniqueId});
-            const bool found = info.reply && info.reply->slot == offer.slot && app.login &&
-                               info.reply->offer.mUserId == app.login->userId;
-            lost += found ? 0 : 1;
+            lost += kept.contains({offer.slot, offer.uniqueId}) ? 0 : 1;
         }
     }
     return lost;

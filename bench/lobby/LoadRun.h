@@ -74,7 +74,8 @@ LoadFigures RunLoad(std::uint16_t port, std::vector<AppState>& apps,
 /// by device id alone (a fresh start of the app); apps never acknowledged are not counted.
 std::uint64_t LostUsers(std::uint16_t port, std::vector<AppState> apps, std::size_t threads);
 
-/// How many of the offers listed for `apps` the server no longer has as theirs (asked one by one).
+/// How many of the offers listed for `apps` are not in their seller lists when each app, started
+/// afresh, logs in by device id and asks for its list.
 std::uint64_t LostOffers(std::uint16_t port, const std::vector<AppState>& apps);
 
 struct FloodFigures {

@@ -325,11 +325,14 @@ bool ListOffers(LoadClient& sellers, std::size_t count) {
 /// echo server up with the same requests; false, with the benchmark skipped, when that fails.
 bool ConnectAndLogIn(benchmark::State& state, LoadClient& echo, std::uint16_t echoPort,
                      LoadClient& lobby, std::uint16_t lobbyPort, const std::string& prefix) {
+    if (!ConnectWithRetry(echo, echoPort) || !ConnectWithRetry(lobby, lobbyPort)) {
+        state.SkipWithError("cannot connect");
+        return false;
+    }
     std::vector<double> ignored;
     const std::vector<Bytes> logins = LoginRequests(prefix, lobby.PeerCount());
-    if (!ConnectWithRetry(echo, echoPort) || !ConnectWithRetry(lobby, lobbyPort) ||
-        !lobby.Wave(logins, ignored) || !echo.Wave(logins, ignored)) {
-        state.SkipWithError("cannot connect and log in");
+    if (!lobby.Wave(logins, ignored) || !echo.Wave(logins, ignored)) {
+        state.SkipWithError("no login reply");
         return false;
     }
     return true;
