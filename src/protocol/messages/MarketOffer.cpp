@@ -1,6 +1,7 @@
 #include "protocol/messages/MarketOffer.h"
 
-#include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace protocol::messages {
 
@@ -8,22 +9,25 @@ namespace {
 
 using O = MarketOffer;
 
-/// Fields [Begin, End) of a table of members, as offer fields.
-template <std::size_t Begin, std::size_t End, typename Member, std::size_t N>
-constexpr std::array<OfferField, End - Begin> Slice(const std::array<Member, N>& members) {
-    std::array<OfferField, End - Begin> fields{};
-    for (std::size_t i = Begin; i < End; ++i) {
-        fields[i - Begin] = members[i];
-    }
-    return fields;
+// The tables are built by constructing each field in place: switching a variant's alternative in a
+// constant expression is beyond some compilers.
+
+template <std::size_t Begin, typename Member, std::size_t N, std::size_t... I>
+constexpr std::array<OfferField, sizeof...(I)> SliceOf(const std::array<Member, N>& members,
+                                                       std::index_sequence<I...>) {
+    return {OfferField(members[Begin + I])...};
 }
 
-template <std::size_t... N>
-constexpr std::array<OfferField, (N + ...)> Join(const std::array<OfferField, N>&... parts) {
-    std::array<OfferField, (N + ...)> joined{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), joined.begin() + at), at += N), ...);
-    return joined;
+/// Fields [Begin, End) of a table of members, as offer fields.
+template <std::size_t Begin, std::size_t End, typename Member, std::size_t N>
+constexpr auto Slice(const std::array<Member, N>& members) {
+    return SliceOf<Begin>(members, std::make_index_sequence<End - Begin>());
+}
+
+template <std::size_t... N> constexpr auto Join(const std::array<OfferField, N>&... parts) {
+    return std::apply(
+        [](auto... fields) { return std::array<OfferField, sizeof...(fields)>{fields...}; },
+        std::tuple_cat(parts...));
 }
 
 // Each form is its list of fields in wire order, so writing, reading and copying follow one table.
