@@ -4,7 +4,9 @@
 #include "app/Scene.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
+#include "gui/GuiPageWithFilter.h"
 #include "gui/GuiWindow.h"
+#include "gui/PageRegistry.h"
 #include "planner/GuiFilterPanel.h"
 #include "saves/GuiPageSaveAll.h"
 #include "saves/PlannerCodes.h"
@@ -25,22 +27,40 @@ void Paint(QWidget* widget) {
     widget->render(&painter);
 }
 
-/// The app at its home page with two bundles stored: the build the filter dresses for each of
-/// `properties`.
+/// A roster code including the entries of ids first .. first + count - 1.
+QString RosterCode(int first, int count) {
+    QStringList chunks;
+    for (int id = first; id < first + count; ++id) {
+        chunks << QStringLiteral("%1").arg(id, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return chunks.join(u':');
+}
+
+/// The app at its home page with a bundle stored for each of `properties`: every planner built
+/// ranked by a filter on the property (the wardrobe dressed, the talents spent) and eight heroes
+/// and familiars taken in, another eight for each bundle.
 class BundleScene {
 public:
     explicit BundleScene(std::initializer_list<int> properties) {
         engine::FrameLoop::Instance().Frame();
         mScene.Controller().ProcessInput(true, 0);
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+        const PageRegistry& registry = mScene.Registry();
         SaveSlots stored(engine::Settings::Instance(), static_cast<int>(Page().mHelpers.size()));
         int id = 0;
         for (int property : properties) {
             panel.ClearFilter();
             panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
-            panel.ApplyFilter();
+            for (GuiPageWithFilter* planner : registry.Planners()) {
+                planner->ApplyFilter();
+            }
+            for (SavedPlanner roster : {SavedPlanner::Heroes, SavedPlanner::Familiars}) {
+                if (GuiPageWithFilter* planner = PlannerCodes::Find(registry, roster)) {
+                    planner->CodeApply(RosterCode(8 * id, 8));
+                }
+            }
             stored.SaveBundle(id, QStringLiteral("bundle %1").arg(id),
-                              PlannerCodes::CurrentAll(mScene.Registry()));
+                              PlannerCodes::CurrentAll(registry));
             ++id;
         }
     }

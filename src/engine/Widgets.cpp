@@ -85,7 +85,8 @@ void SetShown(QWidget* widget, bool shown) {
 }
 
 void SetBold(QWidget* text, bool bold) {
-    if (text) {
+    // A font set again lays the widget out again even when it is the same.
+    if (text && text->font().bold() != bold) {
         QFont font = text->font();
         font.setBold(bold);
         text->setFont(font);

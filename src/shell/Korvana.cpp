@@ -357,12 +357,17 @@ void Korvana::RecalcProperties() {
 
 void Korvana::SetupProperties() {
     const Filter filter = GuiFilterPanel::CurrentFilter();
+    const std::vector<int> shown = mTotals.ShownOrder();
+    // A row shown again is not hidden first: every hide and show lays the whole list out again.
+    std::array<bool, Totals::kCount> stays{};
+    for (int property : shown) {
+        stays[static_cast<std::size_t>(property)] = true;
+    }
     for (ItemPropertyValuePrefab* row : sItemProperties) {
-        if (row->mType != kNoneProperty) {
+        if (row->mType != kNoneProperty && !stays[static_cast<std::size_t>(row->mType)]) {
             row->Clear();
         }
     }
-    const std::vector<int> shown = mTotals.ShownOrder();
     engine::SetShown(mItemPropertiesHint, shown.empty());
     for (std::size_t k = 0; k < shown.size(); ++k) {
         ItemPropertyValuePrefab* row = sItemProperties[static_cast<std::size_t>(shown[k])];
