@@ -1,5 +1,6 @@
 #include "app/Subsystems.h"
 
+#include "app/AcademyLayout.h"
 #include "app/ArenaLayout.h"
 #include "app/CalculatorsLayout.h"
 #include "app/DialogLayout.h"
@@ -15,6 +16,7 @@ std::span<const Subsystem> Subsystems() {
         {BuildHeroesPages, AddHeroesShots},
         {BuildFamiliarsPages, AddFamiliarsShots},
         {BuildTalentsPages, AddTalentsShots},
+        {BuildAcademyPages, AddAcademyShots},
         {BuildCalculatorsPages, AddCalculatorsShots},
         {BuildSavesPages, AddSavesShots},
         {BuildArenaPages, AddArenaShots},

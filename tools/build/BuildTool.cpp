@@ -1,9 +1,12 @@
 #include "BuildTool.h"
 
+#include "academy/research/model/AcademyContent.h"
+#include "academy/research/model/ResearchTime.h"
 #include "academy/talents/model/TalentContent.h"
 #include "engine/Assets.h"
 #include "engine/CommandLine.h"
 #include "engine/NumberFormat.h"
+#include "engine/ShortCount.h"
 #include "planner/familiars/model/FamContent.h"
 #include "planner/familiars/model/FamsModel.h"
 #include "planner/heroes/model/HeroContent.h"
@@ -122,7 +125,28 @@ std::vector<BuildTotal> ShownTotals(const Totals& totals) {
 }
 
 /// The report of the planners' codes `codes` (those written) and the shown totals.
-QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals, bool json) {
+/// What the planned research costs: its name in the report, and its count (the time shortened by
+/// the boost).
+std::vector<std::pair<QString, qint64>> ResearchCosts(const AcademyItemLevel& cost, float boost) {
+    return {{QStringLiteral("food"), cost.mFood},
+            {QStringLiteral("stone"), cost.mStone},
+            {QStringLiteral("wood"), cost.mWood},
+            {QStringLiteral("ore"), cost.mOre},
+            {QStringLiteral("gold"), cost.mGold},
+            {QStringLiteral("anima"), cost.mAnima},
+            {QStringLiteral("might"), cost.mMight},
+            {QStringLiteral("archaic_tomes"), cost.mArchaicTome},
+            {QStringLiteral("technolabes"), cost.mTechnolabes},
+            {QStringLiteral("time"), BoostedTime(cost.mTime, boost)},
+            {QStringLiteral("academy_level"), cost.mAcademyLevel}};
+}
+
+/// The report of the planners' codes `codes` (those written), the shown totals and what the
+/// research costs from level 0.
+/// The report of the planners' codes `codes` (those written), the shown totals and what the
+/// research costs from level 0.
+QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals,
+               const AcademyItemLevel& researchCost, float boost, bool json) {
     if (json) {
         QJsonObject codesObject;
         for (const SavedPlannerNames& planner : SavedPlanners()) {
@@ -137,9 +161,16 @@ QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals, b
                                     {QStringLiteral("value"), total.mValue},
                                     {QStringLiteral("text"), total.mText}});
         }
-        const QJsonObject report{{QStringLiteral("codes"), codesObject},
-                                 {QStringLiteral("bundle"), BundleText::Write(codes)},
-                                 {QStringLiteral("totals"), rows}};
+        QJsonObject report{{QStringLiteral("codes"), codesObject},
+                           {QStringLiteral("bundle"), BundleText::Write(codes)},
+                           {QStringLiteral("totals"), rows}};
+        QJsonObject cost;
+        for (const auto& [name, count] : ResearchCosts(researchCost, boost)) {
+            cost.insert(name, count);
+        }
+        cost.insert(QStringLiteral("time_text"),
+                    FormatTotalTime(BoostedTime(researchCost.mTime, boost)));
+        report.insert(QStringLiteral("academy_cost"), cost);
         return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)) + u'\n';
     }
     QString text;
@@ -157,8 +188,42 @@ QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals, b
     for (const BuildTotal& total : totals) {
         out << "  " << total.mName << ": " << total.mText << '\n';
     }
+    out << "Research costs\n";
+    for (const auto& [name, count] : ResearchCosts(researchCost, boost)) {
+        const QString shown = name == QStringLiteral("time")
+                                  ? FormatTotalTime(static_cast<int>(count))
+                              : name == QStringLiteral("academy_level") ? QString::number(count)
+                                                                        : engine::GetCount(count);
+        out << "  " << name << ": " << shown << '\n';
+    }
     return text;
 }
+
+/// Applies academy `code` as the app does; false with the reason in `error` when it holds fewer
+/// sections than the academy or a section that does not read (the app then clears it).
+bool ApplyResearch(Academy& academy, const QString& code, QString& error) {
+    const QStringList parts = code.split(u'&');
+    const std::vector<AcademyTree*>& trees = academy.Trees();
+    if (static_cast<std::size_t>(parts.size()) < trees.size()) {
+        error = QStringLiteral("--academy: %1 holds %2 of the %3 sections (each closed by '&')")
+                    .arg(engine::QuotedInput(code))
+                    .arg(code.isEmpty() ? 0 : parts.size())
+                    .arg(trees.size());
+        return false;
+    }
+    for (std::size_t k = 0; k < trees.size(); ++k) {
+        if (!trees[k]->Reads(parts[static_cast<qsizetype>(k)])) {
+            error = QStringLiteral("--academy: section %1 of %2 is not %3 hexadecimal digits")
+                        .arg(k + 1)
+                        .arg(engine::QuotedInput(code))
+                        .arg(trees[k]->Items().size());
+            return false;
+        }
+    }
+    academy.CodeApply(code);
+    return true;
+}
+
 /// Applies talent `code` as the app does; false with the reason in `error` when the code does not
 /// read, or reads but does not fit the trees (the app then clears them).
 bool ApplyTalents(TalentTrees& trees, const QString& code, QString& error) {
@@ -208,6 +273,14 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
     const QCommandLineOption familiars(QStringLiteral("familiars"),
                                        QStringLiteral("Familiar code to apply (05@0:1A@1)."),
                                        QStringLiteral("CODE"));
+    const QCommandLineOption research(
+        QStringLiteral("academy"),
+        QStringLiteral("Academy code to apply; the report adds what its research costs."),
+        QStringLiteral("CODE"));
+    const QCommandLineOption boost(
+        QStringLiteral("boost"),
+        QStringLiteral("Research boost in percent, 0 to 5000 (default 0): shortens the time."),
+        QStringLiteral("B"));
     const QCommandLineOption level(QStringLiteral("level"),
                                    QStringLiteral("Player level, 1 to 60 (default 60)."),
                                    QStringLiteral("N"));
@@ -222,7 +295,8 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
     const QCommandLineOption list(
         QStringLiteral("list-properties"),
         QStringLiteral("Print the properties --filter takes: number, English name, unit."));
-    parser.addOptions({wardrobe, talents, heroes, familiars, bundle, level, filter, json, list});
+    parser.addOptions(
+        {wardrobe, talents, heroes, research, familiars, boost, bundle, level, filter, json, list});
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction == engine::CommandLineAction::Run) {
         if (std::optional<BuildOptions> options = ReadOptions(parser, parsed.mText)) {
@@ -256,14 +330,24 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
         options.mWardrobe = CodeOf(*codes, SavedPlanner::Wardrobe);
         options.mTalents = CodeOf(*codes, SavedPlanner::Talents);
         options.mHeroes = CodeOf(*codes, SavedPlanner::Heroes);
+        options.mAcademy = CodeOf(*codes, SavedPlanner::Academy);
         options.mFamiliars = CodeOf(*codes, SavedPlanner::Familiars);
     }
     for (auto [name, code] :
          {std::pair{"wardrobe", &options.mWardrobe}, std::pair{"talents", &options.mTalents},
-          std::pair{"heroes", &options.mHeroes}, std::pair{"familiars", &options.mFamiliars}}) {
+          std::pair{"heroes", &options.mHeroes}, std::pair{"academy", &options.mAcademy},
+          std::pair{"familiars", &options.mFamiliars}}) {
         if (parser.isSet(QLatin1String(name))) {
             *code = parser.value(QLatin1String(name));
         }
+    }
+    if (parser.isSet(QStringLiteral("boost"))) {
+        const std::optional<float> value = ReadResearchBoost(parser.value(QStringLiteral("boost")));
+        if (!value) {
+            error = QStringLiteral("--boost must be a number from 0 to 5000");
+            return std::nullopt;
+        }
+        options.mBoost = *value;
     }
     if (parser.isSet(QStringLiteral("level"))) {
         const std::optional<int> value = engine::ParseInt(parser.value(QStringLiteral("level")));
@@ -322,6 +406,15 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     if (options.mFamiliars) {
         planners.ApplyFams(*options.mFamiliars);
     }
+    Academy academy;
+    LoadResearchContent(academy);
+    academy.InitFirstTime();
+    if (options.mAcademy && !ApplyResearch(academy, *options.mAcademy, error)) {
+        return BuildBadInput;
+    }
+    // The totals panel's sums with every baseline at 0.
+    AcademyItemLevel researchCost;
+    academy.CollectDependences(researchCost);
     // The planners add up in the app's recompute order.
     Totals totals;
     BuildCodes codes;
@@ -330,8 +423,9 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     CodeOf(codes, SavedPlanner::Talents) = talents.RecalcProperties(totals);
     planners.mHeroes.AddBonuses(totals);
     CodeOf(codes, SavedPlanner::Heroes) = planners.mHeroes.WriteCode();
+    CodeOf(codes, SavedPlanner::Academy) = academy.RecalcProperties(totals);
     planners.mFams.AddBonuses(totals);
     CodeOf(codes, SavedPlanner::Familiars) = planners.mFams.WriteCode();
-    output = Report(codes, ShownTotals(totals), options.mJson);
+    output = Report(codes, ShownTotals(totals), researchCost, options.mBoost, options.mJson);
     return BuildOk;
 }

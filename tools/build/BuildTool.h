@@ -19,6 +19,10 @@ struct BuildOptions {
     /// The hero and familiar codes; nothing when not given.
     std::optional<QString> mHeroes;
     std::optional<QString> mFamiliars;
+    /// The academy code; nothing when not given.
+    std::optional<QString> mAcademy;
+    /// The research boost in percent, 0..5000.
+    float mBoost = 0.0f;
     /// The player level, 1..60.
     int mLevel = 60;
     /// Filter entries (property, weight in tenths 1..10), in the order given.

@@ -256,6 +256,8 @@ def _emblems():
         98: ("cog", "hourglass"), 99: ("moon", "up"), 100: ("moon", "chest"),
         101: ("cog", "chest"), 102: ("tower", "boots"),
         103: ("helm", "bow"), 104: ("bow", "horseshoe"), 105: ("horseshoe", "helm"),
+        56: ("cog", "bolt"), 57: ("banner", "plus"), 65: ("coin", "key"), 74: ("tent", "shield"),
+        79: ("chest", "plus"), 85: ("crown", "boots"),
     })
     return table
 

@@ -3,6 +3,7 @@
 #include "BuildTool.h"
 
 #include "HeadlessApp.h"
+#include "academy/research/GuiPageAcademy.h"
 #include "academy/talents/GuiPageTalents.h"
 #include "engine/Widgets.h"
 #include "planner/GuiFilterPanel.h"
@@ -351,6 +352,61 @@ TEST(BuildToolReport, ATalentCodeThatDoesNotReadOrFitIsBadInput) {
         EXPECT_EQ(RunBuild(options, output, error), BuildBadInput) << code;
         EXPECT_TRUE(error.contains(QStringLiteral("--talents"))) << error.toStdString();
     }
+}
+
+/// An academy code of the shipped research: `first` for the first section's digits, the other
+/// sections at 0.
+QString AcademyCode(const QString& first) {
+    QStringList parts{first};
+    for (int size : {10, 12, 8, 9, 10, 8, 9, 8, 9, 8, 8, 9, 8}) {
+        parts << QString(size, u'0');
+    }
+    return parts.join(u'&') + u'&';
+}
+
+TEST(BuildToolReport, AcademyCodesAddUpAsTheAppAddsThemWithTheirCosts) {
+    const QString code = AcademyCode(QStringLiteral("A53200000000"));
+    BuildOptions options;
+    options.mAcademy = code;
+    options.mJson = true;
+    QString output;
+    QString error;
+    ASSERT_EQ(RunBuild(options, output, error), BuildOk) << error.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(output.toUtf8()).object();
+    const auto shown = AppReport([&code] {
+        GuiPageAcademy::Instance->CodeApply(code);
+        return GuiPageAcademy::Instance->mCodeString;
+    });
+    EXPECT_EQ(report[QStringLiteral("codes")].toObject()[QStringLiteral("academy")].toString(),
+              shown.first);
+    EXPECT_EQ(ToolReport(options).second, shown.second);
+
+    const QJsonObject cost = report[QStringLiteral("academy_cost")].toObject();
+    EXPECT_GT(cost[QStringLiteral("food")].toInteger(), 0);
+    EXPECT_GT(cost[QStringLiteral("academy_level")].toInteger(), 0);
+    options.mBoost = 100;
+    ASSERT_EQ(RunBuild(options, output, error), BuildOk);
+    const QJsonObject boosted = QJsonDocument::fromJson(output.toUtf8())
+                                    .object()[QStringLiteral("academy_cost")]
+                                    .toObject();
+    EXPECT_EQ(boosted[QStringLiteral("time")].toInteger(),
+              cost[QStringLiteral("time")].toInteger() / 2)
+        << "a boost of 100 halves the time";
+}
+
+TEST(BuildToolReport, AnAcademyCodeThatDoesNotReadIsBadInput) {
+    for (const QString& code : {QStringLiteral("00&00"), AcademyCode(QStringLiteral("A5320000000")),
+                                AcademyCode(QStringLiteral("A532000000G0")), QString()}) {
+        BuildOptions options;
+        options.mAcademy = code;
+        QString output;
+        QString error;
+        EXPECT_EQ(RunBuild(options, output, error), BuildBadInput) << code.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("--academy"))) << error.toStdString();
+    }
+    QString error;
+    EXPECT_FALSE(Parse({"--boost", "5001"}, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("--boost")));
 }
 
 TEST(BuildToolReport, ACodeThatIsNotSixSlotsIsBadInput) {

@@ -1,0 +1,163 @@
+#include "academy/research/GuiPageAcademy.h"
+
+#include "academy/research/AcademyOfferEditor.h"
+#include "academy/research/GuiAcademyTotalPanel.h"
+#include "academy/research/GuiPageAcademyItemInfo.h"
+#include "academy/research/GuiPageAcademyTree.h"
+#include "academy/research/model/ResearchTime.h"
+#include "engine/NumberFormat.h"
+#include "engine/Widgets.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/GuiFilterPanel.h"
+#include "planner/model/PropertyText.h"
+
+using engine::SetShown;
+
+void GuiPageAcademy::Init() {
+    Register(this);
+    if (mResearchBoostField) {
+        mResearchBoostField->setText(QStringLiteral("0"));
+    }
+    if (mModel.mOnChanged.empty()) {
+        mModel.mOnChanged.push_back([this] { ShowLevels(); });
+    }
+    // The research is registered at once (it costs little), so every recompute writes the code;
+    // the section pages make their cards when they first show.
+    InitFirstTime();
+    GuiPageWithFilter::Init();
+}
+
+void GuiPageAcademy::InitFirstTime() {
+    if (mModel.IsBuilt()) {
+        return;
+    }
+    mModel.InitFirstTime();
+    mState.mTotalPanel->Init();
+    mState.mTotalPanel->SetDisable();
+}
+
+void GuiPageAcademy::ShowLevels() const {
+    for (const GuiAcademyButton& button : mButtons) {
+        button.Init();
+        if (button.mPage) {
+            button.mPage->ItemsUpdateGui();
+        }
+    }
+    if (GuiPageAcademyItemInfo* info = GuiPageAcademyItemInfo::Instance;
+        info && info->mIsSelected) {
+        info->OnLevelChanged(false);
+    }
+}
+
+QString GuiPageAcademy::GetTitleText() {
+    return LocalizeManager::GetText(91);
+}
+
+void GuiPageAcademy::Select(GuiPage* _prevPage) {
+    InitFirstTime();
+    GuiFilterPanel& filter = *GuiFilterPanel::Instance;
+    if (mState.mIsForMarket) {
+        if (_prevPage && _prevPage != mPrevPage) {
+            _prevPage->Unselect(true);
+        }
+        GuiPageWithFilter::Select(mPrevPage);
+        filter.SetEnableForMarket(this, false);
+        SetShown(mSaveMarket, mState.mIsCanEdit);
+        mState.mTotalPanel->SetDisable();
+        RecalcPropertiesPrivate();
+        return;
+    }
+    GuiPageWithFilter::Select(_prevPage);
+    mState.mTotalPanel->SetEnable(true);
+    mState.mTotalPanel->Hide(false);
+    SetShown(mSaveMarket, false);
+    ShowLevels();
+    if (!GuiFilterPanel::sCommonParams) {
+        RecalcPropertiesPrivate();
+    }
+}
+
+void GuiPageAcademy::SelectFromGui(GuiPage* _prevPage) {
+    mState.mIsForMarket = false;
+    mState.mIsCanEdit = true;
+    Select(_prevPage);
+}
+
+void GuiPageAcademy::SelectForMarket(const QString& code, bool canEdit, GuiPage* prevPage) {
+    mPrevPage = prevPage;
+    mState.mIsForMarket = true;
+    mState.mIsCanEdit = canEdit;
+    Select(prevPage);
+    GuiFilterPanel::Instance->ClearFilter();
+    GuiFilterPanel::Instance->ApplyFilter();
+    CodeApply(code);
+}
+
+void GuiPageAcademy::OnSaveMarket() {
+    if (!sOfferEditor || !mPrevPage || mPrevPage != sOfferEditor->OfferPage()) {
+        return;
+    }
+    Unselect(true);
+    sOfferEditor->SelectFromAcademy(mCodeString);
+}
+
+void GuiPageAcademy::Unselect(bool _isRealUnselect) {
+    mState.mTotalPanel->SetDisable();
+    GuiPageWithFilter::Unselect(_isRealUnselect);
+}
+
+void GuiPageAcademy::OnSelectTree(std::size_t section) {
+    if (section < mButtons.size() && mButtons[section].mPage) {
+        mButtons[section].mPage->Select(this);
+    }
+}
+
+bool GuiPageAcademy::HasItems(const QString& code) {
+    InitFirstTime();
+    return mModel.HasItems(code);
+}
+
+void GuiPageAcademy::CodeApply(const QString& _codeStr) {
+    InitFirstTime();
+    mModel.CodeApply(_codeStr);
+    if (mState.mIsForMarket) {
+        RecalcPropertiesPrivate();
+    } else {
+        RecalcTotals();
+    }
+}
+
+void GuiPageAcademy::ApplyFilter() {
+    if (!mModel.IsBuilt()) {
+        return;
+    }
+    mModel.ApplyFilter(GuiFilterPanel::CurrentFilter());
+    RecalcTotals();
+    mState.mTotalPanel->UpdateTotal();
+}
+
+void GuiPageAcademy::RecalcProperties(Totals& totals) {
+    if (const std::optional<QString> code = mModel.RecalcProperties(totals)) {
+        mCodeString = *code;
+    }
+}
+
+void GuiPageAcademy::OnResearchBoost() {
+    const std::optional<float> boost =
+        mResearchBoostField ? ReadResearchBoost(mResearchBoostField->text()) : std::nullopt;
+    mState.mResearchBoost = boost.value_or(0.0f);
+    if (!boost && mResearchBoostField) {
+        mResearchBoostField->setText(QStringLiteral("0"));
+    }
+    RecalcTotals();
+    mState.mTotalPanel->UpdateTotal();
+    ShowLevels();
+}
+
+void GuiPageAcademy::OnBoostFromBuild() {
+    if (mResearchBoostField && mResearchSpeedTotal) {
+        mResearchBoostField->setText(
+            engine::FormatGeneral(mResearchSpeedTotal(), kShownSignificantDigits, QLocale::c()));
+    }
+    OnResearchBoost();
+}
