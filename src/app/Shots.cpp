@@ -133,6 +133,9 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
     QStringList written;
     Korvana& korvana = scene.Controller();
     engine::FrameLoop::Instance().Frame();
+    // The first frame started the lobby; its timeout would open the no-connection dialog over
+    // whatever state is being shot.
+    korvana.StayOffline();
 
     const ShotList shots = States(scene);
     const int english = LocalizeManager::IndexOfLanguage(LocalizeManager::sLanguage);

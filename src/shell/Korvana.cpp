@@ -275,6 +275,12 @@ void Korvana::OnLobbyLoaded(int textId) {
     mLobbyRules.Restart();
 }
 
+void Korvana::StayOffline() {
+    sLobbyConnection = nullptr;
+    mLobbyRules.Drop(0);
+    mLobbyRules.Drop(1);
+}
+
 void Korvana::OnLoginComplete(ConnectionLobbyClient* c) {
     mMarketTime = sSecondsRelative;
     sUserInfo = c->mUserInfo;

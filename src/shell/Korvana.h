@@ -89,6 +89,9 @@ public:
     void OnButtonClick();
     /// (Re)starts the lobby connections under the busy overlay with words entry `textId`.
     void OnLobbyLoaded(int textId);
+    /// Drops both lobby attempts without a word to the user and stays offline: the review shots
+    /// show the pages without a lobby, and an attempt's timeout must not open its dialog over them.
+    void StayOffline();
 
     // What the lobby tells the app (the connection rules are LobbyConnections').
     const UserInfoClient& StoredUser() const override { return sUserInfo; }

@@ -49,6 +49,9 @@ TEST(Shots, WritesANonEmptyPictureOfEveryState) {
     const QString target = directory.filePath("shots");
     const QStringList files = Shots::RenderAll(app.GetScene(), target);
     ASSERT_FALSE(files.isEmpty());
+    // No lobby attempt is left whose timeout could open a dialog over a later shot.
+    EXPECT_EQ(Korvana::sLobbyConnections[0], nullptr);
+    EXPECT_EQ(Korvana::sLobbyConnections[1], nullptr);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(target).absolutePath());
