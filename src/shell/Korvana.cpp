@@ -329,12 +329,6 @@ void Korvana::OnLoad() {
     }
 }
 
-void Korvana::OnLoadAll() {
-    if (GuiPageSaveAll::Instance) {
-        GuiPageSaveAll::Instance->SelectForLoadAll(mGuiWindow->mCurPage);
-    }
-}
-
 void Korvana::OnCodeApply(const BuildCodes& codes) {
     mIsApplyingCodes = true;
     PlannerCodes::ApplyAll(*mRegistry, codes);

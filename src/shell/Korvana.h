@@ -104,11 +104,9 @@ public:
     void OnCheckMarket(qint32 newestStamp) override;
     void OnServerError(int messageId) override;
 
-    /// The frame's save and load buttons: the slot page over the page shown now (a planner's slots,
-    /// or the load-all bundles over any page).
+    /// The frame's save and load buttons: the slot page with the slots of the planner shown now.
     void OnSave();
     void OnLoad();
-    void OnLoadAll();
     /// Applies each code of `codes` to its planner, in the order wardrobe, talents, heroes,
     /// academy, familiars, then recomputes the totals once.
     void OnCodeApply(const BuildCodes& codes);
