@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -95,15 +96,17 @@ QWidget* BuildSaveLoad(SceneBuilder& scene, QWidget* parent, Korvana& korvana, b
     return box;
 }
 
-/// The column the page toggles are added to, at the top of `column`; the rest stands at the foot.
+/// The column the page toggles are added to (with InsertBeforeStretch), at the top of `column`;
+/// the rest stands at the foot. It scrolls once more pages have toggles than the window's height
+/// holds.
 QWidget* AddPageColumn(QWidget* parent, QVBoxLayout* column, int top, int spacing) {
-    auto* box = new QWidget(parent);
-    auto* buttons = new QVBoxLayout(box);
-    buttons->setContentsMargins(0, top, 0, 0);
-    buttons->setSpacing(spacing);
-    column->addWidget(box);
-    column->addStretch(1);
-    return box;
+    const ScrollList list =
+        NewScrollList(parent, "PageScroll", "PageToggles", QMargins(0, top, 0, 0), spacing);
+    // No bar: it would take the width the longest page names need; the wheel scrolls, and the
+    // toggle cut at the foot shows that there are more.
+    static_cast<QScrollArea*>(list.mScroll)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(list.mScroll, 1);
+    return list.mRows;
 }
 
 QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
@@ -391,12 +394,12 @@ PageToggles NewPageToggles(SceneBuilder& scene, const FrameParts& parts, int tex
     toggle->setIconSize(QSize(22, 22));
     toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     scene.Localised(toggle, textId);
-    parts.mPageButtonBox->layout()->addWidget(toggle);
+    InsertBeforeStretch(parts.mPageButtonBox, toggle);
 
     QToolButton* railToggle = NewRailButton(scene, parts.mRailButtonBox, "RailPageToggle",
                                             LineIcon(PageIconName(textId), kRailIconSize), textId);
     railToggle->setCheckable(true);
-    parts.mRailButtonBox->layout()->addWidget(railToggle);
+    InsertBeforeStretch(parts.mRailButtonBox, railToggle);
     return {toggle, railToggle};
 }
 
