@@ -226,7 +226,9 @@ void BuildTreeView(GuiPageAcademyTree& page, QWidget* ground) {
         node = NewTreeNodeCard(canvas);
         node.SetPicture(ResearchPictureName(items[k]->mPicture));
         GuiPageAcademyTree* pagePointer = &page;
-        Clicked(node.mObject, [pagePointer, k] { pagePointer->OnNodeClicked(k); });
+        // Silent in a read-only offer: the page sounds the click only when the node opens.
+        QObject::connect(node.mObject, &QAbstractButton::clicked, node.mObject,
+                         [pagePointer, k] { pagePointer->OnNodeClicked(k); });
         cards.push_back(node.mObject);
     }
     canvas->Arrange(cards, parents, kTreeCardSize, kTreeCardGap);

@@ -5,6 +5,7 @@
 #include "academy/research/model/Academy.h"
 #include "academy/research/model/AcademyContent.h"
 #include "engine/Widgets.h"
+#include "gui/GuiSound.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 
@@ -139,6 +140,7 @@ void GuiPageAcademyTree::RecalcProperties(Totals& totals) {
 
 void GuiPageAcademyTree::OnNodeClicked(std::size_t item) {
     if (mState->mIsCanEdit && item < mTree->Items().size() && mOnItemClicked) {
+        GuiSound::Click();
         mOnItemClicked(mTree->Items()[item]);
     }
 }

@@ -42,7 +42,8 @@ public:
     void ItemsChanged();
     /// The cards show the nodes' levels; nothing before they are made.
     void ItemsUpdateGui();
-    /// A click on node `item` of the section.
+    /// A click on node `item` of the section: its detail page (with the click sound) while
+    /// editing is allowed, else nothing.
     void OnNodeClicked(std::size_t item);
 
     AcademyTree* mTree;
