@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-QTemporaryDir* gDirectory = nullptr;
 
 void PaintOnce(QWidget* root) {
     QImage image(root->size(), QImage::Format_ARGB32_Premultiplied);
@@ -54,7 +53,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir directory;
-    gDirectory = &directory;
     engine::Settings::Open(directory.filePath("bench.ini"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -149,16 +149,3 @@ void BM_ModelApplyTenPropertyFilterAndTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelApplyTenPropertyFilterAndTotals)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir directory;
-    engine::Settings::Open(directory.filePath("bench.ini"));
-    // No lobby: nothing here waits for it.
-    BuildSettings::Current().mLobbyServerHost.clear();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

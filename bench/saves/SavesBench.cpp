@@ -95,14 +95,3 @@ void BM_SaveAll(benchmark::State& state) {
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir directory;
-    engine::Settings::Open(directory.filePath("bench.ini"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
