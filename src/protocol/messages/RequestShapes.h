@@ -1,5 +1,5 @@
 #pragma once
-// The shapes several requests share: no fields at all, or the address of one offer.
+// The shapes several messages share: no fields at all, or the address of one offer.
 
 #include "protocol/Enums.h"
 #include "protocol/Reader.h"
@@ -28,6 +28,10 @@ template <EnumRpc MessageType> struct EmptyRequest {
 
     bool operator==(const EmptyRequest&) const = default;
 };
+
+/// Server to app, no fields: the acknowledgement of a request that asked for nothing back, e.g.
+/// 00 00 6B 00 for `Fix`. Its sender reads no fields from it.
+template <EnumRpc MessageType> using Acknowledgement = EmptyRequest<MessageType>;
 
 /// App to server: the offer's slot in the server's table and its unique id, both 32-bit; a pair
 /// that names no current offer is answered as gone. E.g. `MarketItemNext` for slot 5 and unique

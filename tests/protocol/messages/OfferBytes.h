@@ -6,6 +6,7 @@
 #include "protocol/messages/MarketOffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -14,6 +15,7 @@ class FieldBytes {
 public:
     FieldBytes& Int32(std::int32_t value) { return Put(static_cast<std::uint32_t>(value), 4); }
     FieldBytes& Int64(std::int64_t value) { return Put(static_cast<std::uint64_t>(value), 8); }
+    FieldBytes& Float(float value) { return Put(std::bit_cast<std::uint32_t>(value), 4); }
     FieldBytes& Bool(bool value) { return Put(value ? 1 : 0, 1); }
     FieldBytes& String(std::string_view text) {
         Put(text.size(), 2);
