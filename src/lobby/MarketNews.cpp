@@ -7,5 +7,8 @@ void MarketNews::OnCheckMarket(UserInfoClient& user, qint32 newestStamp) {
     if (user.mLastMarketUpdateTime < newestStamp) {
         user.mLastMarketUpdateTime = newestStamp;
         sHasNews = true;
+        if (sOnNews) {
+            sOnNews();
+        }
     }
 }

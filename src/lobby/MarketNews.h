@@ -5,6 +5,7 @@
 #include "lobby/UserInfoClient.h"
 
 #include <QtGlobal>
+#include <functional>
 
 class MarketNews {
 public:
@@ -14,4 +15,6 @@ public:
     /// Lit by a poll that brought a newer stamp; put out by whoever shows the user the exchange.
     static inline bool sHasNews = false;
     static inline qint32 sNewestStamp = -1;
+    /// Runs each time a poll lights the news (the buyer page shows its marker); may be empty.
+    static inline std::function<void()> sOnNews;
 };

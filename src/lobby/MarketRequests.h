@@ -17,6 +17,9 @@ public:
     MarketRequests(std::function<ConnectionLobbyClient*()> connection, MarketPages& pages)
         : mConnection(std::move(connection)), mPages(pages) {}
 
+    /// Whether there is a logged-in connection to send through.
+    bool IsOnline() const { return mConnection() != nullptr; }
+
     // Each returns whether the request went out: false while offline, and then the overlay is not
     // shown either.
     bool MarketItemFirst();

@@ -1,0 +1,65 @@
+#pragma once
+// Base of the exchange's list pages: the offer tiles in a row that scrolls horizontally, and the
+// list's loading indicator. The tiles stand in the container in display order, followed by what
+// the page keeps after them (the loading indicator, the seller's add-offer tile) and a closing
+// stretch. A list request is under way exactly while loading is on, which the indicator shows.
+// Main thread only.
+#include "exchange/GuiPageMarket.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class GuiMarketItem;
+class MarketItem;
+class QBoxLayout;
+
+class GuiPageMarketItems : public GuiPageMarket {
+public:
+    using GuiPageMarket::GuiPageMarket;
+
+    /// Hides the loading indicator, then GuiPageMarket's Init.
+    void Init() override;
+
+    /// The record's tile, made from the tile template at the end of the tiles when it has none,
+    /// then filled from the record and shown. None without a tile template or container.
+    GuiMarketItem* CreateMarketItemGui(MarketItem& record);
+    /// The end of the list has been reached: the end flag is set and loading goes off.
+    void MarketItemsLoaded();
+    /// Loading goes on (the indicator shows after the tiles) or off.
+    void SetLoading(bool isLoading);
+
+    /// A tap on a tile of this list.
+    virtual void OnItemClicked(GuiMarketItem& tile) = 0;
+
+    // Where a tile stands; each does nothing for a record without a tile.
+    /// Before every other tile.
+    void PlaceFirst(const MarketItem& record);
+    /// Directly after `prev`'s tile (first when `prev` has none).
+    void PlaceAfter(const MarketItem& record, const MarketItem* prev);
+    /// After the last tile: `widget` (a tile, the loading indicator, the add-offer tile) moves
+    /// there.
+    void PlaceAfterTiles(QWidget* widget);
+    /// The tiles in display order.
+    std::vector<GuiMarketItem*> Tiles() const;
+
+    // Set by the scene.
+    /// Parent of the tiles, with a box layout.
+    QPointer<QWidget> mItemsRoot;
+    /// The visible window of the scroll view.
+    QPointer<QWidget> mViewport;
+    QPointer<QWidget> mLoadingPrefab;
+
+    bool mIsLoading = false;
+    /// The viewport's left and right edge (window coordinates) at the last scroll-end check.
+    std::array<float, 2> mViewportPos{};
+    /// Relative second (GameManager::sSecondsRelative) at which the list is next refreshed.
+    qint32 mUpdateTime = 0;
+    /// The end of the list has been reached; never cleared while the app runs.
+    bool mIsLastItemLoaded = false;
+
+private:
+    QBoxLayout* Row() const;
+    /// Puts `widget` at `index` of the row, counted without the widget itself.
+    void Place(QWidget* widget, int index);
+};
