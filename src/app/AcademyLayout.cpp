@@ -14,6 +14,7 @@
 #include "app/layout/WindowTexts.h"
 #include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
+#include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/Pictures.h"
@@ -270,6 +271,13 @@ GuiPageAcademyItemInfo* BuildItemInfo(SceneBuilder& scene, GuiPageAcademy* acade
     page->mValueNext = NewNumberLabel(next, "BonusValue");
     nextHead->addWidget(page->mParamNext, 1);
     nextHead->addWidget(page->mValueNext);
+    // Inside the next level's block, so it hides with it at the top level.
+    auto* correct = NewButton(next, "ResetButton");
+    scene.Localised(correct, LobbyTexts::CorrectLevel);
+    Clicked(correct, [page] { page->OnFixAcademyItem(); });
+    nextHead->addSpacing(12);
+    nextHead->addWidget(correct);
+    page->mFixAcademyItemButton = correct;
     nextColumn->addLayout(nextHead);
     auto* body = new QHBoxLayout();
     body->setSpacing(18);

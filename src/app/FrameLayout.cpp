@@ -5,6 +5,7 @@
 #include "app/layout/WindowTexts.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiWindow.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "saves/SavesTexts.h"
@@ -281,11 +282,15 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Ko
     window.mCodeButtons = BuildCodeButtons(scene, bar, korvana);
     row->addWidget(window.mCodeButtons);
 
-    // The report and translate forms are not built yet: their buttons only click.
+    // The translate form is not built yet: its button only clicks.
     auto* fix = NewButton(bar, "FixButton");
     scene.Localised(fix, WindowTexts::ReportError);
     scene.LocalisedToolTip(fix, WindowTexts::ReportErrorTip);
-    Clicked(fix, [] {});
+    Clicked(fix, [frame = &window] {
+        if (GuiPageFix::Instance) {
+            GuiPageFix::Instance->Select(frame->mCurPage);
+        }
+    });
     row->addWidget(fix);
     window.mFixButton = fix;
 

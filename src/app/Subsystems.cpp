@@ -5,6 +5,7 @@
 #include "app/CalculatorsLayout.h"
 #include "app/DialogLayout.h"
 #include "app/FamiliarsLayout.h"
+#include "app/FixLayout.h"
 #include "app/HeroesLayout.h"
 #include "app/SavesLayout.h"
 #include "app/TalentsLayout.h"
@@ -20,6 +21,7 @@ std::span<const Subsystem> Subsystems() {
         {BuildCalculatorsPages, AddCalculatorsShots},
         {BuildSavesPages, AddSavesShots},
         {BuildArenaPages, AddArenaShots},
+        {BuildFixPages, AddFixShots},
         {BuildDialogPages, nullptr},
     };
     return kSubsystems;

@@ -11,6 +11,7 @@
 #include "engine/Singleton.h"
 #include "gui/GuiPage.h"
 #include "lobby/ColliseumPage.h"
+#include "lobby/GuiPageFix.h"
 
 #include <QAbstractButton>
 #include <functional>
@@ -38,7 +39,7 @@ public:
     void Init() override;
     QString GetTitleText() override;
     bool HasFixButton() override { return true; }
-    QString GetFixInfo() override { return GetTitleText(); }
+    QString GetFixInfo() override { return GuiPageFix::About(mType, GetTitleText()); }
     /// The question whether to leave the app.
     void SelectPrevPage() override;
 

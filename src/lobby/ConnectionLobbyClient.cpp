@@ -5,6 +5,7 @@
 #include "protocol/messages/BadCommand.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/Fix.h"
 #include "protocol/messages/GetUserInfo.h"
 #include "protocol/messages/MarketItemFirst.h"
 #include "protocol/messages/MarketItemSeller.h"
@@ -60,6 +61,7 @@ void ConnectionLobbyClient::RegisterHandlers() {
                                 [this](protocol::Reader& reader) { GetUserInfo(reader); });
     mTransport->RegisterHandler(EnumRpc::BadCommand,
                                 [this](protocol::Reader& reader) { BadCommand(reader); });
+    mTransport->RegisterHandler(EnumRpc::Fix, [this](protocol::Reader& reader) { Fix(reader); });
     mTransport->RegisterHandler(EnumRpc::CheckMarket,
                                 [this](protocol::Reader& reader) { CheckMarket(reader); });
     mTransport->RegisterHandler(EnumRpc::ColliseumTeams,
@@ -163,6 +165,16 @@ bool ConnectionLobbyClient::SendTeamsLike(qint64 enemy, qint64 team, bool isDona
     return Send(protocol::messages::TeamsLike{enemy, team, isDonate, isLike});
 }
 
+bool ConnectionLobbyClient::SendFix(qint32 page, qint32 itemId, qint32 language,
+                                    const QString& text) {
+    return Send(protocol::messages::FixRequest{page, itemId, language, Utf8(text)});
+}
+
+bool ConnectionLobbyClient::SendAcademyItemFix(
+    const protocol::messages::AcademyItemFixRequest& request) {
+    return Send(request);
+}
+
 void ConnectionLobbyClient::OnConnectLobby() {
     mEvents->ConnectionConnect(this);
 }
@@ -220,6 +232,13 @@ void ConnectionLobbyClient::ColliseumTeams(protocol::Reader& reader) {
                       .mDislikes = counter.dislikes});
     }
     sColliseumPage->OnTeamsLoaded(reply->enemy, std::move(teams));
+}
+
+void ConnectionLobbyClient::Fix(protocol::Reader&) {
+    // The reply's payload is not read: it only says the report was kept.
+    if (sOnFixKept) {
+        sOnFixKept();
+    }
 }
 
 void ConnectionLobbyClient::DisconnectInstance(std::unique_ptr<ConnectionLobbyClient> client) {

@@ -11,7 +11,9 @@
 #include "lobby/UserInfoClient.h"
 #include "protocol/Reader.h"
 #include "protocol/Writer.h"
+#include "protocol/messages/AcademyItemFix.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,12 @@ public:
     bool SendColliseumTeams(qint64 enemy, bool isNotDonate);
     /// Sends nothing (false) when the two lineups are the same.
     bool SendTeamsLike(qint64 enemy, qint64 team, bool isDonate, bool isLike);
+
+    // The corrections of the app's data; each returns what SendWriter did, false also when the
+    // message does not fit the wire. A report names the page (EnumPage) and the item (-1 for
+    // none) it is about and the language of the texts shown.
+    bool SendFix(qint32 page, qint32 itemId, qint32 language, const QString& text);
+    bool SendAcademyItemFix(const protocol::messages::AcademyItemFixRequest& request);
     void UnregisterHandlers();
     void Clear() { UnregisterHandlers(); }
     bool IsTransportConnected() const;
@@ -72,6 +80,9 @@ public:
     static inline MarketPages* sMarketPages = nullptr;
     /// The arena page the arena's answers go to; none: they are dropped. Set by the scene.
     static inline ColliseumPage* sColliseumPage = nullptr;
+    /// Runs when the server kept a correction report (the report form thanks the user); none:
+    /// nothing happens. Set by the scene.
+    static inline std::function<void()> sOnFixKept;
 
     protocol::Writer mWriter;
     EnumConnectionState mState = EnumConnectionState::Idle;
@@ -86,6 +97,8 @@ private:
     void BadCommand(protocol::Reader& reader);
     void CheckMarket(protocol::Reader& reader);
     void ColliseumTeams(protocol::Reader& reader);
+    /// The server kept a correction report: the report form thanks the user.
+    void Fix(protocol::Reader& reader);
     /// Builds `message` in the attempt's writer and sends it.
     template <typename Message> bool Send(const Message& message);
 

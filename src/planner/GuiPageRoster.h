@@ -8,6 +8,7 @@
 #include "engine/Widgets.h"
 #include "gui/GuiPageWithFilter.h"
 #include "gui/GuiWindow.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/GuiTileGrid.h"
@@ -47,7 +48,7 @@ public:
         }
         GuiPageWithFilter::Init();
     }
-    QString GetFixInfo() override { return GetTitleText(); }
+    QString GetFixInfo() override { return GuiPageFix::About(mType, GetTitleText()); }
     bool HasFixButton() override { return true; }
     bool IsNotSaveLoad() override { return false; }
 

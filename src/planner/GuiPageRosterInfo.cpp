@@ -1,6 +1,7 @@
 #include "planner/GuiPageRosterInfo.h"
 
 #include "gui/GuiWindow.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/DetailWidgets.h"
 #include "planner/RosterPlanner.h"
@@ -22,8 +23,12 @@ QString GuiPageRosterInfo::GetTitleText() {
 }
 
 QString GuiPageRosterInfo::GetFixInfo() {
+    const EnumPage page = mPrevPage ? mPrevPage->mType : EnumPage::None;
     const QString planner = mPrevPage ? mPrevPage->GetTitleText() : QString();
-    return mEntry ? planner + QStringLiteral(". ") + EntryName() : planner;
+    if (!mEntry) {
+        return GuiPageFix::About(page, planner);
+    }
+    return GuiPageFix::About(page, mEntry->mId, planner + QStringLiteral(". ") + EntryName());
 }
 
 void GuiPageRosterInfo::Refresh() {

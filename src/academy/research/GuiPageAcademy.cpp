@@ -7,6 +7,7 @@
 #include "academy/research/model/ResearchTime.h"
 #include "engine/NumberFormat.h"
 #include "engine/Widgets.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/model/PropertyText.h"
@@ -47,6 +48,10 @@ void GuiPageAcademy::ShowLevels() const {
         info && info->mIsSelected) {
         info->OnLevelChanged(false);
     }
+}
+
+QString GuiPageAcademy::GetFixInfo() {
+    return GuiPageFix::About(mType, LocalizeManager::GetText(91));
 }
 
 QString GuiPageAcademy::GetTitleText() {

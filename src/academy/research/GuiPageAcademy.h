@@ -35,7 +35,8 @@ public:
     QString GetSaveLoadPrefix() override { return QStringLiteral("SA_"); }
     bool IsNotSaveLoad() override { return mState.mIsForMarket && !mState.mIsCanEdit; }
     bool HasFixButton() override { return true; }
-    QString GetFixInfo() override { return GetTitleText(); }
+    /// "Academy".
+    QString GetFixInfo() override;
     void Select(GuiPage* _prevPage) override;
     /// Opened from the left panel: normal mode, editing allowed.
     void SelectFromGui(GuiPage* _prevPage) override;

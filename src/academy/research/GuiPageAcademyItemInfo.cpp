@@ -1,11 +1,13 @@
 #include "academy/research/GuiPageAcademyItemInfo.h"
 
 #include "academy/research/GuiAcademyTotalPanel.h"
+#include "academy/research/GuiPageAcademyItemFix.h"
 #include "academy/research/GuiPageAcademyTree.h"
 #include "academy/research/model/Academy.h"
 #include "academy/research/model/AcademyContent.h"
 #include "academy/research/model/ResearchTime.h"
 #include "engine/Widgets.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/model/PropertyText.h"
 
@@ -29,9 +31,15 @@ QString GuiPageAcademyItemInfo::GetTitleText() {
 }
 
 QString GuiPageAcademyItemInfo::GetFixInfo() {
+    // The section page's subject names the section page again.
+    GuiPageFix::sFixPage = mPrevPage ? mPrevPage->mType : EnumPage::None;
     const QString page = mPrevPage ? mPrevPage->GetFixInfo() : QString();
-    return mItem ? page + QStringLiteral(". ") + LocalizeManager::GetAcademyItem(mItem->mNameId)
-                 : page;
+    if (!mItem) {
+        return page;
+    }
+    return GuiPageFix::About(GuiPageFix::sFixPage, mItem->mNameId,
+                             page + QStringLiteral(". ") +
+                                 LocalizeManager::GetAcademyItem(mItem->mNameId));
 }
 
 void GuiPageAcademyItemInfo::Select(AcademyItem* item) {
@@ -214,4 +222,10 @@ void GuiPageAcademyItemInfo::OnUnlockMax() {
     }
     PagesChanged(pages);
     OnLevelChanged(true);
+}
+
+void GuiPageAcademyItemInfo::OnFixAcademyItem() {
+    if (mItem && GuiPageAcademyItemFix::Instance) {
+        GuiPageAcademyItemFix::Instance->Select(mItem, this);
+    }
 }

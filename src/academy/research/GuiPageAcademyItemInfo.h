@@ -4,7 +4,8 @@
 // shortened by the boost, the academy level and the research it needs (red while not met). The
 // slider sets the level (a raise is refused while the next level is blocked); the unlock button
 // raises what the next level needs, the unlock-max button takes the node to its top level with
-// everything it needs. Opened over the node's section page.
+// everything it needs; the correction button (shown with the next level) opens the research
+// correction form on it. Opened over the node's section page.
 #include "academy/GuiTreeNode.h"
 #include "academy/research/AcademyState.h"
 #include "academy/research/GuiResearchCosts.h"
@@ -40,6 +41,8 @@ public:
     void OnItemLevelChanged();
     void OnUnlock();
     void OnUnlockMax();
+    /// Opens the research correction form on the node's next level, over this page.
+    void OnFixAcademyItem();
     /// The levels changed: shows the node as it now is (`isReal`: a change made here, which its
     /// section pages recompute).
     void OnLevelChanged(bool isReal);
@@ -59,6 +62,8 @@ public:
     QPointer<QLabel> mLevel;
     QPointer<QLabel> mParamNext;
     QPointer<QLabel> mValueNext;
+    /// Opens the research correction form; part of the next level's block.
+    QPointer<QWidget> mFixAcademyItemButton;
     GuiResearchCosts mCosts;
     /// Shown instead of the next level's block at the top level.
     QPointer<QWidget> mTopLevel;

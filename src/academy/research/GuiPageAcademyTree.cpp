@@ -6,6 +6,7 @@
 #include "academy/research/model/AcademyContent.h"
 #include "engine/Widgets.h"
 #include "gui/GuiSound.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 
@@ -40,7 +41,8 @@ QString GuiPageAcademyTree::GetTitleText() {
 }
 
 QString GuiPageAcademyTree::GetFixInfo() {
-    return LocalizeManager::GetText(91) + QStringLiteral(". ") + GetTitleText();
+    return GuiPageFix::About(mType,
+                             LocalizeManager::GetText(91) + QStringLiteral(". ") + GetTitleText());
 }
 
 void GuiPageAcademyTree::Select(GuiPage* _prevPage) {

@@ -4,6 +4,7 @@
 #include "academy/talents/TalentPoints.h"
 #include "academy/talents/model/TalentContent.h"
 #include "engine/Widgets.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/model/PropertyText.h"
 
@@ -26,9 +27,14 @@ QString GuiPageTalentInfo::GetTitleText() {
 }
 
 QString GuiPageTalentInfo::GetFixInfo() {
+    const EnumPage page = mPrevPage ? mPrevPage->mType : EnumPage::None;
     const QString tree = mPrevPage ? mPrevPage->GetTitleText() : QString();
-    return mTalent ? tree + QStringLiteral(". ") + LocalizeManager::GetTalentName(mTalent->mNameId)
-                   : tree;
+    if (!mTalent) {
+        return GuiPageFix::About(page, tree);
+    }
+    return GuiPageFix::About(page, mTalent->mNameId,
+                             tree + QStringLiteral(". ") +
+                                 LocalizeManager::GetTalentName(mTalent->mNameId));
 }
 
 void GuiPageTalentInfo::Select(Talent* talent) {

@@ -9,6 +9,7 @@
 #include "academy/talents/model/TalentTrees.h"
 #include "engine/Singleton.h"
 #include "gui/GuiPageWithFilter.h"
+#include "lobby/GuiPageFix.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -30,7 +31,7 @@ public:
     QString GetSaveLoadPrefix() override { return QStringLiteral("ST_"); }
     bool IsNotSaveLoad() override { return false; }
     bool HasFixButton() override { return true; }
-    QString GetFixInfo() override { return GetTitleText(); }
+    QString GetFixInfo() override { return GuiPageFix::About(mType, GetTitleText()); }
     void Select(GuiPage* _prevPage) override;
     /// The talents page has no page behind it: asks whether to leave the app.
     void SelectPrevPage() override;

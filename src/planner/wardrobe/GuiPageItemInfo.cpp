@@ -2,6 +2,7 @@
 
 #include "gui/GuiSound.h"
 #include "gui/QualityHelper.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/DetailWidgets.h"
 #include "planner/Pictures.h"
@@ -33,14 +34,16 @@ QString GuiPageItemInfo::GetTitleText() {
 
 QString GuiPageItemInfo::GetFixInfo() {
     if (!mItemType) {
-        return {};
+        return GuiPageFix::About(mType, QString());
     }
     const QString kind = LocalizeManager::GetItemType(mItemType->mType);
-    if (!mItemType->mSelectedItem) {
-        return kind;
+    const Item* item = mItemType->mSelectedItem;
+    if (!item) {
+        return GuiPageFix::About(mType, kind);
     }
-    return kind + QStringLiteral(": ") +
-           LocalizeManager::GetItemName(mItemType->mSelectedItem->mNameId);
+    return GuiPageFix::About(mType, item->mNameId,
+                             kind + QStringLiteral(": ") +
+                                 LocalizeManager::GetItemName(item->mNameId));
 }
 
 void GuiPageItemInfo::Refresh() {

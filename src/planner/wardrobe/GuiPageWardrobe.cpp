@@ -6,6 +6,7 @@
 #include "gui/GuiSound.h"
 #include "gui/GuiWindow.h"
 #include "gui/QualityHelper.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/wardrobe/EquipmentOfferEditor.h"
@@ -46,7 +47,7 @@ QString GuiPageWardrobe::GetTitleText() {
 }
 
 QString GuiPageWardrobe::GetFixInfo() {
-    return GetTitleText();
+    return GuiPageFix::About(mType, GetTitleText());
 }
 
 void GuiPageWardrobe::SelectFromGui(GuiPage* _prevPage) {
