@@ -94,7 +94,9 @@ void BuildReportForm(SceneBuilder& scene) {
     input->setMinimumHeight(180);
     cardColumn->addWidget(input, 1);
     page->mInput = input;
-    Clicked(NewSendRow(scene, card, cardColumn), [page] { page->OnFix(); });
+    QPushButton* send = NewSendRow(scene, card, cardColumn);
+    Clicked(send, [page] { page->OnFix(); });
+    page->mSendButton = send;
     column->addWidget(card, 1);
 }
 
@@ -218,7 +220,9 @@ void BuildResearchForm(SceneBuilder& scene) {
         page->mDependenceDropDown.push_back(dropDown);
         page->mDependenceLevel.push_back(level);
     }
-    Clicked(NewSendRow(scene, card, cardColumn), [page] { page->OnSubmit(); });
+    QPushButton* submit = NewSendRow(scene, card, cardColumn);
+    Clicked(submit, [page] { page->OnSubmit(); });
+    page->mSubmitButton = submit;
     column->addWidget(card);
     column->addStretch(1);
 }

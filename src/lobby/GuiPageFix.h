@@ -47,6 +47,7 @@ public:
 
     QPointer<QLabel> mFixInfo;
     QPointer<QPlainTextEdit> mInput;
+    QPointer<QWidget> mSendButton;
     /// The logged-in lobby connection, null while offline; set by the scene.
     std::function<ConnectionLobbyClient*()> mConnection;
 };

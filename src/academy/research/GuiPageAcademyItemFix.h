@@ -63,6 +63,7 @@ public:
     QPointer<QLabel> mNameText;
     QPointer<QLabel> mValuePostfix;
     QPointer<QLabel> mParamText;
+    QPointer<QWidget> mSubmitButton;
     /// One per prerequisite slot, with the level field beside it; their number is the most
     /// prerequisites the form takes. The slot's row (drop-down, level) shows while it is in use.
     std::vector<QPointer<QComboBox>> mDependenceDropDown;
