@@ -1,7 +1,6 @@
 #include "app/ArenaLayout.h"
 
 #include "app/layout/LayoutWidgets.h"
-#include "app/layout/PlannerTexts.h"
 #include "app/layout/RosterLayout.h"
 #include "app/layout/SceneBuilder.h"
 #include "app/layout/WindowTexts.h"
@@ -109,28 +108,20 @@ QWidget* NewCounterArea(SceneBuilder& scene, QWidget* parent, GuiPageColliseum* 
 
     auto* heroes = new QHBoxLayout();
     heroes->setSpacing(8);
-    auto* prev = NewBrowseButton(area, false);
-    Clicked(prev, [page] { page->OnPrev(); });
-    heroes->addWidget(prev);
+    // The heroes keep their place while a browse button is hidden.
+    const BrowseButtons browse = NewBrowseButtons(
+        scene, area, [page] { page->OnPrev(); }, [page] { page->OnNext(); },
+        HiddenBrowseButton::KeepsItsPlace);
+    heroes->addWidget(browse.mPrev);
     for (int i = 0; i < kLineupSize; ++i) {
         page->mMyHeroes.push_back(std::make_unique<GuiHeroColliseumMy>());
         heroes->addWidget(NewSlot(area, *page->mMyHeroes.back(), nullptr).mFrame);
     }
-    auto* next = NewBrowseButton(area, true);
-    Clicked(next, [page] { page->OnNext(); });
-    heroes->addWidget(next);
+    heroes->addWidget(browse.mNext);
     heroes->addStretch(1);
     column->addLayout(heroes);
-    scene.LocalisedToolTip(prev, PlannerTexts::PreviousTip);
-    scene.LocalisedToolTip(next, PlannerTexts::NextTip);
-    // The heroes keep their place while a browse button is hidden.
-    for (QPushButton* browse : {prev, next}) {
-        QSizePolicy policy = browse->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        browse->setSizePolicy(policy);
-    }
-    page->mPrevTeam = prev;
-    page->mNextTeam = next;
+    page->mPrevTeam = browse.mPrev;
+    page->mNextTeam = browse.mNext;
 
     auto* votes = new QHBoxLayout();
     votes->setSpacing(8);

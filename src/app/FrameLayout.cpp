@@ -7,6 +7,7 @@
 #include "gui/GuiWindow.h"
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
+#include "localisation/pages/GuiPageTranslate.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "saves/SavesTexts.h"
 #include "shell/Korvana.h"
@@ -282,7 +283,6 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Ko
     window.mCodeButtons = BuildCodeButtons(scene, bar, korvana);
     row->addWidget(window.mCodeButtons);
 
-    // The translate form is not built yet: its button only clicks.
     auto* fix = NewButton(bar, "FixButton");
     scene.Localised(fix, WindowTexts::ReportError);
     scene.LocalisedToolTip(fix, WindowTexts::ReportErrorTip);
@@ -297,7 +297,11 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Ko
     auto* translate = NewButton(bar, "TranslateButton");
     scene.Localised(translate, WindowTexts::Translate);
     scene.LocalisedToolTip(translate, WindowTexts::TranslateTip);
-    Clicked(translate, [] {});
+    Clicked(translate, [&window] {
+        if (GuiPageTranslate::Instance) {
+            GuiPageTranslate::Instance->Select(window.mCurPage);
+        }
+    });
     row->addWidget(translate);
     window.mTranslateButton = translate;
 

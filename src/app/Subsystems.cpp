@@ -9,6 +9,7 @@
 #include "app/HeroesLayout.h"
 #include "app/SavesLayout.h"
 #include "app/TalentsLayout.h"
+#include "app/TranslateLayout.h"
 #include "app/WardrobeLayout.h"
 
 std::span<const Subsystem> Subsystems() {
@@ -22,6 +23,8 @@ std::span<const Subsystem> Subsystems() {
         {BuildSavesPages, AddSavesShots},
         {BuildArenaPages, AddArenaShots},
         {BuildFixPages, AddFixShots},
+        // Opened over the pages above, from the frame's translate button.
+        {BuildTranslatePages, AddTranslateShots},
         {BuildDialogPages, nullptr},
     };
     return kSubsystems;

@@ -5,11 +5,13 @@
 #include "protocol/messages/BadCommand.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/ExistTranslate.h"
 #include "protocol/messages/Fix.h"
 #include "protocol/messages/GetUserInfo.h"
 #include "protocol/messages/MarketItemFirst.h"
 #include "protocol/messages/MarketItemSeller.h"
 #include "protocol/messages/TeamsLike.h"
+#include "protocol/messages/Translate.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
 
@@ -66,6 +68,10 @@ void ConnectionLobbyClient::RegisterHandlers() {
                                 [this](protocol::Reader& reader) { CheckMarket(reader); });
     mTransport->RegisterHandler(EnumRpc::ColliseumTeams,
                                 [this](protocol::Reader& reader) { ColliseumTeams(reader); });
+    mTransport->RegisterHandler(EnumRpc::Translate,
+                                [this](protocol::Reader& reader) { Translate(reader); });
+    mTransport->RegisterHandler(EnumRpc::ExistTranslate,
+                                [this](protocol::Reader& reader) { ExistTranslate(reader); });
     for (const MarketReplies::Route& route : MarketReplies::Routes) {
         mTransport->RegisterHandler(route.type, [handle = route.handle](protocol::Reader& reader) {
             if (sMarketPages) {
@@ -175,6 +181,15 @@ bool ConnectionLobbyClient::SendAcademyItemFix(
     return Send(request);
 }
 
+bool ConnectionLobbyClient::SendTranslate(qint32 language, qint32 section, qint32 entry,
+                                          const QString& text) {
+    return Send(protocol::messages::TranslateRequest{language, section, entry, Utf8(text)});
+}
+
+bool ConnectionLobbyClient::SendExistTranslate(qint32 language, qint32 section, qint32 entry) {
+    return Send(protocol::messages::ExistTranslateRequest{language, section, entry});
+}
+
 void ConnectionLobbyClient::OnConnectLobby() {
     mEvents->ConnectionConnect(this);
 }
@@ -238,6 +253,22 @@ void ConnectionLobbyClient::Fix(protocol::Reader&) {
     // The reply's payload is not read: it only says the report was kept.
     if (sOnFixKept) {
         sOnFixKept();
+    }
+}
+
+void ConnectionLobbyClient::Translate(protocol::Reader&) {
+    // An acknowledgement: nothing in it is read.
+    if (sTranslatePage) {
+        sTranslatePage->OnTranslateStored();
+    }
+}
+
+void ConnectionLobbyClient::ExistTranslate(protocol::Reader& reader) {
+    const auto reply = protocol::messages::ExistTranslateReply::Read(reader);
+    // A reply that does not read still answers the question (with nothing submitted), so the page
+    // leaves its busy overlay and falls back to the shipped text.
+    if (sTranslatePage) {
+        sTranslatePage->ExistTranslate(reply ? FromUtf8(reply->text) : QString());
     }
 }
 

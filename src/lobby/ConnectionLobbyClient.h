@@ -8,6 +8,7 @@
 #include "lobby/LobbyAttemptEvents.h"
 #include "lobby/MarketPages.h"
 #include "lobby/NetworkableConfig.h"
+#include "lobby/TranslatePage.h"
 #include "lobby/UserInfoClient.h"
 #include "protocol/Reader.h"
 #include "protocol/Writer.h"
@@ -60,6 +61,11 @@ public:
     // none) it is about and the language of the texts shown.
     bool SendFix(qint32 page, qint32 itemId, qint32 language, const QString& text);
     bool SendAcademyItemFix(const protocol::messages::AcademyItemFixRequest& request);
+
+    // The translation page's requests; each returns what SendWriter did. A text entry is named by
+    // the target language id, its section and its line.
+    bool SendTranslate(qint32 language, qint32 section, qint32 entry, const QString& text);
+    bool SendExistTranslate(qint32 language, qint32 section, qint32 entry);
     void UnregisterHandlers();
     void Clear() { UnregisterHandlers(); }
     bool IsTransportConnected() const;
@@ -83,6 +89,9 @@ public:
     /// Runs when the server kept a correction report (the report form thanks the user); none:
     /// nothing happens. Set by the scene.
     static inline std::function<void()> sOnFixKept;
+    /// The translation page the translation answers go to; none: they are dropped. Set by the
+    /// page.
+    static inline TranslatePage* sTranslatePage = nullptr;
 
     protocol::Writer mWriter;
     EnumConnectionState mState = EnumConnectionState::Idle;
@@ -99,6 +108,8 @@ private:
     void ColliseumTeams(protocol::Reader& reader);
     /// The server kept a correction report: the report form thanks the user.
     void Fix(protocol::Reader& reader);
+    void Translate(protocol::Reader& reader);
+    void ExistTranslate(protocol::Reader& reader);
     /// Builds `message` in the attempt's writer and sends it.
     template <typename Message> bool Send(const Message& message);
 

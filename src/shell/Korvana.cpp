@@ -16,6 +16,7 @@
 #include "lobby/NetworkableConfig.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/LocalizedText.h"
+#include "localisation/pages/GuiPageTranslate.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/model/PropertyText.h"
@@ -178,6 +179,9 @@ void Korvana::OnLanguageChanged(int index) {
         text->OnChangeLanguage();
     }
     mGuiWindow->OnLanguageChanged();
+    if (GuiPageTranslate::Instance) {
+        GuiPageTranslate::Instance->OnLanguageChanged();
+    }
     mFilterPanel->OnLanguageChanged();
     for (ItemPropertyValuePrefab* row : sItemProperties) {
         if (row && row->mType != kNoneProperty) {

@@ -99,6 +99,23 @@ QPushButton* NewBrowseButton(QWidget* parent, bool forward) {
     return AsButton(new BrowseButton(parent, forward), "BrowseButton");
 }
 
+BrowseButtons NewBrowseButtons(SceneBuilder& scene, QWidget* parent, std::function<void()> onPrev,
+                               std::function<void()> onNext, HiddenBrowseButton hidden) {
+    const BrowseButtons buttons{NewBrowseButton(parent, false), NewBrowseButton(parent, true)};
+    scene.LocalisedToolTip(buttons.mPrev, PlannerTexts::PreviousTip);
+    scene.LocalisedToolTip(buttons.mNext, PlannerTexts::NextTip);
+    Clicked(buttons.mPrev, std::move(onPrev));
+    Clicked(buttons.mNext, std::move(onNext));
+    if (hidden == HiddenBrowseButton::KeepsItsPlace) {
+        for (QPushButton* button : {buttons.mPrev, buttons.mNext}) {
+            QSizePolicy policy = button->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            button->setSizePolicy(policy);
+        }
+    }
+    return buttons;
+}
+
 QSlider* NewSlider(QWidget* parent, int minimum, int maximum) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setRange(minimum, maximum);
@@ -482,18 +499,15 @@ FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail*
     page->mBonuses = NewBonusList(scene, object, column);
 
     auto* browse = new QHBoxLayout();
-    QPushButton* prev = NewBrowseButton(object, false);
-    QPushButton* next = NewBrowseButton(object, true);
-    scene.LocalisedToolTip(prev, PlannerTexts::PreviousTip);
-    scene.LocalisedToolTip(next, PlannerTexts::NextTip);
-    Clicked(prev, [page] { page->OnPrev(); });
-    Clicked(next, [page] { page->OnNext(); });
-    browse->addWidget(prev);
+    const BrowseButtons buttons = NewBrowseButtons(
+        scene, object, [page] { page->OnPrev(); }, [page] { page->OnNext(); },
+        HiddenBrowseButton::Collapses);
+    browse->addWidget(buttons.mPrev);
     browse->addStretch(1);
-    browse->addWidget(next);
+    browse->addWidget(buttons.mNext);
     column->addLayout(browse);
-    page->mButtonPrev = prev;
-    page->mButtonNext = next;
+    page->mButtonPrev = buttons.mPrev;
+    page->mButtonNext = buttons.mNext;
     return frame;
 }
 

@@ -27,6 +27,17 @@ QPushButton* NewButton(QWidget* parent, const char* objectName);
 /// A browse button: its arrow points forward (or back) in the reading direction, to the right in
 /// a left-to-right layout and to the left in a right-to-left one.
 QPushButton* NewBrowseButton(QWidget* parent, bool forward);
+/// The previous and next buttons of a page that steps through entries, each with its tooltip;
+/// `onPrev` and `onNext` run on their clicks.
+struct BrowseButtons {
+    QPushButton* mPrev;
+    QPushButton* mNext;
+};
+/// What a hidden browse button leaves in its row: nothing, or its place (so what stands between
+/// the two does not move).
+enum class HiddenBrowseButton { Collapses, KeepsItsPlace };
+BrowseButtons NewBrowseButtons(SceneBuilder& scene, QWidget* parent, std::function<void()> onPrev,
+                               std::function<void()> onNext, HiddenBrowseButton hidden);
 /// A horizontal slider over `minimum`..`maximum`. It runs left to right in every language: the
 /// style sheet fills the groove on the handle's left.
 class QSlider* NewSlider(QWidget* parent, int minimum, int maximum);
