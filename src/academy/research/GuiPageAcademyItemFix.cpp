@@ -196,9 +196,9 @@ void GuiPageAcademyItemFix::ShowSlots() const {
 
 void GuiPageAcademyItemFix::OnDependenceCountChanged() {
     const int slotCount = static_cast<int>(mDependenceDropDown.size());
-    const int count =
-        std::clamp(engine::ParseInt(Text(mDependenceCountField)).value_or(0), 0, slotCount);
-    if (Text(mDependenceCountField) != QString::number(count)) {
+    const std::optional<int> typed = engine::ParseInt(Text(mDependenceCountField));
+    const int count = std::clamp(typed.value_or(0), 0, slotCount);
+    if (!typed || *typed != count) {
         Show(mDependenceCountField, QString::number(count));
     }
     if (count == mDependenceCount) {
@@ -230,11 +230,15 @@ std::optional<AcademyItemLevel> GuiPageAcademyItemFix::ReadEntries() const {
     if (!days || !hours || !minutes) {
         return std::nullopt;
     }
-    level.mTime = *days * kSecondsInDay + *hours * kSecondsInHour + *minutes * kSecondsInMinute;
-    // A level without a bonus shows an empty value field: it stands for no bonus.
+    const int time = *days * kSecondsInDay + *hours * kSecondsInHour + *minutes * kSecondsInMinute;
+    // The fields show whole minutes: a time left as shown keeps the seconds of the app's record.
+    level.mTime = time == mLevel.mTime / kSecondsInMinute * kSecondsInMinute ? mLevel.mTime : time;
+    // A level whose bonus is not shown (none, or not above 0) shows an empty value field: left
+    // empty, the record's value stays.
     const QString valueText = Text(mValueField);
-    const std::optional<double> value =
-        valueText.isEmpty() ? 0.0 : engine::ParseInvariantDouble(valueText);
+    const std::optional<double> value = valueText.isEmpty()
+                                            ? static_cast<double>(mLevel.mValue)
+                                            : engine::ParseInvariantDouble(valueText);
     if (!value || !(*value >= 0.0 && *value <= kMaxValue)) {
         return std::nullopt;
     }
