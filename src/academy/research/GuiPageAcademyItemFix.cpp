@@ -78,6 +78,13 @@ void GuiPageAcademyItemFix::Init() {
     GuiPage::Init();
 }
 
+void GuiPageAcademyItemFix::Unselect(bool _isRealUnselect) {
+    if (mState && mState->mTotalPanel) {
+        mState->mTotalPanel->SetDisable();
+    }
+    GuiPage::Unselect(_isRealUnselect);
+}
+
 void GuiPageAcademyItemFix::InitPrivate() {
     mAllItems.clear();
     if (mState && mState->mModel) {

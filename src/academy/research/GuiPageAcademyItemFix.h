@@ -31,6 +31,8 @@ public:
     using GuiPage::GuiPage;
 
     void Init() override;
+    /// The totals panel goes with the form.
+    void Unselect(bool _isRealUnselect) override;
     using GuiPage::Select;
     /// Opens the form on `item`'s next level over `prevPage`; nothing happens for a node at its
     /// top level (it has no next level to correct).

@@ -60,6 +60,12 @@ void GuiPageAcademyItemInfo::Select(AcademyItem* item) {
     mIsEdit = false;
 }
 
+void GuiPageAcademyItemInfo::Select(GuiPage* _prevPage) {
+    GuiPage::Select(_prevPage);
+    mState->mTotalPanel->SetEnable(true);
+    mState->mTotalPanel->Hide(false);
+}
+
 void GuiPageAcademyItemInfo::Unselect(bool _isRealUnselect) {
     mState->mTotalPanel->SetDisable();
     GuiPage::Unselect(_isRealUnselect);

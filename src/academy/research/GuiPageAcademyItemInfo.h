@@ -34,7 +34,9 @@ public:
     /// The texts follow the language.
     void Update() override;
 
-    using GuiPage::Select;
+    /// Shown again as it was left (a page opened over it went back): the totals panel is offered
+    /// again as on opening.
+    void Select(GuiPage* _prevPage) override;
     /// Shows `item` over its section page.
     void Select(AcademyItem* item);
     /// The slider moved.

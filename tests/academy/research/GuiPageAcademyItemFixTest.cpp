@@ -6,6 +6,7 @@
 #include "CaseName.h"
 #include "HeadlessApp.h"
 #include "ScriptedLobbyTest.h"
+#include "academy/research/GuiAcademyTotalPanel.h"
 #include "academy/research/GuiPageAcademy.h"
 #include "academy/research/GuiPageAcademyItemInfo.h"
 #include "academy/research/GuiPageAcademyTree.h"
@@ -235,6 +236,16 @@ TEST_P(ResearchFixCountTest, IsClampedToTheSlotsAndShowsThatManySlots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ResearchFixCountTest, ::testing::ValuesIn(kCounts), CaseName());
+
+TEST_F(ResearchFixTest, GoingBackShowsTheNodeWithItsTotalsPanelOfferedAgain) {
+    OpenForm(mIronTide);
+    ASSERT_EQ(Current(), &Form());
+    mApp.Window().OnClose();
+    ASSERT_EQ(Current(), GuiPageAcademyItemInfo::Instance);
+    GuiAcademyTotalPanel& panel = *GuiAcademyTotalPanel::Instance;
+    panel.Show(false);
+    EXPECT_TRUE(Shown(panel.mCloseButton)) << "the panel can be closed again";
+}
 
 TEST_F(ResearchFixTest, ANodeAtItsTopLevelHasNoCorrectionButtonAndOpensNoForm) {
     GuiWindow::Instance->SelectPage(&Academy());
