@@ -240,8 +240,13 @@ void AddFixShots(ShotList& shots) {
                          GuiPageFix::Instance->mInput->setPlainText(
                              QStringLiteral("The attack bonus at quality 4 is 12.5%, not 12%."));
                      }});
+    // The review shots run offline: sending keeps the text and says why.
+    shots.push_back({QStringLiteral("fix_report_offline"), [] { GuiPageFix::Instance->OnFix(); }});
     // Iron Tide of the advanced wonder battles needs two research.
     shots.push_back({QStringLiteral("fix_research"), [] {
+                         if (GuiWindow::Instance->mCurPage == GuiPageOkCancel::Instance) {
+                             GuiPageOkCancel::Instance->Ok();
+                         }
                          GuiWindow::Instance->SelectPage(GuiPageAcademy::Instance);
                          GuiPageAcademy::Instance->OnSelectTree(13);
                          GuiPageAcademyTree* section = GuiPageAcademy::Instance->mButtons[13].mPage;

@@ -8,6 +8,6 @@ class SceneBuilder;
 /// Builds both forms into `scene` (after the academy pages, whose model the research form reads).
 void BuildFixPages(SceneBuilder& scene);
 
-/// The forms' review shots: the report form over the heroes page with a text typed, and the
-/// research correction form of a node with prerequisites.
+/// The forms' review shots: the report form over the heroes page with a text typed, its message
+/// when it cannot be sent, and the research correction form of a node with prerequisites.
 void AddFixShots(ShotList& shots);
