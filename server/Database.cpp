@@ -91,6 +91,45 @@ constexpr const char* Migrations[] = {
     "INSERT INTO offers_kept SELECT * FROM offers;"
     "DROP TABLE offers;"
     "ALTER TABLE offers_kept RENAME TO offers;",
+    // 5: what players send to improve the app: reports of wrong data, corrections of research
+    // levels and translations of its texts. Each is kept as sent, with its sender and time; the
+    // per-user indexes count a sender's last hour, the line index finds a line's newest
+    // translation.
+    "CREATE TABLE reports ("
+    "  report_id INTEGER PRIMARY KEY,"
+    "  user_id INTEGER NOT NULL REFERENCES users (user_id),"
+    "  created_at INTEGER NOT NULL,"
+    "  page INTEGER NOT NULL,"
+    "  item_id INTEGER NOT NULL,"
+    "  language INTEGER NOT NULL,"
+    "  text TEXT NOT NULL);"
+    "CREATE INDEX reports_by_user ON reports (user_id, created_at);"
+    "CREATE TABLE research_corrections ("
+    "  correction_id INTEGER PRIMARY KEY,"
+    "  user_id INTEGER NOT NULL REFERENCES users (user_id),"
+    "  created_at INTEGER NOT NULL,"
+    "  page INTEGER NOT NULL,"
+    "  name_id INTEGER NOT NULL,"
+    "  level_index INTEGER NOT NULL,"
+    "  value REAL NOT NULL,"
+    "  academy_level INTEGER NOT NULL,"
+    "  food INTEGER NOT NULL, stone INTEGER NOT NULL, wood INTEGER NOT NULL,"
+    "  ore INTEGER NOT NULL, gold INTEGER NOT NULL, archaic_tomes INTEGER NOT NULL,"
+    "  anima INTEGER NOT NULL, might INTEGER NOT NULL, time_seconds INTEGER NOT NULL,"
+    "  technolabes INTEGER NOT NULL,"
+    "  prerequisites TEXT NOT NULL);"
+    "CREATE INDEX research_corrections_by_user ON research_corrections (user_id, created_at);"
+    "CREATE TABLE translations ("
+    "  translation_id INTEGER PRIMARY KEY,"
+    "  user_id INTEGER NOT NULL REFERENCES users (user_id),"
+    "  created_at INTEGER NOT NULL,"
+    "  language INTEGER NOT NULL,"
+    "  section INTEGER NOT NULL,"
+    "  entry INTEGER NOT NULL,"
+    "  text TEXT NOT NULL,"
+    "  hidden INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX translations_by_line ON translations (language, section, entry, translation_id);"
+    "CREATE INDEX translations_by_user ON translations (user_id, created_at);",
 };
 
 } // namespace
@@ -133,6 +172,10 @@ std::unique_ptr<Statement> Database::Prepare(const char* sql, std::string& error
         return nullptr;
     }
     return statement;
+}
+
+int Database::Changes() const {
+    return sqlite3_changes(mDb);
 }
 
 std::string Database::Describe(const char* what) const {

@@ -16,8 +16,10 @@ namespace server {
 /// destruction; the stores that prepared statements on it must be gone by then. One thread uses
 /// it at a time.
 ///
-/// It expects to be the only writer of its file (one server per database), so the stores may keep
-/// what every request reads in memory.
+/// It expects to be the only server on its file (one server per database), so the stores may keep
+/// what every request reads in memory. The operator's commands may open the file beside a running
+/// server; they change only what no store keeps in memory (a translation's hidden flag), and the
+/// busy timeout lets each side wait out the other's short write.
 class Database {
 public:
     /// Opens (creating when missing) and migrates the database at `path`; on failure returns null
@@ -29,6 +31,8 @@ public:
 
     /// A statement on this connection; on failure null, with `error` saying why.
     std::unique_ptr<Statement> Prepare(const char* sql, std::string& error);
+    /// Rows the last finished INSERT, UPDATE or DELETE changed.
+    int Changes() const;
     /// `what` followed by the connection's last error message, for a store's error text.
     std::string Describe(const char* what) const;
 

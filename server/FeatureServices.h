@@ -8,6 +8,9 @@
 #include "server/arena/ArenaStore.h"
 #include "server/exchange/ExchangeStore.h"
 #include "server/login/UserStore.h"
+#include "server/reports/ReportStore.h"
+#include "server/translations/ShippedTexts.h"
+#include "server/translations/TranslationStore.h"
 
 #include <functional>
 
@@ -23,6 +26,10 @@ struct FeatureServices {
     ArenaStore& arena;
     /// The heroes of the content file the server was started with.
     const ArenaHeroes& heroes;
+    ReportStore& reports;
+    TranslationStore& translations;
+    /// The shipped English text tables the server was started with.
+    const ShippedTexts& texts;
     /// Wire seconds of now.
     std::function<std::int32_t()> nowSeconds = WireSecondsNow;
 };

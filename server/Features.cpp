@@ -3,6 +3,8 @@
 #include "server/arena/ArenaHandlers.h"
 #include "server/exchange/ExchangeHandlers.h"
 #include "server/login/LoginHandlers.h"
+#include "server/reports/ReportHandlers.h"
+#include "server/translations/TranslationHandlers.h"
 
 namespace server {
 
@@ -11,6 +13,8 @@ void RegisterFeatures(Dispatcher& dispatcher, PeriodicTasks& periodic,
     RegisterLoginHandlers(dispatcher, services);
     RegisterExchangeHandlers(dispatcher, periodic, services);
     RegisterArenaHandlers(dispatcher, services);
+    RegisterReportHandlers(dispatcher, services);
+    RegisterTranslationHandlers(dispatcher, services);
 }
 
 } // namespace server

@@ -227,8 +227,95 @@ const std::vector<Option>& Options() {
          [](ServerConfig& c, std::string_view v) {
              return SetNumber<std::size_t>(c.arenaAnswerSize, v, 1, 4000);
          }},
+        {"--texts-dir", "KORVANA_LOBBYD_TEXTS_DIR", "PATH",
+         "folder of the app's shipped text tables (words_10.txt and the others), which name the "
+         "lines players may translate (default " +
+             DefaultTextsDir() + ")",
+         [](ServerConfig& c, std::string_view v) {
+             return SetText(c.textsDir, v, "expects a folder path");
+         }},
+        {"--reports-per-hour", "KORVANA_LOBBYD_REPORTS_PER_HOUR", "N",
+         "reports and research corrections one user may send in an hour; more get ServerIsBusy "
+         "(default 20)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.reportsPerHour, v, 1, 1000000);
+         }},
+        {"--translations-per-hour", "KORVANA_LOBBYD_TRANSLATIONS_PER_HOUR", "N",
+         "translations one user may send in an hour; more get ServerIsBusy (default 200)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.translationsPerHour, v, 1, 1000000);
+         }},
     };
     return options;
+}
+
+/// An operator command's name, how many arguments follow it, and its help.
+struct CommandSpec {
+    std::string_view name;
+    OperatorCommand::Kind kind;
+    std::string_view usage;
+    std::string_view help;
+    std::size_t arguments = 0;
+};
+
+constexpr CommandSpec Commands[] = {
+    {"reports", OperatorCommand::Kind::ListReports, "reports [--json]",
+     "list every report and research correction, newest first"},
+    {"translations", OperatorCommand::Kind::ListTranslations,
+     "translations [--language ID] [--json]",
+     "list every translation (of one language id), newest first, with the ids to hide"},
+    {"hide-translation", OperatorCommand::Kind::HideTranslation, "hide-translation ID",
+     "hide a translation from the answers and the exports", 1},
+    {"export-translations", OperatorCommand::Kind::ExportTranslations,
+     "export-translations LANGUAGE --out DIR [--overwrite-shipped]",
+     "write the 11 text tables of a language id with its accepted translations, and "
+     "review_LANGUAGE.txt of the changes, into DIR; DIR may be the shipped tables' folder "
+     "(--texts-dir) only with --overwrite-shipped",
+     1},
+};
+
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& command : Commands) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+/// Reads a command's positional argument into `command`, or returns the error text.
+std::string SetCommandArgument(OperatorCommand& command, std::string_view text) {
+    if (command.kind == OperatorCommand::Kind::HideTranslation) {
+        return SetNumber<std::int64_t>(command.translationId, text, 1,
+                                       std::numeric_limits<std::int64_t>::max());
+    }
+    return SetNumber<std::int32_t>(command.language, text, 0, 42);
+}
+
+/// Whether `flag` is one of `command`'s own flags; sets `needsValue` for those that take one.
+bool IsCommandFlag(const OperatorCommand& command, std::string_view flag, bool& needsValue) {
+    using Kind = OperatorCommand::Kind;
+    const bool lists = command.kind == Kind::ListReports || command.kind == Kind::ListTranslations;
+    const bool exports = command.kind == Kind::ExportTranslations;
+    needsValue = flag == "--language" || flag == "--out";
+    return (lists && flag == "--json") ||
+           (command.kind == Kind::ListTranslations && flag == "--language") ||
+           (exports && (flag == "--out" || flag == "--overwrite-shipped"));
+}
+
+/// Applies one of the command's own flags, or returns the error text.
+std::string SetCommandFlag(OperatorCommand& command, std::string_view flag,
+                           std::string_view value) {
+    if (flag == "--json") {
+        command.json = true;
+    } else if (flag == "--overwrite-shipped") {
+        command.overwriteShipped = true;
+    } else if (flag == "--language") {
+        return SetNumber<std::int32_t>(command.language, value, 0, 42);
+    } else if (flag == "--out") {
+        return SetText(command.outputDir, value, "expects a folder path");
+    }
+    return {};
 }
 
 const Option* FindOption(std::string_view flag) {
@@ -253,6 +340,10 @@ std::string DefaultHeroesFile() {
     return KORVANA_LOBBYD_HEROES_FILE;
 }
 
+std::string DefaultTextsDir() {
+    return KORVANA_LOBBYD_TEXTS_DIR;
+}
+
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
                                    const std::function<const char*(const char*)>& environment) {
     ParsedCommandLine result;
@@ -263,7 +354,27 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
             }
         }
     }
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    std::size_t first = 0;
+    const CommandSpec* command = nullptr;
+    if (!args.empty() && !args[0].starts_with("-")) {
+        command = FindCommand(args[0]);
+        if (command == nullptr) {
+            return Failure("unknown command '" + std::string(args[0]) + "'");
+        }
+        result.action = ParsedCommandLine::Action::Operate;
+        result.command.kind = command->kind;
+        for (first = 1; first <= command->arguments; ++first) {
+            if (first == args.size() || args[first].starts_with("-")) {
+                return Failure(std::string(command->name) + " needs " +
+                               std::string(command->usage.substr(command->name.size() + 1)));
+            }
+            if (std::string error = SetCommandArgument(result.command, args[first]);
+                !error.empty()) {
+                return Failure(std::string(command->name) + " " + error);
+            }
+        }
+    }
+    for (std::size_t i = first; i < args.size(); ++i) {
         std::string_view flag = args[i];
         if (flag == "--help" || flag == "-h") {
             result.action = ParsedCommandLine::Action::ShowHelp;
@@ -277,6 +388,20 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
         if (const auto equals = flag.find('='); equals != std::string_view::npos) {
             value = flag.substr(equals + 1);
             flag = flag.substr(0, equals);
+        }
+        if (bool needsValue = false;
+            command != nullptr && IsCommandFlag(result.command, flag, needsValue)) {
+            if (needsValue && !value) {
+                if (i + 1 == args.size()) {
+                    return Failure(std::string(flag) + " needs a value");
+                }
+                value = args[++i];
+            }
+            if (std::string error = SetCommandFlag(result.command, flag, value.value_or(""));
+                !error.empty()) {
+                return Failure(std::string(flag) + " " + error);
+            }
+            continue;
         }
         const Option* option = FindOption(flag);
         if (option == nullptr) {
@@ -295,6 +420,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
             result.warnings.emplace_back(option->flagWarning);
         }
     }
+    if (result.action == ParsedCommandLine::Action::Operate) {
+        if (result.command.kind == OperatorCommand::Kind::ExportTranslations &&
+            result.command.outputDir.empty()) {
+            return Failure("export-translations needs --out DIR");
+        }
+        // The salt does not matter to a command on the database.
+        return result;
+    }
     if (result.config.deviceProofSalt == protocol::DevelopmentDeviceProofSalt) {
         result.warnings.emplace_back(
             "the development device-proof salt is in use: anyone can compute device proofs for "
@@ -305,9 +438,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
 
 std::string HelpText() {
     std::string text = "Usage: korvana-lobbyd [options]\n"
+                       "       korvana-lobbyd COMMAND [arguments] [options]\n"
                        "The Korvana lobby server. With no options it serves the local app.\n"
                        "Each option can also be set through the environment variable named "
-                       "after it; options win.\n\n";
+                       "after it; options win.\n\n"
+                       "Commands on the database (--db), whether a server runs on it or not:\n";
+    for (const CommandSpec& command : Commands) {
+        text += "  " + std::string(command.usage) + "\n      " + std::string(command.help) + "\n";
+    }
+    text += "\nOptions:\n";
     for (const Option& option : Options()) {
         text += "  " + std::string(option.flag) + " " + std::string(option.valueName) + "\n      " +
                 option.help + "  [" + option.variable + "]\n";

@@ -15,6 +15,8 @@ namespace server {
 
 /// The hero content file of this build's app, which the arena reads its heroes from.
 std::string DefaultHeroesFile();
+/// The folder of this build's shipped text tables (the app's assets/Text).
+std::string DefaultTextsDir();
 
 struct ServerConfig {
     std::string bindAddress = "127.0.0.1";
@@ -58,12 +60,45 @@ struct ServerConfig {
     int arenaLineupSize = 5;
     /// Counter lineups in one answer of the arena.
     std::size_t arenaAnswerSize = 20;
+    /// The app's shipped text tables: which lines can be translated, and what an export starts
+    /// from.
+    std::string textsDir = DefaultTextsDir();
+    /// Reports and research corrections together one user may send in an hour.
+    std::uint32_t reportsPerHour = 20;
+    /// Translations one user may send in an hour.
+    std::uint32_t translationsPerHour = 200;
+};
+
+/// An operator's command on the database file (`korvana-lobbyd reports`, ...), run instead of the
+/// server; it works whether a server runs on the file or not.
+struct OperatorCommand {
+    enum class Kind {
+        /// Every report and research correction, newest first.
+        ListReports,
+        /// Every translation (of `language` when 0 or more), newest first, with its id.
+        ListTranslations,
+        /// Hides the translation `translationId` from the answers and the exports.
+        HideTranslation,
+        /// Writes the 11 tables of `language`, shipped lines replaced by accepted translations,
+        /// and a review of the changes, into `outputDir`.
+        ExportTranslations,
+    };
+    Kind kind = Kind::ListReports;
+    /// The lists as JSON instead of text.
+    bool json = false;
+    std::int64_t translationId = -1;
+    std::int32_t language = -1;
+    std::string outputDir;
+    /// The export may write into the shipped tables' own folder.
+    bool overwriteShipped = false;
 };
 
 struct ParsedCommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+    enum class Action { Run, Operate, ShowHelp, ShowVersion, Fail };
     Action action = Action::Run;
     ServerConfig config;
+    /// What to do, for Action::Operate.
+    OperatorCommand command;
     /// What was wrong, for Action::Fail.
     std::string error;
     /// What the server should warn about at start (a salt in the process list, the development
@@ -73,8 +108,10 @@ struct ParsedCommandLine {
 
 /// Reads the settings: each flag's environment variable first, then the flags, which win. Flags
 /// take their value as the next argument or after '='. "--help" (or "-h") and "--version" stop
-/// the reading and ask for their text instead of a run. `args` excludes the program name;
-/// `environment` returns a variable's value or nullptr.
+/// the reading and ask for their text instead of a run. A first argument that is not a flag names
+/// an operator command, followed by its own arguments and flags (see HelpText) and any of the
+/// settings. `args` excludes the program name; `environment` returns a variable's value or
+/// nullptr.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
                                    const std::function<const char*(const char*)>& environment);
 

@@ -13,7 +13,11 @@ std::unique_ptr<SqliteStores> SqliteStores::Open(const std::string& path, std::s
         stores->mUsers ? SqliteExchangeStore::Create(*stores->mDatabase, error) : nullptr;
     stores->mArena =
         stores->mExchange ? SqliteArenaStore::Create(*stores->mDatabase, error) : nullptr;
-    if (!stores->mArena) {
+    stores->mReports =
+        stores->mArena ? SqliteReportStore::Create(*stores->mDatabase, error) : nullptr;
+    stores->mTranslations =
+        stores->mReports ? SqliteTranslationStore::Create(*stores->mDatabase, error) : nullptr;
+    if (!stores->mTranslations) {
         error = "database " + path + ": " + error;
         return nullptr;
     }

@@ -5,6 +5,8 @@
 #include "server/arena/SqliteArenaStore.h"
 #include "server/exchange/SqliteExchangeStore.h"
 #include "server/login/SqliteUserStore.h"
+#include "server/reports/SqliteReportStore.h"
+#include "server/translations/SqliteTranslationStore.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ public:
     UserStore& Users() { return *mUsers; }
     ExchangeStore& Exchange() { return *mExchange; }
     ArenaStore& Arena() { return *mArena; }
+    ReportStore& Reports() { return *mReports; }
+    TranslationStore& Translations() { return *mTranslations; }
 
 private:
     SqliteStores() = default;
@@ -31,6 +35,8 @@ private:
     std::unique_ptr<SqliteUserStore> mUsers;
     std::unique_ptr<SqliteExchangeStore> mExchange;
     std::unique_ptr<SqliteArenaStore> mArena;
+    std::unique_ptr<SqliteReportStore> mReports;
+    std::unique_ptr<SqliteTranslationStore> mTranslations;
 };
 
 } // namespace server

@@ -24,6 +24,10 @@ void Statement::Bind(int index, std::int64_t value) {
     sqlite3_bind_int64(mStatement, index, value);
 }
 
+void Statement::Bind(int index, double value) {
+    sqlite3_bind_double(mStatement, index, value);
+}
+
 void Statement::Bind(int index, std::string_view text) {
     sqlite3_bind_text(mStatement, index, text.data(), static_cast<int>(text.size()),
                       SQLITE_TRANSIENT);
@@ -39,6 +43,10 @@ std::int32_t Statement::Int(int column) const {
 
 std::int64_t Statement::Int64(int column) const {
     return sqlite3_column_int64(mStatement, column);
+}
+
+double Statement::Double(int column) const {
+    return sqlite3_column_double(mStatement, column);
 }
 
 std::string Statement::Text(int column) const {

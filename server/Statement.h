@@ -25,11 +25,13 @@ public:
 
     void Bind(int index, std::int32_t value);
     void Bind(int index, std::int64_t value);
+    void Bind(int index, double value);
     void Bind(int index, std::string_view text);
     /// SQLITE_ROW, SQLITE_DONE or an error code.
     int Step();
     std::int32_t Int(int column) const;
     std::int64_t Int64(int column) const;
+    double Double(int column) const;
     std::string Text(int column) const;
     /// Ends the statement's use: resets it (releasing its read lock) and clears its bindings.
     void Reset();

@@ -5,6 +5,8 @@
 #include "server/ServerConfig.h"
 #include "server/SqliteStores.h"
 #include "server/arena/ArenaHeroes.h"
+#include "server/operator/OperatorCommands.h"
+#include "server/translations/ShippedTexts.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     case server::ParsedCommandLine::Action::Fail:
         std::cerr << "korvana-lobbyd: " << parsed.error << "\nTry 'korvana-lobbyd --help'.\n";
         return 2;
+    case server::ParsedCommandLine::Action::Operate:
+        return server::RunOperatorCommand(parsed.command, parsed.config, std::cout, std::cerr);
     case server::ParsedCommandLine::Action::Run:
         break;
     }
@@ -63,15 +67,21 @@ int main(int argc, char** argv) {
         logger.Error(error);
         return 1;
     }
+    const std::optional<server::ShippedTexts> texts =
+        server::ShippedTexts::Load(config.textsDir, error);
+    if (!texts) {
+        logger.Error(error);
+        return 1;
+    }
     const auto stores = server::SqliteStores::Open(config.databasePath, error);
     if (!stores) {
         logger.Error(error);
         return 1;
     }
     server::LobbyServer lobby(config, logger);
-    server::RegisterFeatures(
-        lobby.Handlers(), lobby.Periodic(),
-        {config, logger, stores->Users(), stores->Exchange(), stores->Arena(), *heroes});
+    server::RegisterFeatures(lobby.Handlers(), lobby.Periodic(),
+                             {config, logger, stores->Users(), stores->Exchange(), stores->Arena(),
+                              *heroes, stores->Reports(), stores->Translations(), *texts});
     if (!lobby.Listen(error)) {
         logger.Error(error);
         return 1;

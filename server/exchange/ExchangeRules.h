@@ -2,6 +2,7 @@
 // The exchange's rules that need no store: what an offer may hold, and how long it lives.
 
 #include "protocol/messages/MarketOffer.h"
+#include "server/Utf8.h"
 #include "server/exchange/ExchangeStore.h"
 
 #include <cstddef>
@@ -22,9 +23,6 @@ struct OfferLimits {
     static constexpr std::size_t EquipmentSetBytes = 512;
     static constexpr std::int64_t MinMight = 1000;
 };
-
-/// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-bool IsUtf8(std::string_view text);
 
 /// Why `offer`, as a seller sent it, cannot be stored; empty when it can. A price above 0, might of
 /// at least 1000, no negative count (troops, resources, tomes, gems, stars), and texts of

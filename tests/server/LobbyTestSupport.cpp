@@ -132,17 +132,21 @@ InProcessServer::InProcessServer(server::ServerConfig config,
     std::string error;
     const std::optional<server::ArenaHeroes> heroes =
         server::LoadArenaHeroes(mConfig.heroesFile, error);
-    mStores = heroes ? server::SqliteStores::Open(mConfig.databasePath, error) : nullptr;
+    std::optional<server::ShippedTexts> texts =
+        heroes ? server::ShippedTexts::Load(mConfig.textsDir, error) : std::nullopt;
+    mStores = texts ? server::SqliteStores::Open(mConfig.databasePath, error) : nullptr;
     if (!mStores) {
         throw std::runtime_error(error);
     }
     mHeroes = *heroes;
+    mTexts = std::move(*texts);
     // Another process may take the ports between the check and the bind: try a few pairs.
     for (int attempt = 0;; ++attempt) {
         mServer = std::make_unique<server::LobbyServer>(mConfig, mLogger);
         server::RegisterFeatures(mServer->Handlers(), mServer->Periodic(),
                                  {mConfig, mLogger, mStores->Users(), mStores->Exchange(),
-                                  mStores->Arena(), mHeroes, nowSeconds});
+                                  mStores->Arena(), mHeroes, mStores->Reports(),
+                                  mStores->Translations(), *mTexts, nowSeconds});
         if (mServer->Listen(error)) {
             break;
         }

@@ -9,6 +9,7 @@
 #include "server/LobbyServer.h"
 #include "server/SqliteStores.h"
 #include "server/arena/ArenaHeroes.h"
+#include "server/translations/ShippedTexts.h"
 #include "transport/EnetHost.h"
 #include "transport/EnetLibrary.h"
 
@@ -90,6 +91,7 @@ private:
     server::Logger mLogger;
     std::unique_ptr<server::SqliteStores> mStores;
     server::ArenaHeroes mHeroes;
+    std::optional<server::ShippedTexts> mTexts;
     std::unique_ptr<server::LobbyServer> mServer;
     std::thread mThread;
 };

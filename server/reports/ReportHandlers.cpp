@@ -1,0 +1,82 @@
+#include "server/reports/ReportHandlers.h"
+
+#include "server/HourlyQuota.h"
+#include "server/reports/ReportRules.h"
+
+namespace server {
+
+namespace {
+
+using protocol::EnumBadCommand;
+using protocol::messages::AcademyItemFixRequest;
+using protocol::messages::FixReply;
+using protocol::messages::FixRequest;
+
+Outcome StoreFailed(const char* what, Request& request, const FeatureServices& services) {
+    services.logger.Error(std::string(what) + " failed peer=" + request.session.address +
+                          " user=" + std::to_string(request.session.userId) + ": " +
+                          services.reports.LastError());
+    return Outcome::Refuse(EnumBadCommand::InnerError);
+}
+
+/// The refusal of a request `refusal` refused, or of one over the user's hourly quota; std::nullopt
+/// when it may be stored.
+std::optional<Outcome> Refused(const char* what, const std::string& refusal, Request& request,
+                               const FeatureServices& services) {
+    if (!refusal.empty()) {
+        services.logger.Debug(std::string(what) + " refused user=" +
+                              std::to_string(request.session.userId) + ": " + refusal);
+        return Outcome::Refuse(EnumBadCommand::BadData);
+    }
+    const auto sent = services.reports.CountSince(request.session.userId,
+                                                  HourlyQuota::WindowStart(services.nowSeconds()));
+    if (!sent) {
+        return StoreFailed(what, request, services);
+    }
+    if (!HourlyQuota::Allows(*sent, services.config.reportsPerHour)) {
+        return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Outcome HandleFix(Request& request, const FeatureServices& services) {
+    const auto report = FixRequest::Read(request.payload);
+    if (!report) {
+        return Outcome::Malformed();
+    }
+    if (const auto refused = Refused("Fix", RefusalOf(*report), request, services)) {
+        return *refused;
+    }
+    if (!services.reports.AddReport(request.session.userId, services.nowSeconds(), *report)) {
+        return StoreFailed("Fix", request, services);
+    }
+    FixReply{}.Write(request.reply);
+    return Outcome::Reply();
+}
+
+Outcome HandleAcademyItemFix(Request& request, const FeatureServices& services) {
+    const auto correction = AcademyItemFixRequest::Read(request.payload);
+    if (!correction) {
+        return Outcome::Malformed();
+    }
+    if (const auto refused =
+            Refused("AcademyItemFix", RefusalOf(*correction, services.texts), request, services)) {
+        return *refused;
+    }
+    if (!services.reports.AddCorrection(request.session.userId, services.nowSeconds(),
+                                        *correction)) {
+        return StoreFailed("AcademyItemFix", request, services);
+    }
+    return Outcome::Silent();
+}
+
+void RegisterReportHandlers(Dispatcher& dispatcher, const FeatureServices& services) {
+    dispatcher.Register(protocol::EnumRpc::Fix, Dispatcher::Access::LoggedInOnly,
+                        [services](Request& r) { return HandleFix(r, services); });
+    dispatcher.Register(protocol::EnumRpc::AcademyItemFix, Dispatcher::Access::LoggedInOnly,
+                        [services](Request& r) { return HandleAcademyItemFix(r, services); });
+}
+
+} // namespace server

@@ -1,0 +1,190 @@
+#include "server/reports/SqliteReportStore.h"
+
+#include <charconv>
+#include <sqlite3.h>
+
+namespace server {
+
+namespace {
+
+using protocol::messages::AcademyItemFixPrerequisite;
+using protocol::messages::AcademyItemFixRequest;
+using protocol::messages::FixRequest;
+
+std::string PrerequisitesText(const std::vector<AcademyItemFixPrerequisite>& prerequisites) {
+    std::string text;
+    for (const AcademyItemFixPrerequisite& prerequisite : prerequisites) {
+        text += (text.empty() ? "" : " ") + std::to_string(prerequisite.pageType) + ":" +
+                std::to_string(prerequisite.nameId) + ":" + std::to_string(prerequisite.level);
+    }
+    return text;
+}
+
+/// The triples of a text PrerequisitesText wrote; a triple it cannot read is left out.
+std::vector<AcademyItemFixPrerequisite> PrerequisitesOf(std::string_view text) {
+    std::vector<AcademyItemFixPrerequisite> prerequisites;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (at < end) {
+        AcademyItemFixPrerequisite prerequisite;
+        std::int32_t* const fields[] = {&prerequisite.pageType, &prerequisite.nameId,
+                                        &prerequisite.level};
+        bool whole = true;
+        for (std::int32_t* field : fields) {
+            const auto [next, error] = std::from_chars(at, end, *field);
+            whole = whole && error == std::errc();
+            at = next < end ? next + 1 : end;
+        }
+        if (whole) {
+            prerequisites.push_back(prerequisite);
+        }
+    }
+    return prerequisites;
+}
+
+/// The whole-number columns of a correction after its value, in the table's order.
+constexpr std::int32_t AcademyItemFixRequest::*CorrectionCounts[] = {
+    &AcademyItemFixRequest::academyLevel, &AcademyItemFixRequest::food,
+    &AcademyItemFixRequest::stone,        &AcademyItemFixRequest::wood,
+    &AcademyItemFixRequest::ore,          &AcademyItemFixRequest::gold,
+    &AcademyItemFixRequest::archaicTomes, &AcademyItemFixRequest::anima,
+    &AcademyItemFixRequest::might,        &AcademyItemFixRequest::timeSeconds,
+    &AcademyItemFixRequest::technolabes,
+};
+
+} // namespace
+
+std::unique_ptr<SqliteReportStore> SqliteReportStore::Create(Database& database,
+                                                             std::string& error) {
+    std::unique_ptr<SqliteReportStore> store(new SqliteReportStore(database));
+    store->mInsertReport =
+        database.Prepare("INSERT INTO reports (user_id, created_at, page, item_id, language, text) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                         error);
+    store->mInsertCorrection = database.Prepare(
+        "INSERT INTO research_corrections (user_id, created_at, page, name_id, level_index, "
+        "value, academy_level, food, stone, wood, ore, gold, archaic_tomes, anima, might, "
+        "time_seconds, technolabes, prerequisites) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)",
+        error);
+    store->mCountSince = database.Prepare(
+        "SELECT (SELECT COUNT(*) FROM reports WHERE user_id = ?1 AND created_at >= ?2) + "
+        "(SELECT COUNT(*) FROM research_corrections WHERE user_id = ?1 AND created_at >= ?2)",
+        error);
+    store->mReports = database.Prepare(
+        "SELECT report_id, user_id, created_at, page, item_id, language, text FROM reports "
+        "ORDER BY created_at DESC, report_id DESC",
+        error);
+    store->mCorrections = database.Prepare(
+        "SELECT correction_id, user_id, created_at, page, name_id, level_index, value, "
+        "academy_level, food, stone, wood, ore, gold, archaic_tomes, anima, might, time_seconds, "
+        "technolabes, prerequisites FROM research_corrections "
+        "ORDER BY created_at DESC, correction_id DESC",
+        error);
+    if (!store->mInsertReport || !store->mInsertCorrection || !store->mCountSince ||
+        !store->mReports || !store->mCorrections) {
+        return nullptr;
+    }
+    return store;
+}
+
+bool SqliteReportStore::Insert(Statement& insertion, const char* what) {
+    const Statement::Use use(insertion);
+    // One statement in autocommit mode is its own transaction, committed when it is done.
+    if (insertion.Step() != SQLITE_DONE) {
+        mLastError = mDatabase.Describe(what);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteReportStore::AddReport(std::int32_t userId, std::int32_t createdAt,
+                                  const FixRequest& report) {
+    mLastError.clear();
+    mInsertReport->Bind(1, userId);
+    mInsertReport->Bind(2, createdAt);
+    mInsertReport->Bind(3, report.page);
+    mInsertReport->Bind(4, report.itemId);
+    mInsertReport->Bind(5, report.language);
+    mInsertReport->Bind(6, std::string_view(report.text));
+    return Insert(*mInsertReport, "cannot add report");
+}
+
+bool SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t createdAt,
+                                      const AcademyItemFixRequest& correction) {
+    mLastError.clear();
+    Statement& insert = *mInsertCorrection;
+    insert.Bind(1, userId);
+    insert.Bind(2, createdAt);
+    insert.Bind(3, correction.pageType);
+    insert.Bind(4, correction.nameId);
+    insert.Bind(5, correction.levelIndex);
+    insert.Bind(6, static_cast<double>(correction.value));
+    int column = 7;
+    for (const auto field : CorrectionCounts) {
+        insert.Bind(column++, correction.*field);
+    }
+    const std::string prerequisites = PrerequisitesText(correction.prerequisites);
+    insert.Bind(column, std::string_view(prerequisites));
+    return Insert(insert, "cannot add research correction");
+}
+
+std::optional<std::int64_t> SqliteReportStore::CountSince(std::int32_t userId, std::int32_t since) {
+    mLastError.clear();
+    const Statement::Use use(*mCountSince);
+    mCountSince->Bind(1, userId);
+    mCountSince->Bind(2, since);
+    if (mCountSince->Step() != SQLITE_ROW) {
+        mLastError = mDatabase.Describe("cannot count reports");
+        return std::nullopt;
+    }
+    return mCountSince->Int64(0);
+}
+
+bool SqliteReportStore::Reports(std::vector<StoredReport>& reports) {
+    mLastError.clear();
+    reports.clear();
+    const Statement::Use use(*mReports);
+    int step = SQLITE_ROW;
+    while ((step = mReports->Step()) == SQLITE_ROW) {
+        reports.push_back(
+            {mReports->Int64(0), mReports->Int(1), mReports->Int(2),
+             FixRequest{mReports->Int(3), mReports->Int(4), mReports->Int(5), mReports->Text(6)}});
+    }
+    if (step != SQLITE_DONE) {
+        mLastError = mDatabase.Describe("cannot read reports");
+        reports.clear();
+        return false;
+    }
+    return true;
+}
+
+bool SqliteReportStore::Corrections(std::vector<StoredCorrection>& corrections) {
+    mLastError.clear();
+    corrections.clear();
+    Statement& query = *mCorrections;
+    const Statement::Use use(query);
+    int step = SQLITE_ROW;
+    while ((step = query.Step()) == SQLITE_ROW) {
+        StoredCorrection stored{query.Int64(0), query.Int(1), query.Int(2), {}};
+        AcademyItemFixRequest& correction = stored.correction;
+        correction.pageType = query.Int(3);
+        correction.nameId = query.Int(4);
+        correction.levelIndex = query.Int(5);
+        correction.value = static_cast<float>(query.Double(6));
+        int column = 7;
+        for (const auto field : CorrectionCounts) {
+            correction.*field = query.Int(column++);
+        }
+        correction.prerequisites = PrerequisitesOf(query.Text(column));
+        corrections.push_back(std::move(stored));
+    }
+    if (step != SQLITE_DONE) {
+        mLastError = mDatabase.Describe("cannot read research corrections");
+        corrections.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace server

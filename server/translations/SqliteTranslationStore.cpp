@@ -1,0 +1,138 @@
+#include "server/translations/SqliteTranslationStore.h"
+
+#include <sqlite3.h>
+
+namespace server {
+
+std::unique_ptr<SqliteTranslationStore> SqliteTranslationStore::Create(Database& database,
+                                                                       std::string& error) {
+    std::unique_ptr<SqliteTranslationStore> store(new SqliteTranslationStore(database));
+    store->mInsert = database.Prepare(
+        "INSERT INTO translations (user_id, created_at, language, section, entry, text) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+        error);
+    store->mCountSince = database.Prepare(
+        "SELECT COUNT(*) FROM translations WHERE user_id = ?1 AND created_at >= ?2", error);
+    store->mAccepted = database.Prepare(
+        "SELECT text FROM translations WHERE language = ?1 AND section = ?2 AND entry = ?3 "
+        "AND hidden = 0 ORDER BY translation_id DESC LIMIT 1",
+        error);
+    store->mAcceptedOf = database.Prepare(
+        "SELECT translation_id, user_id, created_at, language, section, entry, text, hidden "
+        "FROM translations AS t "
+        "WHERE language = ?1 AND hidden = 0 AND translation_id = "
+        "(SELECT MAX(translation_id) FROM translations AS u WHERE u.language = t.language "
+        "AND u.section = t.section AND u.entry = t.entry AND u.hidden = 0) "
+        "ORDER BY section, entry",
+        error);
+    store->mList = database.Prepare(
+        "SELECT translation_id, user_id, created_at, language, "
+        "section, entry, text, hidden FROM translations WHERE ?1 IS NULL OR language = ?1 "
+        "ORDER BY created_at DESC, translation_id DESC",
+        error);
+    store->mHide =
+        database.Prepare("UPDATE translations SET hidden = 1 WHERE translation_id = ?1", error);
+    if (!store->mInsert || !store->mCountSince || !store->mAccepted || !store->mAcceptedOf ||
+        !store->mList || !store->mHide) {
+        return nullptr;
+    }
+    return store;
+}
+
+bool SqliteTranslationStore::Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
+                                 std::string_view text) {
+    mLastError.clear();
+    const Statement::Use use(*mInsert);
+    mInsert->Bind(1, userId);
+    mInsert->Bind(2, createdAt);
+    mInsert->Bind(3, line.language);
+    mInsert->Bind(4, line.section);
+    mInsert->Bind(5, line.entry);
+    mInsert->Bind(6, text);
+    // One statement in autocommit mode is its own transaction, committed when it is done.
+    if (mInsert->Step() != SQLITE_DONE) {
+        mLastError = mDatabase.Describe("cannot add translation");
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::int64_t> SqliteTranslationStore::CountSince(std::int32_t userId,
+                                                               std::int32_t since) {
+    mLastError.clear();
+    const Statement::Use use(*mCountSince);
+    mCountSince->Bind(1, userId);
+    mCountSince->Bind(2, since);
+    if (mCountSince->Step() != SQLITE_ROW) {
+        mLastError = mDatabase.Describe("cannot count translations");
+        return std::nullopt;
+    }
+    return mCountSince->Int64(0);
+}
+
+std::optional<std::string> SqliteTranslationStore::Accepted(const TextLine& line) {
+    mLastError.clear();
+    const Statement::Use use(*mAccepted);
+    mAccepted->Bind(1, line.language);
+    mAccepted->Bind(2, line.section);
+    mAccepted->Bind(3, line.entry);
+    switch (mAccepted->Step()) {
+    case SQLITE_ROW:
+        return mAccepted->Text(0);
+    case SQLITE_DONE:
+        return std::string();
+    default:
+        mLastError = mDatabase.Describe("cannot find translation");
+        return std::nullopt;
+    }
+}
+
+bool SqliteTranslationStore::AcceptedOf(std::int32_t language,
+                                        std::vector<StoredTranslation>& translations) {
+    const Statement::Use use(*mAcceptedOf);
+    mAcceptedOf->Bind(1, language);
+    return ReadAll(*mAcceptedOf, translations);
+}
+
+bool SqliteTranslationStore::List(std::optional<std::int32_t> language,
+                                  std::vector<StoredTranslation>& translations) {
+    const Statement::Use use(*mList);
+    if (language) {
+        mList->Bind(1, *language);
+    }
+    return ReadAll(*mList, translations);
+}
+
+bool SqliteTranslationStore::Hide(std::int64_t id) {
+    mLastError.clear();
+    const Statement::Use use(*mHide);
+    mHide->Bind(1, id);
+    if (mHide->Step() != SQLITE_DONE) {
+        mLastError = mDatabase.Describe("cannot hide translation");
+        return false;
+    }
+    return mDatabase.Changes() > 0;
+}
+
+bool SqliteTranslationStore::ReadAll(Statement& query,
+                                     std::vector<StoredTranslation>& translations) {
+    mLastError.clear();
+    translations.clear();
+    int step = SQLITE_ROW;
+    while ((step = query.Step()) == SQLITE_ROW) {
+        translations.push_back({query.Int64(0),
+                                query.Int(1),
+                                query.Int(2),
+                                {query.Int(3), query.Int(4), query.Int(5)},
+                                query.Text(6),
+                                query.Int(7) != 0});
+    }
+    if (step != SQLITE_DONE) {
+        mLastError = mDatabase.Describe("cannot read translations");
+        translations.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace server

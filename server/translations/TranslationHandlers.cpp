@@ -1,0 +1,83 @@
+#include "server/translations/TranslationHandlers.h"
+
+#include "protocol/messages/ExistTranslate.h"
+#include "protocol/messages/Translate.h"
+#include "server/HourlyQuota.h"
+#include "server/translations/TranslationRules.h"
+
+namespace server {
+
+namespace {
+
+using protocol::EnumBadCommand;
+using protocol::messages::ExistTranslateReply;
+using protocol::messages::ExistTranslateRequest;
+using protocol::messages::TranslateReply;
+using protocol::messages::TranslateRequest;
+
+Outcome StoreFailed(const char* what, Request& request, const FeatureServices& services) {
+    services.logger.Error(std::string(what) + " failed peer=" + request.session.address +
+                          " user=" + std::to_string(request.session.userId) + ": " +
+                          services.translations.LastError());
+    return Outcome::Refuse(EnumBadCommand::InnerError);
+}
+
+Outcome Refuse(const char* what, const std::string& refusal, Request& request,
+               const FeatureServices& services) {
+    services.logger.Debug(std::string(what) + " refused user=" +
+                          std::to_string(request.session.userId) + ": " + refusal);
+    return Outcome::Refuse(EnumBadCommand::BadData);
+}
+
+} // namespace
+
+Outcome HandleTranslate(Request& request, const FeatureServices& services) {
+    const auto translation = TranslateRequest::Read(request.payload);
+    if (!translation) {
+        return Outcome::Malformed();
+    }
+    if (const std::string refusal = RefusalOf(*translation, services.texts); !refusal.empty()) {
+        return Refuse("Translate", refusal, request, services);
+    }
+    const std::int32_t userId = request.session.userId;
+    const auto sent =
+        services.translations.CountSince(userId, HourlyQuota::WindowStart(services.nowSeconds()));
+    if (!sent) {
+        return StoreFailed("Translate", request, services);
+    }
+    if (!HourlyQuota::Allows(*sent, services.config.translationsPerHour)) {
+        return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
+    }
+    const TextLine line{translation->language, translation->section, translation->entry};
+    if (!services.translations.Add(userId, services.nowSeconds(), line, translation->text)) {
+        return StoreFailed("Translate", request, services);
+    }
+    TranslateReply{}.Write(request.reply);
+    return Outcome::Reply();
+}
+
+Outcome HandleExistTranslate(Request& request, const FeatureServices& services) {
+    const auto asked = ExistTranslateRequest::Read(request.payload);
+    if (!asked) {
+        return Outcome::Malformed();
+    }
+    const TextLine line{asked->language, asked->section, asked->entry};
+    if (const std::string refusal = RefusalOf(line, services.texts); !refusal.empty()) {
+        return Refuse("ExistTranslate", refusal, request, services);
+    }
+    auto accepted = services.translations.Accepted(line);
+    if (!accepted) {
+        return StoreFailed("ExistTranslate", request, services);
+    }
+    ExistTranslateReply{std::move(*accepted)}.Write(request.reply);
+    return Outcome::Reply();
+}
+
+void RegisterTranslationHandlers(Dispatcher& dispatcher, const FeatureServices& services) {
+    dispatcher.Register(protocol::EnumRpc::Translate, Dispatcher::Access::LoggedInOnly,
+                        [services](Request& r) { return HandleTranslate(r, services); });
+    dispatcher.Register(protocol::EnumRpc::ExistTranslate, Dispatcher::Access::LoggedInOnly,
+                        [services](Request& r) { return HandleExistTranslate(r, services); });
+}
+
+} // namespace server
