@@ -62,7 +62,9 @@ TEST_F(InstallTest, PutsEveryFileInItsPlace) {
           Case{"share/icons/hicolor/scalable/apps/korvana.svg", false},
           Case{"lib/systemd/system/korvana-lobbyd.service", false},
           Case{"share/doc/korvana-lobbyd/README.md", false},
-          Case{"share/korvana-lobbyd/heroes.json", false}}) {
+          Case{"share/korvana-lobbyd/heroes.json", false},
+          Case{"share/korvana-lobbyd/Text/words_10.txt", false},
+          Case{"share/korvana-lobbyd/Text/jewels_27.txt", false}}) {
         const fs::path path = Prefix() / c.path;
         EXPECT_TRUE(fs::is_regular_file(path)) << c.path;
         EXPECT_EQ(access(path.c_str(), X_OK) == 0, c.program) << c.path;
@@ -99,7 +101,8 @@ TEST_F(InstallTest, TheInstalledServerServesALoginAndStopsOnSigterm) {
     const std::uint16_t port = FreeBasePort();
     ChildProcess server({(Prefix() / "bin/korvana-lobbyd").string(), "--port", std::to_string(port),
                          "--db", (state.path() / "lobby.sqlite").string(), "--heroes-file",
-                         (Prefix() / "share/korvana-lobbyd/heroes.json").string()},
+                         (Prefix() / "share/korvana-lobbyd/heroes.json").string(), "--texts-dir",
+                         (Prefix() / "share/korvana-lobbyd/Text").string()},
                         state.path() / "lobbyd.log");
     TestPeer peer;
     // The server may still be starting: each attempt waits up to two seconds.

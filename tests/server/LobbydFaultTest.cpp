@@ -1,8 +1,11 @@
-// The real korvana-lobbyd under faults: killed mid-write (logins, listings), out of disk space, on
+// The real korvana-lobbyd under faults: killed mid-write (logins, listings, translations), out of
+// disk space, on
 // a read-only file, stopped under load. `make soak` runs the long forms (KORVANA_SOAK set).
 #include "ExchangePeer.h"
 #include "Lobbyd.h"
+#include "protocol/messages/ExistTranslate.h"
 #include "protocol/messages/MarketItemInfo.h"
+#include "protocol/messages/Translate.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -177,6 +180,58 @@ TEST_F(LobbydFaultTest, AcknowledgedOffersSurviveKillsDuringBurstsOfListings) {
     const auto next = seller.List(OfferToList());
     ASSERT_TRUE(next.reply);
     EXPECT_GT(next.reply->uniqueId, highestId) << "no unique id is given twice across kills";
+}
+
+TEST_F(LobbydFaultTest, AcknowledgedTranslationsSurviveKillsDuringBursts) {
+    using namespace protocol::messages;
+    const int rounds = Soak() ? 25 : 3;
+    const int burst = Soak() ? 100 : 30;
+    const auto text = [](int entry) { return "перевод " + std::to_string(entry); };
+    int acknowledged = 0;
+    const auto expectAllFound = [&] {
+        ExchangePeer reader(mPort, "reader");
+        ASSERT_TRUE(reader.Ready());
+        for (int entry = 0; entry < acknowledged; ++entry) {
+            const auto existing =
+                reader.Ask<ExistTranslateReply>(ExistTranslateRequest{30, 0, entry});
+            ASSERT_TRUE(existing.reply) << entry;
+            ASSERT_EQ(existing.reply->text, text(entry));
+        }
+    };
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto lobbyd = Launch({"--translations-per-hour", "100000"});
+        ASSERT_TRUE(lobbyd->WaitListening(3s));
+        expectAllFound();
+        // Entries from the first one not acknowledged on: a peer's requests are served in order,
+        // so the acknowledged ones are the first of those sent.
+        ExchangePeer translator(mPort, "translator");
+        ASSERT_TRUE(translator.Ready());
+        int sent = acknowledged;
+        for (int i = 0; i < burst; ++i, ++sent) {
+            protocol::Writer writer;
+            ASSERT_TRUE((TranslateRequest{30, 0, sent, text(sent)}.Write(writer)));
+            translator.Peer().Send(writer);
+        }
+        std::vector<ReceivedFrame> frames;
+        if (auto first = translator.Peer().Receive()) {
+            frames.push_back(*first);
+        }
+        lobbyd->Signal(SIGKILL);
+        ASSERT_EQ(lobbyd->WaitExit(), 128 + SIGKILL);
+        for (ReceivedFrame& frame : translator.Peer().TakeAll()) {
+            frames.push_back(std::move(frame));
+        }
+        for (const ReceivedFrame& frame : frames) {
+            ASSERT_EQ(frame.type, static_cast<std::int16_t>(TranslateReply::Type));
+            ++acknowledged;
+        }
+        ASSERT_EQ(IntegrityCheck(), "ok");
+    }
+    auto lobbyd = Launch();
+    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    expectAllFound();
+    EXPECT_GT(acknowledged, 0);
 }
 
 TEST_F(LobbydFaultTest, AFullDiskIsAnsweredWithInnerErrorAndLosesNothing) {

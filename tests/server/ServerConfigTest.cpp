@@ -67,7 +67,13 @@ TEST(ServerConfig, FlagsAndEnvironmentSetEveryValue) {
                                "--offer-lifetime-days",
                                "7",
                                "--expired-offer-days",
-                               "2"});
+                               "2",
+                               "--texts-dir",
+                               "/tmp/Text",
+                               "--reports-per-hour",
+                               "4",
+                               "--translations-per-hour",
+                               "8"});
     ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Run) << parsed.error;
     const auto& c = parsed.config;
     EXPECT_EQ(c.bindAddress, "0.0.0.0");
@@ -89,6 +95,72 @@ TEST(ServerConfig, FlagsAndEnvironmentSetEveryValue) {
     EXPECT_EQ(c.bumpCooldownSeconds, 0U);
     EXPECT_EQ(c.offerLifetimeDays, 7U);
     EXPECT_EQ(c.expiredOfferDays, 2U);
+    EXPECT_EQ(c.textsDir, "/tmp/Text");
+    EXPECT_EQ(c.reportsPerHour, 4U);
+    EXPECT_EQ(c.translationsPerHour, 8U);
+}
+
+TEST(ServerConfig, AFirstWordNamesAnOperatorCommandWithItsArguments) {
+    using Kind = server::OperatorCommand::Kind;
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> args;
+        Kind kind;
+        bool json;
+        std::int64_t translationId;
+        std::int32_t language;
+        const char* outputDir;
+        bool overwriteShipped;
+    };
+    const Case cases[] = {
+        {"Reports",
+         {"reports", "--db", "/tmp/x.sqlite"},
+         Kind::ListReports,
+         false,
+         -1,
+         -1,
+         "",
+         false},
+        {"ReportsAsJson", {"reports", "--json"}, Kind::ListReports, true, -1, -1, "", false},
+        {"TranslationsOfALanguage",
+         {"translations", "--language=30", "--json"},
+         Kind::ListTranslations,
+         true,
+         -1,
+         30,
+         "",
+         false},
+        {"Hide", {"hide-translation", "12"}, Kind::HideTranslation, false, 12, -1, "", false},
+        {"Export",
+         {"export-translations", "30", "--out", "/tmp/out", "--texts-dir", "/tmp/Text"},
+         Kind::ExportTranslations,
+         false,
+         -1,
+         30,
+         "/tmp/out",
+         false},
+        {"ExportOverTheShipped",
+         {"export-translations", "0", "--overwrite-shipped", "--out=/tmp/Text"},
+         Kind::ExportTranslations,
+         false,
+         -1,
+         0,
+         "/tmp/Text",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = Parse(c.args);
+        ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Operate) << parsed.error;
+        EXPECT_EQ(parsed.command.kind, c.kind);
+        EXPECT_EQ(parsed.command.json, c.json);
+        EXPECT_EQ(parsed.command.translationId, c.translationId);
+        EXPECT_EQ(parsed.command.language, c.language);
+        EXPECT_EQ(parsed.command.outputDir, c.outputDir);
+        EXPECT_EQ(parsed.command.overwriteShipped, c.overwriteShipped);
+        EXPECT_TRUE(parsed.warnings.empty()) << "a command serves no one: the salt is no matter";
+    }
+    EXPECT_EQ(Parse({"reports", "--db", "/tmp/x.sqlite"}).config.databasePath, "/tmp/x.sqlite");
 }
 
 class ServerConfigSaltFile : public testing::Test {
@@ -205,6 +277,14 @@ TEST(ServerConfig, BadValuesAreRefusedClearly) {
         {"UnknownLevel", {"--log-level", "loud"}, {}, "got 'loud'"},
         {"TooManyPeers", {"--max-peers", "5000"}, {}, "--max-peers"},
         {"EmptyDatabasePath", {"--db="}, {}, "--db expects a file path"},
+        {"UnknownCommand", {"purge"}, {}, "unknown command 'purge'"},
+        {"HideWithoutId", {"hide-translation"}, {}, "hide-translation needs ID"},
+        {"HideOfNoNumber", {"hide-translation", "x1"}, {}, "got 'x1'"},
+        {"ExportOfLanguageFortyThree", {"export-translations", "43", "--out", "o"}, {}, "to 42"},
+        {"ExportWithoutFolder", {"export-translations", "30"}, {}, "needs --out DIR"},
+        {"JsonOfAnotherCommand", {"hide-translation", "1", "--json"}, {}, "'--json'"},
+        {"CommandFlagWithoutCommand", {"--json"}, {}, "unknown option '--json'"},
+        {"ZeroReportsPerHour", {"--reports-per-hour", "0"}, {}, "from 1 to 1000000"},
         {"BadEnvironment",
          {},
          {{"KORVANA_LOBBYD_TIMEOUT_MS", "soon"}},

@@ -21,4 +21,21 @@ protected:
     std::filesystem::path mDatabase = mDir.path() / "lobby.sqlite";
 };
 
+/// The stores open, with two users: what players send needs a sender.
+class StoresWithUsersFixture : public StoresFixture {
+protected:
+    void SetUp() override {
+        mStores = Open();
+        ASSERT_TRUE(mStores);
+        for (const char* device : {"device-a", "device-b"}) {
+            const auto user = mStores->Users().CreateUser(device, "token", 1);
+            ASSERT_TRUE(user);
+            mUsers.push_back(user->userId);
+        }
+    }
+
+    std::unique_ptr<server::SqliteStores> mStores;
+    std::vector<std::int32_t> mUsers;
+};
+
 } // namespace lobbytest

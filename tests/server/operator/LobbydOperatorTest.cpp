@@ -1,0 +1,189 @@
+// The operator's commands of the real korvana-lobbyd on the database of a running server: the
+// lists, and the export of a language's translations into text tables, on a copy of the shipped
+// tables.
+#include "ExchangePeer.h"
+#include "Lobbyd.h"
+#include "OperatorRun.h"
+#include "protocol/messages/AcademyItemFix.h"
+#include "protocol/messages/ExistTranslate.h"
+#include "protocol/messages/Fix.h"
+#include "protocol/messages/Translate.h"
+#include "server/translations/ShippedTexts.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace lobbytest;
+using namespace protocol::messages;
+
+constexpr std::int32_t Russian = 30;
+/// A language the app ships no tables of.
+constexpr std::int32_t Japanese = 22;
+
+class LobbydOperatorTest : public LobbydFixture {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(server::DefaultTextsDir(), mTexts);
+        mLobbyd = Launch({"--texts-dir", mTexts.string()});
+        ASSERT_TRUE(mLobbyd->WaitListening(3s)) << mLobbyd->Log();
+        mPeer = std::make_unique<ExchangePeer>(mPort, "device-a");
+        ASSERT_TRUE(mPeer->Ready());
+    }
+
+    void Translate(const TranslateRequest& translation) {
+        EXPECT_TRUE(mPeer->Ask<TranslateReply>(translation).reply) << translation.text;
+    }
+    OperatorRun Operate(std::vector<std::string> args) {
+        args.insert(args.end(), {"--db", mDatabase.string(), "--texts-dir", mTexts.string()});
+        return RunLobbyd(args, mDir.path());
+    }
+    static server::TextTable Table(const std::filesystem::path& folder, int section,
+                                   std::int32_t language) {
+        std::string error;
+        auto table = server::ReadTable(folder / server::TableFileName(section, language), error);
+        EXPECT_TRUE(table) << error;
+        return table.value_or(server::TextTable{});
+    }
+
+    std::filesystem::path mTexts = mDir.path() / "Text";
+    std::filesystem::path mOut = mDir.path() / "export";
+    std::unique_ptr<Lobbyd> mLobbyd;
+    std::unique_ptr<ExchangePeer> mPeer;
+};
+
+using Changes = std::map<std::pair<int, std::size_t>, std::string>;
+
+/// Where the exported tables of `language` differ from the shipped ones, section by section; every
+/// exported table must have the shipped (or for a language without tables, the English) table's
+/// number of lines.
+Changes Differences(const std::filesystem::path& shipped, const std::filesystem::path& exported,
+                    std::int32_t language) {
+    Changes changes;
+    for (int section = 0; section < server::TextSectionCount; ++section) {
+        SCOPED_TRACE(section);
+        std::string error;
+        const auto name = server::TableFileName(section, language);
+        const auto english =
+            server::ReadTable(shipped / server::TableFileName(section, 10), error).value();
+        const auto before = std::filesystem::exists(shipped / name)
+                                ? server::ReadTable(shipped / name, error).value()
+                                : server::TextTable(english.size());
+        const auto after = server::ReadTable(exported / name, error);
+        if (!after) {
+            ADD_FAILURE() << error;
+            continue;
+        }
+        EXPECT_EQ(after->size(), before.size());
+        for (std::size_t entry = 0; entry < std::min(before.size(), after->size()); ++entry) {
+            if ((*after)[entry] != before[entry]) {
+                changes[{section, entry}] = (*after)[entry];
+            }
+        }
+    }
+    return changes;
+}
+
+TEST_F(LobbydOperatorTest, AnExportChangesExactlyTheLinesWithAcceptedTranslations) {
+    Translate({Russian, 0, 5, "первый"});
+    Translate({Russian, 0, 5, "второй"});
+    Translate({Russian, 1, 3, "Севооборот II"});
+    Translate({Russian, 9, 10, "Шлем"});
+    Translate({Russian, 0, 7, "скрытый"});
+    Translate({15, 0, 5, "Deutsch"});
+    Translate({Japanese, 0, 2, "はい"});
+    ASSERT_EQ(Operate({"hide-translation", "5"}).status, 0);
+
+    const OperatorRun run = Operate({"export-translations", "30", "--out", mOut.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("3 lines changed"), std::string::npos) << run.out;
+    EXPECT_EQ(Differences(mTexts, mOut, Russian),
+              (Changes{{{0, 5}, "второй"}, {{1, 3}, "Севооборот II"}, {{9, 10}, "Шлем"}}));
+
+    std::ifstream reviewFile(mOut / "review_30.txt");
+    const std::string review((std::istreambuf_iterator<char>(reviewFile)),
+                             std::istreambuf_iterator<char>());
+    EXPECT_NE(review.find("words_30.txt line 5: tools/texts/tables/words.json, \"id\": 5, key "
+                          "\"ru\""),
+              std::string::npos)
+        << review;
+    EXPECT_NE(review.find("submitted: второй"), std::string::npos);
+    EXPECT_NE(review.find("items_30.txt line 10: composed by tools/content/names.py"),
+              std::string::npos);
+    EXPECT_EQ(review.find("скрытый"), std::string::npos) << "a hidden translation is no change";
+
+    ASSERT_EQ(Operate({"export-translations", "22", "--out", mOut.string()}).status, 0);
+    EXPECT_EQ(Differences(mTexts, mOut, Japanese), (Changes{{{0, 2}, "はい"}}));
+}
+
+TEST_F(LobbydOperatorTest, AnExportWritesOverTheShippedTablesOnlyWhenAsked) {
+    Translate({Russian, 0, 5, "второй"});
+    const auto shipped = Table(mTexts, 0, Russian);
+    const OperatorRun refused = Operate({"export-translations", "30", "--out", mTexts.string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("--overwrite-shipped"), std::string::npos) << refused.err;
+    EXPECT_EQ(Table(mTexts, 0, Russian), shipped);
+
+    ASSERT_EQ(
+        Operate({"export-translations", "30", "--out", mTexts.string(), "--overwrite-shipped"})
+            .status,
+        0);
+    EXPECT_EQ(Table(mTexts, 0, Russian).at(5), "второй");
+    EXPECT_FALSE(std::filesystem::exists(mTexts / "words_30.txt.tmp"));
+}
+
+TEST_F(LobbydOperatorTest, ReportsAndCorrectionsAreListedNewestFirstAsTextOrJson) {
+    ASSERT_TRUE(mPeer->Ask<FixReply>(FixRequest{15, -1, 10, "line\none \x1B"}).refused)
+        << "an escape is refused";
+    ASSERT_TRUE(mPeer->Ask<FixReply>(FixRequest{15, -1, 10, "first\nsecond"}).reply);
+    protocol::Writer writer;
+    ASSERT_TRUE((AcademyItemFixRequest{.pageType = 3, .prerequisites = {{3, 1, 2}}}.Write(writer)));
+    mPeer->Peer().Send(writer);
+    ASSERT_TRUE(mPeer->Ask<ExistTranslateReply>(ExistTranslateRequest{Russian, 0, 0}).reply);
+
+    const OperatorRun text = Operate({"reports"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("report 1 "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  first\\nsecond\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("prerequisites: 3:1 level 2;"), std::string::npos) << text.out;
+
+    const OperatorRun asJson = Operate({"reports", "--json"});
+    ASSERT_EQ(asJson.status, 0) << asJson.err;
+    const auto list = nlohmann::json::parse(asJson.out);
+    ASSERT_EQ(list.size(), 2U);
+    const auto& report = list[0]["kind"] == "report" ? list[0] : list[1];
+    const auto& correction = list[0]["kind"] == "report" ? list[1] : list[0];
+    EXPECT_EQ(report["text"], "first\nsecond");
+    EXPECT_EQ(report["page"], 15);
+    EXPECT_EQ(correction["page"], 3);
+    EXPECT_EQ(correction["prerequisites"][0]["level"], 2);
+}
+
+TEST_F(LobbydOperatorTest, ACommandOnAMissingDatabaseMakesNone) {
+    const auto missing = mDir.path() / "typo.sqlite";
+    const OperatorRun run = RunLobbyd({"reports", "--db", missing.string()}, mDir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(LobbydOperatorTest, ARestartKeepsEverythingAcknowledged) {
+    ASSERT_TRUE(mPeer->Ask<FixReply>(FixRequest{15, -1, 10, "kept"}).reply);
+    Translate({Russian, 0, 5, "Да"});
+    mPeer.reset();
+    mLobbyd->Signal(SIGTERM);
+    ASSERT_EQ(mLobbyd->WaitExit(), 0);
+
+    mLobbyd = Launch({"--texts-dir", mTexts.string()});
+    ASSERT_TRUE(mLobbyd->WaitListening(3s));
+    ExchangePeer again(mPort, "device-a");
+    ASSERT_TRUE(again.Ready());
+    const auto existing = again.Ask<ExistTranslateReply>(ExistTranslateRequest{Russian, 0, 5});
+    ASSERT_TRUE(existing.reply);
+    EXPECT_EQ(existing.reply->text, "Да");
+    EXPECT_NE(Operate({"reports"}).out.find("  kept\n"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "server/translations/SqliteTranslationStore.h"
+
+#include "StoresFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using server::StoredTranslation;
+using server::TextLine;
+
+constexpr TextLine RussianYes{30, 0, 5};
+constexpr TextLine RussianNo{30, 0, 6};
+constexpr TextLine GermanYes{15, 0, 5};
+
+class SqliteTranslationStoreTest : public lobbytest::StoresWithUsersFixture {
+protected:
+    server::TranslationStore& Translations() { return mStores->Translations(); }
+    void Add(std::int32_t user, std::int32_t at, const TextLine& line, std::string_view text) {
+        ASSERT_TRUE(Translations().Add(user, at, line, text)) << Translations().LastError();
+    }
+    std::vector<StoredTranslation> AcceptedOf(std::int32_t language) {
+        std::vector<StoredTranslation> accepted;
+        EXPECT_TRUE(Translations().AcceptedOf(language, accepted));
+        return accepted;
+    }
+};
+
+TEST_F(SqliteTranslationStoreTest, ALineWithoutTranslationsHasAnEmptyOne) {
+    EXPECT_EQ(Translations().Accepted(RussianYes), "");
+    EXPECT_TRUE(AcceptedOf(30).empty());
+}
+
+TEST_F(SqliteTranslationStoreTest, TheNewestTranslationNotHiddenIsAccepted) {
+    Add(mUsers[0], 100, RussianYes, "Да");
+    Add(mUsers[1], 100, RussianYes, "Ага");
+    Add(mUsers[0], 100, GermanYes, "Ja");
+    EXPECT_EQ(Translations().Accepted(RussianYes), "Ага") << "same second: the later one";
+    EXPECT_EQ(Translations().Accepted(GermanYes), "Ja");
+    EXPECT_EQ(Translations().Accepted(RussianNo), "");
+
+    EXPECT_TRUE(Translations().Hide(2));
+    EXPECT_EQ(Translations().Accepted(RussianYes), "Да");
+    EXPECT_TRUE(Translations().Hide(2)) << "hidden again";
+    EXPECT_TRUE(Translations().Hide(1));
+    EXPECT_EQ(Translations().Accepted(RussianYes), "");
+    EXPECT_FALSE(Translations().Hide(99));
+    EXPECT_EQ(Translations().LastError(), "");
+
+    Add(mUsers[0], 200, RussianYes, "Да!");
+    EXPECT_EQ(Translations().Accepted(RussianYes), "Да!");
+}
+
+TEST_F(SqliteTranslationStoreTest, ALanguagesAcceptedTranslationsComeByLine) {
+    Add(mUsers[0], 100, RussianNo, "Нет");
+    Add(mUsers[0], 100, TextLine{30, 1, 0}, "Севооборот");
+    Add(mUsers[0], 100, RussianYes, "Да");
+    Add(mUsers[1], 200, RussianYes, "Ага");
+    Add(mUsers[1], 200, GermanYes, "Ja");
+    ASSERT_TRUE(Translations().Hide(4));
+    const auto accepted = AcceptedOf(30);
+    ASSERT_EQ(accepted.size(), 3U);
+    EXPECT_EQ(accepted[0].line, RussianYes);
+    EXPECT_EQ(accepted[0].text, "Да");
+    EXPECT_EQ(accepted[0].id, 3);
+    EXPECT_EQ(accepted[1].line, RussianNo);
+    EXPECT_EQ(accepted[2].line, (TextLine{30, 1, 0}));
+
+    std::vector<StoredTranslation> russian;
+    ASSERT_TRUE(Translations().List(30, russian));
+    ASSERT_EQ(russian.size(), 4U) << "hidden ones too";
+    EXPECT_EQ(russian[0].id, 4);
+    EXPECT_TRUE(russian[0].hidden);
+    std::vector<StoredTranslation> all;
+    ASSERT_TRUE(Translations().List(std::nullopt, all));
+    EXPECT_EQ(all.size(), 5U);
+}
+
+TEST_F(SqliteTranslationStoreTest, TheCountTakesOneUsersTranslationsSinceATime) {
+    Add(mUsers[0], 100, RussianYes, "Да");
+    Add(mUsers[0], 200, RussianNo, "Нет");
+    Add(mUsers[1], 200, RussianNo, "Нет");
+    EXPECT_EQ(Translations().CountSince(mUsers[0], 100), 2);
+    EXPECT_EQ(Translations().CountSince(mUsers[0], 101), 1);
+    EXPECT_EQ(Translations().CountSince(mUsers[1], 0), 1);
+}
+
+} // namespace
