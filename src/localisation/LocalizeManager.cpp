@@ -26,13 +26,11 @@ const std::array<QString, LocalizeManager::kSectionCount> LocalizeManager::sAllT
     QStringLiteral("Text/item_sets_"),  QStringLiteral("Text/items_"),
     QStringLiteral("Text/jewels_")};
 
-namespace {
-// Multi-line entries are written with bars in these sections only.
-bool SectionTurnsBarsIntoLineFeeds(int section) {
-    return section == LocalizeManager::WORDS || section == LocalizeManager::ACADEMY ||
-           section == LocalizeManager::FAM_PROPS;
+bool LocalizeManager::HasMultiLineEntries(int section) {
+    return section == WORDS || section == ACADEMY || section == FAM_PROPS;
 }
 
+namespace {
 // One pass over the format: an argument is written as it stands, even when it holds "{0}" or "{1}"
 // itself (a user's text passed in must not be filled a second time).
 QString Formatted(const QString& format, const QString& arg0, const QString* arg1) {
@@ -178,7 +176,7 @@ std::optional<QStringList> LocalizeManager::ReadTable(int lang, int section, boo
 void LocalizeManager::LoadTextAssets(int lang) {
     sLanguage = lang;
     for (int k = 0; k < kSectionCount; ++k) {
-        auto table = ReadTable(lang, k, SectionTurnsBarsIntoLineFeeds(k));
+        auto table = ReadTable(lang, k, HasMultiLineEntries(k));
         if (!table) {
             continue;
         }

@@ -92,6 +92,9 @@ public:
     /// turned to face the other way, so ": " ends the name it follows.
     static QString Compose(const QStringList& parts);
 
+    /// True for the sections whose entries may span lines, written with a bar ('|') for each line
+    /// feed; in the other sections a bar is a bar.
+    static bool HasMultiLineEntries(int section);
     /// Splits a text asset into entries at line feeds; `barsToLineFeeds` turns '|' into line feeds.
     static QStringList ParseTable(const QByteArray& utf8, bool barsToLineFeeds);
 

@@ -8,6 +8,35 @@
 #include "localisation/pages/EngineLanguages.h"
 #include "localisation/pages/TranslateTexts.h"
 
+namespace {
+/// A typed translation as a line of a text table holds it: where entries span lines each line
+/// feed is a bar, elsewhere a space, and no other control character is left (a table line holds
+/// none, and the server refuses them).
+QString TableForm(const QString& typed, int section) {
+    const QChar lineFeed = LocalizeManager::HasMultiLineEntries(section) ? u'|' : u' ';
+    QString line;
+    line.reserve(typed.size());
+    for (const QChar c : typed) {
+        if (c == u'\r') {
+            continue;
+        }
+        if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            line += lineFeed;
+        } else if (c.category() == QChar::Other_Control) {
+            line += u' ';
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+/// A table line as the page shows it: bars become line feeds, as in the English source.
+QString ShownForm(QString line) {
+    return line.replace(u'|', u'\n');
+}
+} // namespace
+
 GuiPageTranslateSection::~GuiPageTranslateSection() {
     if (ConnectionLobbyClient::sTranslatePage == this) {
         ConnectionLobbyClient::sTranslatePage = nullptr;
@@ -87,7 +116,7 @@ void GuiPageTranslateSection::ExistTranslate(const QString& _exist) {
     if (mTextId >= mExistTranslations.size()) {
         return;
     }
-    const QString exist = _exist.isEmpty() ? ShippedText() : _exist;
+    const QString exist = _exist.isEmpty() ? ShippedText() : ShownForm(_exist);
     mExistTranslations[mTextId] = exist;
     engine::SetWidgetText(mExistText, exist);
 }
@@ -98,10 +127,12 @@ void GuiPageTranslateSection::OnTranslateStored() {
 }
 
 void GuiPageTranslateSection::OnTranslate() {
-    const QString text = mInput ? mInput->toPlainText() : QString();
-    if (text.isEmpty() || mTextId >= mTexts.size()) {
+    const QString typed = mInput ? mInput->toPlainText() : QString();
+    if (typed.isEmpty() || mTextId >= mTexts.size()) {
         return;
     }
+    const QString line = TableForm(typed, mSection);
+    const QString text = ShownForm(line);
     // A language without tables (or a shorter table) gets room for the entry.
     while (mLangTexts.size() <= mTextId) {
         mLangTexts.append(QString());
@@ -114,7 +145,7 @@ void GuiPageTranslateSection::OnTranslate() {
         return;
     }
     mProcessInput(false, kBusyText);
-    if (!connection->SendTranslate(mLanguage, mSection, mTextId, text)) {
+    if (!connection->SendTranslate(mLanguage, mSection, mTextId, line)) {
         mProcessInput(true, kBusyText);
         ReportNotSent();
     }

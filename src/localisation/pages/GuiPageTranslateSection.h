@@ -3,7 +3,9 @@
 // showing the English source, the translation that exists now (the newest one players submitted,
 // as the lobby reports it, else the one the app ships, else nothing) and a field for a new one,
 // which is sent to the lobby. It keeps its section, language, position and what it fetched
-// between visits, until the section or the language changes. Offline nothing is fetched or sent:
+// between visits, until the section or the language changes. Translations travel as lines of a
+// text table (a bar for each line feed where entries span lines) and are shown with line feeds,
+// as the English source is. Offline nothing is fetched or sent:
 // a typed translation is kept on the page for this run and the user is told it was not sent.
 #include "engine/Singleton.h"
 #include "gui/GuiPage.h"
@@ -42,7 +44,8 @@ public:
     /// The server's answer for the entry shown: the newest submitted translation, or empty.
     void ExistTranslate(const QString& _exist) override;
     void OnTranslateStored() override;
-    /// The send button: keeps the typed text as the entry's translation and sends it.
+    /// The send button: keeps the typed text as the entry's translation and sends it as a table
+    /// line (in a section without multi-line entries a line feed becomes a space).
     void OnTranslate();
     void OnNext();
     void OnPrev();

@@ -61,10 +61,27 @@ protected:
         Click(buttons[section]);
         ASSERT_EQ(Current(), &Section());
     }
+    /// Logs in and opens section `section` in `language` from the home page, as a player would.
+    void OpenOnline(int language, int section) {
+        Start();
+        OpenTranslate();
+        OpenSection(language, section);
+    }
+    /// Visits section `section` in Russian again by way of another language, which drops what
+    /// the page fetched, so the server is asked afresh.
+    void VisitRussianAgain(int section) {
+        App().PressBack();
+        OpenSection(kSpanish, section);
+        WaitForAnswer();
+        App().PressBack();
+        OpenSection(kRussian, section);
+        WaitForAnswer();
+    }
     /// Waits for the server's answer the page waits for behind the busy overlay.
     void WaitForAnswer() {
         EXPECT_TRUE(OverlayShows(kBusy)) << "the server is asked behind the busy overlay";
         ASSERT_TRUE(WaitUntil([this] { return !OverlayShown(); }, "the server's answer"));
+        EXPECT_FALSE(DialogOpen()) << "the server answered, not with an error";
     }
     /// Steps forward to entry `entry`, taking each answer on the way.
     void StepTo(int entry) {
@@ -155,6 +172,115 @@ TEST_F(TranslateAppTest, BackFromTheSectionPageReturnsThroughTheLanguagePage) {
     EXPECT_EQ(Current(), home);
 }
 
+/// The existing translation of entry 0 when the server knows none.
+struct ExistCase {
+    std::string name;
+    int language;
+    int section;
+    /// Falls back to the shipped table's entry 0; else nothing is shown.
+    bool shipped;
+};
+
+class TranslateExistTest : public TranslateAppTest,
+                           public testing::WithParamInterface<ExistCase> {};
+
+TEST_P(TranslateExistTest, AnEmptyReplyShowsTheShippedLineOrNothing) {
+    const ExistCase& c = GetParam();
+    OpenOnline(c.language, c.section);
+    EXPECT_EQ(Section().mTextId, 0);
+    EXPECT_EQ(Source(), LocalizeManager::GetAllTexts(c.section).front().toStdString());
+    EXPECT_FALSE(Shown(Section().mButtonPrev));
+    EXPECT_TRUE(Shown(Section().mButtonNext));
+    WaitForAnswer();
+    const std::string expected =
+        c.shipped ? LocalizeManager::GetAllTexts(c.language, c.section).front().toStdString()
+                  : std::string();
+    EXPECT_EQ(Exist(), expected);
+    if (c.shipped) {
+        EXPECT_FALSE(expected.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslateExistTest,
+    testing::Values(ExistCase{"RussianWords", kRussian, LocalizeManager::WORDS, true},
+                    ExistCase{"RussianHeroes", kRussian, LocalizeManager::HEROES, true},
+                    ExistCase{"JapaneseHasNoTables", kJapanese, LocalizeManager::WORDS, false},
+                    ExistCase{"UnknownHasNoTables", 42, LocalizeManager::ITEMS, false}),
+    CaseName());
+
+TEST_F(TranslateAppTest, SendingEntryFiveMovesToSixAndReturningAsksNothing) {
+    OpenOnline(kRussian, LocalizeManager::WORDS);
+    WaitForAnswer();
+    StepTo(5);
+    const QString text = QStringLiteral("Мой перевод пятой строки");
+    Type(text);
+    Send();
+    WaitForAnswer();
+    EXPECT_EQ(Section().mTextId, 6) << "the acknowledgement steps on";
+    EXPECT_TRUE(Section().mInput->toPlainText().isEmpty());
+
+    Click(Section().mButtonPrev);
+    EXPECT_FALSE(OverlayShown()) << "the sent text is known: nothing is asked";
+    EXPECT_EQ(Section().mTextId, 5);
+    EXPECT_EQ(Exist(), text.toStdString());
+
+    // The server keeps it under Russian, words, entry 5.
+    VisitRussianAgain(LocalizeManager::WORDS);
+    EXPECT_EQ(Section().mTextId, 5);
+    EXPECT_EQ(Exist(), text.toStdString());
+}
+
+/// A typed translation of several lines, as the server keeps it and the page shows it again.
+struct LinesCase {
+    std::string name;
+    int section;
+    std::string shownAgain;
+};
+
+class TranslateLinesTest : public TranslateAppTest,
+                           public testing::WithParamInterface<LinesCase> {};
+
+TEST_P(TranslateLinesTest, ALineFeedTravelsInTheTablesForm) {
+    const LinesCase& c = GetParam();
+    OpenOnline(kRussian, c.section);
+    WaitForAnswer();
+    Type(QStringLiteral("Первая\r\nвторая\tстрока"));
+    Send();
+    WaitForAnswer();
+    ASSERT_EQ(Section().mTextId, 1) << "the server kept it";
+    Click(Section().mButtonPrev);
+    EXPECT_EQ(Exist(), c.shownAgain) << "as kept on the page";
+
+    VisitRussianAgain(c.section);
+    EXPECT_EQ(Exist(), c.shownAgain) << "as the server answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, TranslateLinesTest,
+                         testing::Values(LinesCase{"WordsKeepTheLineBreak", LocalizeManager::WORDS,
+                                                   "Первая\nвторая строка"},
+                                         LinesCase{"HeroNamesHaveOneLine", LocalizeManager::HEROES,
+                                                   "Первая вторая строка"}),
+                         CaseName());
+
+TEST_F(TranslateAppTest, ChangingOnlyTheLanguageKeepsTheEntryAndAsksAgain) {
+    OpenOnline(kRussian, LocalizeManager::WORDS);
+    WaitForAnswer();
+    StepTo(4);
+    App().PressBack();
+    OpenSection(kSpanish, LocalizeManager::WORDS);
+    EXPECT_EQ(Section().mTextId, 4);
+    WaitForAnswer();
+    EXPECT_EQ(Exist(),
+              LocalizeManager::GetAllTexts(kSpanish, LocalizeManager::WORDS)[4].toStdString());
+
+    // A new section starts at its first entry.
+    App().PressBack();
+    OpenSection(kSpanish, LocalizeManager::HEROES);
+    EXPECT_EQ(Section().mTextId, 0);
+    WaitForAnswer();
+}
+
 TEST_F(TranslateAppTest, TheLastEntryHidesNextAndTheFirstHidesPrevious) {
     Start(false);
     OpenTranslate();
@@ -193,6 +319,15 @@ TEST_F(TranslateAppTest, OfflineTheTextIsKeptAndTheUserToldItWasNotSent) {
     Click(Section().mButtonNext);
     Click(Section().mButtonPrev);
     EXPECT_EQ(Exist(), text.toStdString()) << "kept on the page for this run";
+}
+
+TEST_F(TranslateAppTest, AnEmptyFieldSendsNothing) {
+    OpenOnline(kRussian, LocalizeManager::WORDS);
+    WaitForAnswer();
+    Send();
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(Section().mTextId, 0);
 }
 
 } // namespace
