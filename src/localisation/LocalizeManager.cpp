@@ -247,6 +247,13 @@ QStringList LocalizeManager::GetAllTexts(int lang, int section) {
     if (lang == sLanguage) {
         return sAllTexts[static_cast<std::size_t>(section)];
     }
+    return ReadAllTexts(lang, section);
+}
+
+QStringList LocalizeManager::ReadAllTexts(int lang, int section) {
+    if (section < 0 || section >= kSectionCount) {
+        return {};
+    }
     return ReadTable(lang, section, true).value_or(QStringList());
 }
 

@@ -75,6 +75,9 @@ public:
     static QStringList GetAllTexts(int section);
     /// The table of `section` in language `lang`, the same way.
     static QStringList GetAllTexts(int lang, int section);
+    /// The table of `section` in language `lang` read afresh even when it is the loaded one, so
+    /// as written (the loaded Arabic tables are shaped for display).
+    static QStringList ReadAllTexts(int lang, int section);
     /// The whole text of the asset "Text/" + name + loaded language id, or nothing.
     static std::optional<QString> LoadInfoAssets(const QString& name);
 

@@ -66,7 +66,11 @@ void GuiPageTranslateSection::Select(int _section, int _lang) {
     }
     if (reload) {
         mTexts = LocalizeManager::GetAllTexts(mSection);
-        mLangTexts = LocalizeManager::GetAllTexts(mLanguage, mSection);
+        // The loaded Arabic tables are shaped for display; the page shows texts as written, as
+        // players type them and the server keeps them.
+        mLangTexts = mLanguage == LocalizeManager::kArabic
+                         ? LocalizeManager::ReadAllTexts(mLanguage, mSection)
+                         : LocalizeManager::GetAllTexts(mLanguage, mSection);
         mExistTranslations = QStringList(mTexts.size(), QString());
     }
     engine::SetShown(mButtonPrev, mTextId > 0);

@@ -177,8 +177,10 @@ struct ExistCase {
     std::string name;
     int language;
     int section;
-    /// Falls back to the shipped table's entry 0; else nothing is shown.
+    /// Falls back to the shipped table's entry 0 as written; else nothing is shown.
     bool shipped;
+    /// The app's own language meanwhile.
+    int appLanguage = LocalizeManager::kEnglish;
 };
 
 class TranslateExistTest : public TranslateAppTest,
@@ -186,18 +188,26 @@ class TranslateExistTest : public TranslateAppTest,
 
 TEST_P(TranslateExistTest, AnEmptyReplyShowsTheShippedLineOrNothing) {
     const ExistCase& c = GetParam();
-    OpenOnline(c.language, c.section);
+    Start();
+    Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(c.appLanguage));
+    OpenTranslate();
+    OpenSection(c.language, c.section);
     EXPECT_EQ(Section().mTextId, 0);
     EXPECT_EQ(Source(), LocalizeManager::GetAllTexts(c.section).front().toStdString());
     EXPECT_FALSE(Shown(Section().mButtonPrev));
     EXPECT_TRUE(Shown(Section().mButtonNext));
     WaitForAnswer();
     const std::string expected =
-        c.shipped ? LocalizeManager::GetAllTexts(c.language, c.section).front().toStdString()
+        c.shipped ? LocalizeManager::ReadAllTexts(c.language, c.section).front().toStdString()
                   : std::string();
     EXPECT_EQ(Exist(), expected);
     if (c.shipped) {
         EXPECT_FALSE(expected.empty());
+    }
+    if (c.language == c.appLanguage) {
+        EXPECT_NE(expected,
+                  LocalizeManager::GetAllTexts(c.language, c.section).front().toStdString())
+            << "the loaded table reads otherwise";
     }
 }
 
@@ -206,7 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ExistCase{"RussianWords", kRussian, LocalizeManager::WORDS, true},
                     ExistCase{"RussianHeroes", kRussian, LocalizeManager::HEROES, true},
                     ExistCase{"JapaneseHasNoTables", kJapanese, LocalizeManager::WORDS, false},
-                    ExistCase{"UnknownHasNoTables", 42, LocalizeManager::ITEMS, false}),
+                    ExistCase{"UnknownHasNoTables", 42, LocalizeManager::ITEMS, false},
+                    // Not the loaded table, which is shaped for display.
+                    ExistCase{"ArabicWhileArabicIsLoaded", LocalizeManager::kArabic,
+                              LocalizeManager::WORDS, true, LocalizeManager::kArabic}),
     CaseName());
 
 TEST_F(TranslateAppTest, SendingEntryFiveMovesToSixAndReturningAsksNothing) {
