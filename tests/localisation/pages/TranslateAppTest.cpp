@@ -276,6 +276,21 @@ INSTANTIATE_TEST_SUITE_P(Sections, TranslateLinesTest,
                                                    "Первая вторая строка"}),
                          CaseName());
 
+TEST_F(TranslateAppTest, ATranslationTheServerRefusesStaysOnItsEntry) {
+    OpenOnline(kRussian, LocalizeManager::WORDS);
+    WaitForAnswer();
+    const QString tooLong(1001, u'a');
+    Type(tooLong);
+    Send();
+    ASSERT_TRUE(WaitUntil([this] { return DialogOpen(); }, "the server's refusal"));
+    EXPECT_TRUE(DialogShows(83));
+    EXPECT_FALSE(OverlayShown());
+    Click(Dialog().mOkButton);
+    EXPECT_EQ(Current(), &Section());
+    EXPECT_EQ(Section().mTextId, 0);
+    EXPECT_EQ(Section().mInput->toPlainText(), tooLong) << "the text stays to be shortened";
+}
+
 TEST_F(TranslateAppTest, ChangingOnlyTheLanguageKeepsTheEntryAndAsksAgain) {
     OpenOnline(kRussian, LocalizeManager::WORDS);
     WaitForAnswer();
