@@ -75,15 +75,27 @@ void GuiPageTranslateSection::Select(int _section, int _lang) {
     }
     engine::SetShown(mButtonPrev, mTextId > 0);
     engine::SetShown(mButtonNext, mTextId < mTexts.size() - 1);
+    ShowHeading();
+    // Selected before the entry is shown: selecting a page takes the busy overlay down, and the
+    // overlay must stay up while the server is asked.
+    GuiPage::Select(mLanguagePage);
+    InitTexts();
+}
+
+void GuiPageTranslateSection::Update() {
+    GuiPage::Update();
+    if (mHeadingLanguage != LocalizeManager::sLanguage) {
+        ShowHeading();
+    }
+}
+
+void GuiPageTranslateSection::ShowHeading() {
+    mHeadingLanguage = LocalizeManager::sLanguage;
     if (mHeading) {
         mHeading->setText(LocalizeManager::Compose(
             {EngineLanguages::Name(mLanguage), QStringLiteral(" · "),
              LocalizeManager::GetText(TranslateTexts::SectionName(mSection))}));
     }
-    // Selected before the entry is shown: selecting a page takes the busy overlay down, and the
-    // overlay must stay up while the server is asked.
-    GuiPage::Select(mLanguagePage);
-    InitTexts();
 }
 
 void GuiPageTranslateSection::InitTexts() {

@@ -5,8 +5,8 @@
 // which is sent to the lobby. It keeps its section, language, position and what it fetched
 // between visits, until the section or the language changes. Translations travel as lines of a
 // text table (a bar for each line feed where entries span lines) and are shown with line feeds,
-// as the English source is. Offline nothing is fetched or sent:
-// a typed translation is kept on the page for this run and the user is told it was not sent.
+// as the English source is. Offline nothing is fetched or sent: a typed translation is kept on
+// the page for this run and the user is told it was not sent.
 #include "engine/Singleton.h"
 #include "gui/GuiPage.h"
 #include "lobby/TranslatePage.h"
@@ -33,6 +33,8 @@ public:
     /// Becomes the page the lobby's translation answers go to.
     void Init() override;
     QString GetTitleText() override;
+    /// Per-frame step: the heading follows a change of the app's language.
+    void Update() override;
     using GuiPage::Select;
     /// Shows entry by entry section `_section` (0 to 10) translated into language `_lang`: a new
     /// section starts at its first entry, a new language keeps the position; either drops what
@@ -76,9 +78,13 @@ public:
     qint32 mLanguage = -1;
     /// Existing translations fetched in this visit, one per English entry; empty: not fetched.
     QStringList mExistTranslations;
+    /// The app's language the heading was written in.
+    int mHeadingLanguage = -1;
 
 private:
     bool IsLast() const { return mTextId >= mTexts.size() - 1; }
+    /// The language and the section's name, in the app's language.
+    void ShowHeading();
     void ShowPosition();
     /// Tells the user that the typed translation was kept here but not sent.
     void ReportNotSent();

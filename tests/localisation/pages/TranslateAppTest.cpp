@@ -309,6 +309,18 @@ TEST_F(TranslateAppTest, ChangingOnlyTheLanguageKeepsTheEntryAndAsksAgain) {
     WaitForAnswer();
 }
 
+TEST_F(TranslateAppTest, TheHeadingNamesLanguageAndSectionInTheAppsLanguage) {
+    Start(false);
+    OpenTranslate();
+    OpenSection(kRussian, LocalizeManager::HEROES);
+    const auto heading = [] { return Section().mHeading->text().toStdString(); };
+    EXPECT_EQ(heading(), "Russian · Heroes");
+    Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(15));
+    App().Frame();
+    EXPECT_EQ(heading(), "Russian · Helden");
+    EXPECT_EQ(Section().mTextId, 0) << "the app's language is not the one translated into";
+}
+
 TEST_F(TranslateAppTest, TheLastEntryHidesNextAndTheFirstHidesPrevious) {
     Start(false);
     OpenTranslate();
