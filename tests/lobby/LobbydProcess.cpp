@@ -42,8 +42,8 @@ bool LobbydProcess::Restart() {
 bool LobbydProcess::Launch() {
     mLogStart = Log().size();
     mProcess.setArguments({"--bind", "127.0.0.1", "--port", QString::number(mBasePort), "--db",
-                           mDirectory.filePath(QStringLiteral("lobby.sqlite")), "--salt", mSalt,
-                           "--timeout-ms", QString::number(mTimeoutMs), "--rate-limit", "0"});
+                           DatabasePath(), "--salt", mSalt, "--timeout-ms",
+                           QString::number(mTimeoutMs), "--rate-limit", "0"});
     mProcess.start();
     if (!mProcess.waitForStarted(kStartLimitMs)) {
         return false;

@@ -28,6 +28,8 @@ public:
     void Terminate();
 
     std::uint16_t BasePort() const { return mBasePort; }
+    /// The server's database file (operator commands work on it).
+    QString DatabasePath() const { return mDirectory.filePath(QStringLiteral("lobby.sqlite")); }
     /// Everything the server logged, over all its starts.
     QString Log() const;
     /// What the server logged since its last start.
