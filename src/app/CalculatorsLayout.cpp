@@ -59,30 +59,6 @@ QLineEdit* NewCountField(SceneBuilder& scene, QWidget* parent, std::function<voi
     return field;
 }
 
-/// A label showing words entry `textId` formatted with `argument` ("Tier {0}"), following the
-/// language.
-class FormattedText : public engine::Behaviour {
-public:
-    FormattedText(QLabel* label, int textId, QString argument)
-        : mLabel(label), mTextId(textId), mArgument(std::move(argument)) {
-        engine::FrameLoop::Instance().Add(this);
-    }
-    bool IsActive() const override { return mLabel && engine::IsShownInScene(mLabel); }
-    void Update() override {
-        if (mLanguage != LocalizeManager::sLanguage) {
-            mLanguage = LocalizeManager::sLanguage;
-            LocalizeManager::FixArabic(mLabel,
-                                       LocalizeManager::GetText(mTextId).replace("{0}", mArgument));
-        }
-    }
-
-private:
-    QPointer<QLabel> mLabel;
-    int mTextId;
-    QString mArgument;
-    int mLanguage = -1;
-};
-
 QWidget* BuildBoostBar(SceneBuilder& scene, QWidget* object, GuiPageCalcArmy* page) {
     auto* bar = new QWidget(object);
     bar->setObjectName("BoostBar");

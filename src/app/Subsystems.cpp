@@ -4,6 +4,7 @@
 #include "app/ArenaLayout.h"
 #include "app/CalculatorsLayout.h"
 #include "app/DialogLayout.h"
+#include "app/ExchangeSellerLayout.h"
 #include "app/FamiliarsLayout.h"
 #include "app/FixLayout.h"
 #include "app/HeroesLayout.h"
@@ -21,6 +22,7 @@ std::span<const Subsystem> Subsystems() {
         {BuildAcademyPages, AddAcademyShots},
         {BuildCalculatorsPages, AddCalculatorsShots},
         {BuildSavesPages, AddSavesShots},
+        {BuildExchangeSellerPages, AddExchangeSellerShots},
         {BuildArenaPages, AddArenaShots},
         {BuildFixPages, AddFixShots},
         // Opened over the pages above, from the frame's translate button.

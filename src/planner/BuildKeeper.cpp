@@ -4,6 +4,7 @@
 #include "gui/GuiPageWithFilter.h"
 #include "gui/PageRegistry.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/OwnBuild.h"
 #include "planner/model/FilterText.h"
 #include "shell/GameManager.h"
 
@@ -79,9 +80,9 @@ void BuildKeeper::Restore(const PageRegistry& registry) {
 BuildKeeper::Build BuildKeeper::Current() const {
     Build build;
     for (GuiPageWithFilter* planner : mRegistry->Planners()) {
-        build.mCodes.push_back(planner->mCodeString);
+        build.mCodes.push_back(OwnBuild::CodeOf(*planner));
     }
-    const Filter filter = GuiFilterPanel::CurrentFilter();
+    const Filter filter = OwnBuild::FilterOf(GuiFilterPanel::CurrentFilter());
     build.mFilter = FilterToText(filter);
     build.mSwitches = SwitchesOf(filter.mSwitches);
     return build;

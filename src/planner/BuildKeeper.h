@@ -4,7 +4,8 @@
 // (Build_..., apart from the save slots). A change is written once it has rested for a moment,
 // so a crash or a forced exit costs at most that moment; the exits write at once. At start the
 // kept build is put back before anything else is shown. Planners take part through the page
-// registry, each under its save-slot prefix (Build_SW_Code for the wardrobe). Main thread only.
+// registry, each under its save-slot prefix (Build_SW_Code for the wardrobe). While a planner
+// shows an exchange offer, the keeper keeps the player's own build (OwnBuild). Main thread only.
 #include "engine/FrameLoop.h"
 #include "planner/model/Filter.h"
 

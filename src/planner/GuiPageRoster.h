@@ -12,6 +12,7 @@
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/GuiTileGrid.h"
+#include "planner/OwnBuild.h"
 #include "planner/RosterOfferEditor.h"
 #include "planner/RosterPlanner.h"
 #include "planner/RosterTile.h"
@@ -50,11 +51,12 @@ public:
     }
     QString GetFixInfo() override { return GuiPageFix::About(mType, GetTitleText()); }
     bool HasFixButton() override { return true; }
-    bool IsNotSaveLoad() override { return false; }
+    /// A read-only offer cannot be saved or loaded.
+    bool IsNotSaveLoad() override { return mIsForMarket && !mIsCanEdit; }
 
-    /// Opened from the left panel: normal mode, editing allowed.
+    /// Opened from the left panel: normal mode with the player's own build, editing allowed.
     void SelectFromGui(GuiPage* _prevPage) override {
-        mIsForMarket = false;
+        LeaveMarket();
         mIsCanEdit = true;
         Select(_prevPage);
     }
@@ -81,13 +83,15 @@ public:
             RecalcPropertiesPrivate();
         }
     }
-    /// In market mode back to the offer; otherwise the question whether to leave the app.
+    /// In market mode back to the offer, with the player's own build back in the planner;
+    /// otherwise the question whether to leave the app.
     void SelectPrevPage() override {
         if (!mIsForMarket || !mPrevPage) {
             GuiWindow::Instance->AskToLeave();
             return;
         }
         Unselect(true);
+        LeaveMarket();
         mPrevPage->Select(nullptr);
     }
 
@@ -119,8 +123,10 @@ public:
     bool HasItems(const QString& code) const { return mModel.HasItems(code); }
 
     /// Opens the planner on an offer's `code` for the exchange: the filter list emptied, only the
-    /// offer's entries included, no locks; read-only unless `canEdit`.
+    /// offer's entries included, no locks; read-only unless `canEdit`. The player's own build is
+    /// set aside until the planner leaves market mode.
     void SelectForMarket(const QString& code, bool canEdit, GuiPage* prevPage) {
+        OwnBuild::Keep(*this);
         mPrevPage = prevPage;
         mIsForMarket = true;
         mIsCanEdit = canEdit;
@@ -129,13 +135,16 @@ public:
         PrepareMarket();
         CodeApply(code);
     }
-    /// The save-to-offer button: over the offer page, hands the code to it.
+    /// The save-to-offer button: over the offer page, hands the code to it; the player's own
+    /// build is back in the planner.
     void OnSaveMarket() {
         if (!sOfferEditor || !mPrevPage || mPrevPage != sOfferEditor->OfferPage()) {
             return;
         }
         Unselect(true);
-        SaveToOffer(*sOfferEditor, mCodeString);
+        const QString code = mCodeString;
+        LeaveMarket();
+        SaveToOffer(*sOfferEditor, code);
     }
 
     /// A tap on `tile`: its entry's detail page.
@@ -186,6 +195,12 @@ protected:
     virtual void SaveToOffer(RosterOfferEditor& editor, const QString& code) = 0;
 
 private:
+    /// Normal mode again, with the player's own build back.
+    void LeaveMarket() {
+        mIsForMarket = false;
+        OwnBuild::Restore(*this);
+    }
+
     /// The tiles in ranking order.
     void ShowOrder() {
         if (!mGrid) {

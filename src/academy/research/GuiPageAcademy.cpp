@@ -10,6 +10,7 @@
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/OwnBuild.h"
 #include "planner/model/PropertyText.h"
 
 using engine::SetShown;
@@ -83,12 +84,28 @@ void GuiPageAcademy::Select(GuiPage* _prevPage) {
 }
 
 void GuiPageAcademy::SelectFromGui(GuiPage* _prevPage) {
-    mState.mIsForMarket = false;
+    LeaveMarket();
     mState.mIsCanEdit = true;
     Select(_prevPage);
 }
 
+void GuiPageAcademy::LeaveMarket() {
+    mState.mIsForMarket = false;
+    OwnBuild::Restore(*this);
+}
+
+void GuiPageAcademy::SelectPrevPage() {
+    if (!mState.mIsForMarket || !mPrevPage) {
+        GuiPageWithFilter::SelectPrevPage();
+        return;
+    }
+    Unselect(true);
+    LeaveMarket();
+    mPrevPage->Select(nullptr);
+}
+
 void GuiPageAcademy::SelectForMarket(const QString& code, bool canEdit, GuiPage* prevPage) {
+    OwnBuild::Keep(*this);
     mPrevPage = prevPage;
     mState.mIsForMarket = true;
     mState.mIsCanEdit = canEdit;
@@ -103,7 +120,9 @@ void GuiPageAcademy::OnSaveMarket() {
         return;
     }
     Unselect(true);
-    sOfferEditor->SelectFromAcademy(mCodeString);
+    const QString code = mCodeString;
+    LeaveMarket();
+    sOfferEditor->SelectFromAcademy(code);
 }
 
 void GuiPageAcademy::Unselect(bool _isRealUnselect) {

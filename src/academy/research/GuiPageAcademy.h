@@ -38,13 +38,16 @@ public:
     /// "Academy".
     QString GetFixInfo() override;
     void Select(GuiPage* _prevPage) override;
-    /// Opened from the left panel: normal mode, editing allowed.
+    /// Opened from the left panel: normal mode with the player's own research, editing allowed.
     void SelectFromGui(GuiPage* _prevPage) override;
+    /// In market mode back to the offer page, with the player's own research back.
+    void SelectPrevPage() override;
     void Unselect(bool _isRealUnselect) override;
     void ApplyFilter() override;
     void RecalcProperties(Totals& totals) override;
 
-    /// Opens the academy on an exchange offer's `code`: read-only unless `canEdit`.
+    /// Opens the academy on an exchange offer's `code`: read-only unless `canEdit`. The player's
+    /// own research is set aside until the academy leaves market mode.
     void SelectForMarket(const QString& code, bool canEdit, GuiPage* prevPage);
     /// The market mode's save button: the code goes back to the offer page behind.
     void OnSaveMarket();
@@ -68,6 +71,8 @@ public:
     std::function<double()> mResearchSpeedTotal;
 
 private:
+    /// Normal mode again, with the player's own research back.
+    void LeaveMarket();
     /// After every change of the model: the buttons' markers, the section pages' cards.
     void ShowLevels() const;
 };

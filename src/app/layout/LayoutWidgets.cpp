@@ -9,6 +9,7 @@
 #include "gui/GuiLevelSlider.h"
 #include "gui/GuiSound.h"
 #include "gui/QualityHelper.h"
+#include "localisation/LocalizeManager.h"
 #include "planner/GuiBonusList.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/GuiPageDetail.h"
@@ -26,6 +27,23 @@
 #include <QSlider>
 #include <QStyle>
 #include <QSvgRenderer>
+
+FormattedText::FormattedText(QLabel* label, int textId, QString argument)
+    : mLabel(label), mTextId(textId), mArgument(std::move(argument)) {
+    engine::FrameLoop::Instance().Add(this);
+}
+
+bool FormattedText::IsActive() const {
+    return mLabel && engine::IsShownInScene(mLabel);
+}
+
+void FormattedText::Update() {
+    if (mLanguage != LocalizeManager::sLanguage) {
+        mLanguage = LocalizeManager::sLanguage;
+        LocalizeManager::FixArabic(mLabel,
+                                   LocalizeManager::GetText(mTextId).replace("{0}", mArgument));
+    }
+}
 
 QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap) {
     auto* label = new QLabel(parent);

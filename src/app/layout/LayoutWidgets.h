@@ -3,6 +3,8 @@
 // them, a click that sounds, a scrolling list whose rows stand above a closing stretch, quality
 // toggle rows, framed pictures with a lock badge (and a veil), the bonus lines of a detail page,
 // the detail page itself, and a page that keeps clear of the filter panel.
+#include "engine/FrameLoop.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QLabel>
@@ -41,6 +43,21 @@ BrowseButtons NewBrowseButtons(SceneBuilder& scene, QWidget* parent, std::functi
 /// A horizontal slider over `minimum`..`maximum`. It runs left to right in every language: the
 /// style sheet fills the groove on the handle's left.
 class QSlider* NewSlider(QWidget* parent, int minimum, int maximum);
+
+/// A label showing words entry `textId` formatted with `argument` ("Tier {0}"), following the
+/// language; registered with the frame loop while it lives.
+class FormattedText : public engine::Behaviour {
+public:
+    FormattedText(QLabel* label, int textId, QString argument);
+    bool IsActive() const override;
+    void Update() override;
+
+private:
+    QPointer<QLabel> mLabel;
+    int mTextId;
+    QString mArgument;
+    int mLanguage = -1;
+};
 
 /// `action` runs on every click of `button`, after the click sound.
 void Clicked(QAbstractButton* button, std::function<void()> action);

@@ -2,6 +2,14 @@
 
 #include "planner/wardrobe/EquipmentPlanner.h"
 
+GuiEquipmentViewHelper::~GuiEquipmentViewHelper() {
+    // Later, not now: the view may be destroyed from a click on one of its own buttons.
+    if (mRoot) {
+        mRoot->hide();
+        mRoot->deleteLater();
+    }
+}
+
 bool GuiEquipmentViewHelper::CodeApply(const QString& code, bool isForEdit) {
     const std::optional<EquipmentCode::Slots> parsed =
         EquipmentPlanner::sCurrent->Model().GetItemsFromCode(code);

@@ -9,6 +9,7 @@
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/OwnBuild.h"
 #include "planner/wardrobe/EquipmentOfferEditor.h"
 #include "planner/wardrobe/GuiEquipmentViewHelper.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
@@ -51,9 +52,8 @@ QString GuiPageWardrobe::GetFixInfo() {
 }
 
 void GuiPageWardrobe::SelectFromGui(GuiPage* _prevPage) {
-    mIsForMarket = false;
+    LeaveMarket();
     mIsCanEdit = true;
-    mMarketHelper = nullptr;
     if (mLevelSlider) {
         mLevelSlider->Init();
     }
@@ -102,8 +102,16 @@ void GuiPageWardrobe::SelectPrevPage() {
     }
     if (IsOverOfferPage()) {
         Unselect(true);
-        sOfferEditor->CancelFromEquipment(mMarketHelper);
+        GuiEquipmentViewHelper* view = mMarketHelper;
+        LeaveMarket();
+        sOfferEditor->CancelFromEquipment(view);
     }
+}
+
+void GuiPageWardrobe::LeaveMarket() {
+    mIsForMarket = false;
+    mMarketHelper = nullptr;
+    OwnBuild::Restore(*this);
 }
 
 void GuiPageWardrobe::Update() {
@@ -181,8 +189,9 @@ void GuiPageWardrobe::OnSaveMarket() {
     }
     Unselect(true);
     GuiEquipmentViewHelper* view = mMarketHelper;
-    mMarketHelper = nullptr;
-    sOfferEditor->SelectFromEquipment(view, mCodeString);
+    const QString code = mCodeString;
+    LeaveMarket();
+    sOfferEditor->SelectFromEquipment(view, code);
 }
 
 std::optional<EquipmentCode::Slots> GuiPageWardrobe::GetItemsFromCode(const QString& code) const {
@@ -199,6 +208,7 @@ Jewel* GuiPageWardrobe::JewelOfKind(int kind) const {
 
 void GuiPageWardrobe::SelectForMarket(GuiEquipmentViewHelper* view, bool canEdit,
                                       GuiPage* prevPage) {
+    OwnBuild::Keep(*this);
     mMarketHelper = view;
     mPrevPage = prevPage;
     mIsForMarket = true;

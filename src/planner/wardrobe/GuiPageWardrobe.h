@@ -57,12 +57,14 @@ public:
     bool IsFilterShowOnStart() override { return !mIsForMarket; }
     bool HasFixButton() override { return !mIsForMarket; }
     QString GetFixInfo() override;
-    /// Opened from the left panel (or at start): normal mode, editing allowed.
+    /// Opened from the left panel (or at start): normal mode with the player's own equipment,
+    /// editing allowed.
     void SelectFromGui(GuiPage* _prevPage) override;
     void Select(GuiPage* _prevPage) override;
     void Unselect(bool _isRealUnselect) override;
     /// Outside market mode: asks whether to leave the app. In market mode over the offer page:
-    /// back to the offer without a result; over any other page: nothing.
+    /// back to the offer without a result (the player's own equipment back); over any other page:
+    /// nothing.
     void SelectPrevPage() override;
     /// The back key, then a settled level change re-ranks once; slot captions follow the
     /// language.
@@ -91,7 +93,8 @@ public:
     Item* GetItem(int kind, int itemId) const;
     /// The first jewel of `kind` in ranking order, nullptr when none.
     Jewel* JewelOfKind(int kind) const;
-    /// Opens the wardrobe on the set of `view` for the exchange: read-only unless `canEdit`.
+    /// Opens the wardrobe on the set of `view` for the exchange: read-only unless `canEdit`. The
+    /// player's own equipment, filter list and level are set aside until market mode ends.
     void SelectForMarket(GuiEquipmentViewHelper* view, bool canEdit, GuiPage* prevPage);
 
     EquipmentModel mModel;
@@ -111,6 +114,8 @@ public:
 
 private:
     bool IsOverOfferPage() const;
+    /// Normal mode again, with the player's own equipment back.
+    void LeaveMarket();
 
     void RefreshSlots() const;
 

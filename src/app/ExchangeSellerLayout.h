@@ -1,0 +1,14 @@
+#pragma once
+// The seller side of the castle exchange: the offer editor with its troops, resources and
+// equipment-sets pages, and the help page on selling.
+#include "app/ShotList.h"
+
+class SceneBuilder;
+
+/// Builds the seller's pages into `scene`; the planners must be built before them (the editor
+/// opens them in market mode).
+void BuildExchangeSellerPages(SceneBuilder& scene);
+
+/// The seller side's review shots: the editor of a new offer and of a filled one, its troops,
+/// resources and equipment-sets pages, a refused field and the help page.
+void AddExchangeSellerShots(ShotList& shots);

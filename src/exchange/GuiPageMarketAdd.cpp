@@ -1,0 +1,289 @@
+#include "exchange/GuiPageMarketAdd.h"
+
+#include "academy/research/GuiPageAcademy.h"
+#include "exchange/GuiPageMarketAddArmy.h"
+#include "exchange/GuiPageMarketAddEquipment.h"
+#include "exchange/GuiPageMarketAddResources.h"
+#include "exchange/SellerTexts.h"
+#include "exchange/model/OfferInput.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "lobby/MarketRequests.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/familiars/GuiPageFams.h"
+#include "planner/heroes/GuiPageHeroes.h"
+#include "shell/GameManager.h"
+
+namespace {
+constexpr int kInvalidData = 83;
+constexpr int kMightTooLow = 98;
+constexpr int kPriceTooLow = 101;
+constexpr int kNoText = 104;
+constexpr int kDeleteQuestion = 108;
+constexpr int kCancelText = 40;
+
+QString Decimal(qint64 value) {
+    return QString::number(value);
+}
+} // namespace
+
+GuiPageMarketAdd::~GuiPageMarketAdd() {
+    if (GuiPageHeroes::sOfferEditor == this) {
+        GuiPageHeroes::sOfferEditor = nullptr;
+    }
+    if (GuiPageFams::sOfferEditor == this) {
+        GuiPageFams::sOfferEditor = nullptr;
+    }
+    if (GuiPageAcademy::sOfferEditor == this) {
+        GuiPageAcademy::sOfferEditor = nullptr;
+    }
+}
+
+void GuiPageMarketAdd::Init() {
+    Register(this);
+    GuiPageHeroes::sOfferEditor = this;
+    GuiPageFams::sOfferEditor = this;
+    GuiPageAcademy::sOfferEditor = this;
+    GuiPage::Init();
+}
+
+QString GuiPageMarketAdd::GetTitleText() {
+    return LocalizeManager::GetText(SellerTexts::EditorTitle);
+}
+
+void GuiPageMarketAdd::Update() {
+    GuiPage::Update();
+    if (mVipLanguage != LocalizeManager::sLanguage && mVip) {
+        FillVip(mVip->currentIndex());
+    }
+}
+
+void GuiPageMarketAdd::FillVip(int level) {
+    if (!mVip) {
+        return;
+    }
+    mVipLanguage = LocalizeManager::sLanguage;
+    const int count = std::max(kVipLevels, level) + 1;
+    QSignalBlocker quiet(mVip);
+    mVip->clear();
+    mVip->addItem(LocalizeManager::GetText(SellerTexts::NoVip));
+    for (int vip = 1; vip < count; ++vip) {
+        mVip->addItem(LocalizeManager::GetText(SellerTexts::VipEntry, QString::number(vip)));
+    }
+    mVip->setCurrentIndex(std::max(level, 0));
+}
+
+void GuiPageMarketAdd::Select(Record record) {
+    mItem = std::move(record);
+    if (!mItem) {
+        return;
+    }
+    const MarketItem& item = *mItem;
+    if (mMight) {
+        mMight->setText(Decimal(item.mMight));
+    }
+    if (mPrice) {
+        mPrice->setText(Decimal(item.mPrice));
+    }
+    if (mInfo) {
+        mInfo->setPlainText(QString::fromStdString(item.mInfo));
+    }
+    FillVip(item.mVip);
+    if (mGem) {
+        mGem->setText(Decimal(item.mGem));
+    }
+    if (mStar) {
+        mStar->setText(Decimal(item.mStar));
+    }
+    if (mArchaicTome) {
+        mArchaicTome->setText(Decimal(item.mArchaicTome));
+    }
+    if (mGarant) {
+        mGarant->setChecked(item.mIsGuarantor);
+    }
+    const bool listed = item.mIdInArray >= 0;
+    for (QWidget* button : {mUpButton.data(), mDeleteButton.data()}) {
+        if (button) {
+            button->setEnabled(listed);
+        }
+    }
+    ShowAgain();
+}
+
+void GuiPageMarketAdd::ShowAgain() {
+    GuiPage* list = mSeller ? mSeller->ListPage() : nullptr;
+    if (list && list->mIsSelected) {
+        GuiPage::Select(list);
+        return;
+    }
+    if (list) {
+        mPrevPage = list;
+    }
+    GuiPage::Select(nullptr);
+}
+
+void GuiPageMarketAdd::OnArmy() {
+    if (mItem && GuiPageMarketAddArmy::Instance) {
+        GuiPageMarketAddArmy::Instance->Select(mItem);
+    }
+}
+
+void GuiPageMarketAdd::OnResources() {
+    if (mItem && GuiPageMarketAddResources::Instance) {
+        GuiPageMarketAddResources::Instance->Select(mItem);
+    }
+}
+
+void GuiPageMarketAdd::OnEquipment() {
+    if (mItem && GuiPageMarketAddEquipment::Instance) {
+        GuiPageMarketAddEquipment::Instance->Select(mItem, true);
+    }
+}
+
+void GuiPageMarketAdd::OnHeroes() {
+    if (mItem && GuiPageHeroes::Instance) {
+        GuiPageHeroes::Instance->SelectForMarket(QString::fromStdString(mItem->mHeroes), true,
+                                                 this);
+    }
+}
+
+void GuiPageMarketAdd::OnFams() {
+    if (mItem && GuiPageFams::Instance) {
+        GuiPageFams::Instance->SelectForMarket(QString::fromStdString(mItem->mFams), true, this);
+    }
+}
+
+void GuiPageMarketAdd::OnAcademy() {
+    if (mItem && GuiPageAcademy::Instance) {
+        GuiPageAcademy::Instance->SelectForMarket(QString::fromStdString(mItem->mAcademy), true,
+                                                  this);
+    }
+}
+
+void GuiPageMarketAdd::SelectFromHeroes(const QString& code) {
+    if (mItem) {
+        mItem->mHeroes = code.toStdString();
+    }
+    ShowAgain();
+}
+
+void GuiPageMarketAdd::SelectFromFams(const QString& code) {
+    if (mItem) {
+        mItem->mFams = code.toStdString();
+    }
+    ShowAgain();
+}
+
+void GuiPageMarketAdd::SelectFromAcademy(const QString& code) {
+    if (mItem) {
+        mItem->mAcademy = code.toStdString();
+    }
+    ShowAgain();
+}
+
+void GuiPageMarketAdd::RefuseField(int reasonText) {
+    const QString message =
+        LocalizeManager::GetText(kInvalidData) + u' ' + LocalizeManager::GetText(reasonText);
+    GuiPageOkCancel::Instance->Select(this, message, true, nullptr, GuiPageOkCancel::kOkText, false,
+                                      false, nullptr, 0, GuiPageOkCancel::kTitleText);
+}
+
+void GuiPageMarketAdd::OnSubmit() {
+    if (!mItem) {
+        return;
+    }
+    MarketItem& item = *mItem;
+    const std::optional<qint64> might = OfferInput::ReadInt64(mMight ? mMight->text() : QString());
+    if (!might || *might < kMinMight) {
+        RefuseField(kMightTooLow);
+        return;
+    }
+    item.mMight = *might;
+    const std::optional<qint32> price = OfferInput::ReadInt32(mPrice ? mPrice->text() : QString());
+    if (!price || *price <= 0) {
+        RefuseField(kPriceTooLow);
+        return;
+    }
+    item.mPrice = *price;
+    item.mGem = OfferInput::ReadPositive(mGem ? mGem->text() : QString());
+    item.mStar = OfferInput::ReadPositive(mStar ? mStar->text() : QString());
+    item.mArchaicTome = OfferInput::ReadPositive(mArchaicTome ? mArchaicTome->text() : QString());
+    item.mVip = mVip ? std::max(mVip->currentIndex(), 0) : 0;
+    if (mGarant) {
+        item.mIsGuarantor = mGarant->isChecked();
+    }
+    const QString text = mInfo ? mInfo->toPlainText() : QString();
+    if (text.isEmpty()) {
+        GuiPageOkCancel::Instance->Inform(this, kNoText);
+        return;
+    }
+    item.mInfo = OfferInput::WithoutQuotes(text).toStdString();
+    if (mRequests) {
+        mRequests->MarketItemAdd(item);
+    }
+}
+
+void GuiPageMarketAdd::AddingComplete(qint32 slot, qint32 uniqueId, qint32 stamp) {
+    Record record = std::move(mItem);
+    if (!record) {
+        return;
+    }
+    // It holds what it was sent with: its texts and codes need no fetching before an edit.
+    record->mIsFullInfo = true;
+    if (slot >= 0) {
+        record->mIdInArray = slot;
+        record->mUniqueId = uniqueId;
+        record->mUpdateTime = stamp;
+        record->mExpireTime = GameManager::sMarketItemExpireTime;
+        if (mSeller) {
+            mSeller->MarketItemAdded(std::move(record));
+        }
+    } else if (mSeller) {
+        mSeller->MarketItemEdited(std::move(record));
+    }
+}
+
+void GuiPageMarketAdd::OnUp() {
+    if (mItem && mRequests) {
+        mRequests->MarketItemSellerUp(mItem->mIdInArray, mItem->mUniqueId);
+    }
+}
+
+void GuiPageMarketAdd::SelectItemUp(qint32 uniqueId) {
+    Unselect(true);
+    if (!mSeller) {
+        return;
+    }
+    if (mItem && mItem->mUniqueId == uniqueId) {
+        mSeller->SelectItemUp(mItem);
+    } else {
+        mSeller->SelectItemUp(uniqueId);
+    }
+}
+
+void GuiPageMarketAdd::OnDelete() {
+    if (!mItem || mItem->mIdInArray < 0) {
+        return;
+    }
+    GuiPageOkCancel::Instance->Confirm(
+        this, kDeleteQuestion, [this] { OnDeleteConfirmed(); }, GuiPageOkCancel::kOkText, nullptr,
+        kCancelText);
+}
+
+void GuiPageMarketAdd::OnDeleteConfirmed() {
+    if (mItem && mRequests) {
+        mRequests->MarketItemSellerDelete(mItem->mIdInArray, mItem->mUniqueId);
+    }
+}
+
+void GuiPageMarketAdd::ItemDelete(qint32 uniqueId) {
+    Unselect(true);
+    if (!mSeller) {
+        return;
+    }
+    if (mItem && mItem->mUniqueId == uniqueId) {
+        mSeller->SelectItemDelete(mItem);
+    } else {
+        mSeller->SelectItemDelete(uniqueId);
+    }
+}

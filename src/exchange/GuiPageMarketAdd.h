@@ -1,0 +1,111 @@
+#pragma once
+// The offer editor: might, price, VIP level, gems, stars, tomes, the guarantor switch and the
+// seller's text of one offer, with the sub-pages of its troops, resources and equipment sets and
+// the heroes, familiars and academy planners in market mode, whose "save to offer" writes into
+// the record at once. Submitting checks might (at least 1000), price (above 0) and the text (not
+// empty) with a message each, and sends the add form; a listed offer can be bumped and deleted.
+// The record is shared with the seller list; the editor holds it from Select until the server
+// confirms it. Offline, nothing is sent and the record keeps what was typed.
+#include "academy/research/AcademyOfferEditor.h"
+#include "engine/Singleton.h"
+#include "exchange/OfferEditorPage.h"
+#include "exchange/SellerOffers.h"
+#include "gui/GuiPage.h"
+#include "planner/RosterOfferEditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <memory>
+
+class MarketRequests;
+
+class GuiPageMarketAdd : public GuiPage,
+                         public OfferEditorPage,
+                         public RosterOfferEditor,
+                         public AcademyOfferEditor,
+                         public Singleton<GuiPageMarketAdd> {
+public:
+    using Record = std::shared_ptr<MarketItem>;
+
+    /// The least might an offer may have.
+    static constexpr qint64 kMinMight = 1000;
+    /// The VIP drop-down offers "No VIP" and the levels up to this one (more when an offer holds
+    /// a higher level).
+    static constexpr int kVipLevels = 20;
+
+    using GuiPage::GuiPage;
+    /// The planners stop handing codes to this page.
+    ~GuiPageMarketAdd() override;
+
+    /// Becomes the planners' offer page.
+    void Init() override;
+    QString GetTitleText() override;
+    /// The VIP entries follow the language.
+    void Update() override;
+
+    /// Fills the editor from `record` and shows it over the seller list.
+    void Select(Record record);
+    using GuiPage::Select;
+    GuiPage* EditorPage() override { return this; }
+    /// Shows the editor again over the seller list as it was left (after a sub-page or planner).
+    void ShowAgain() override;
+
+    void OnArmy();
+    void OnResources();
+    void OnEquipment();
+    /// The planners in market mode on the offer's codes, editing allowed.
+    void OnHeroes();
+    void OnFams();
+    void OnAcademy();
+
+    // The planners' save to offer.
+    GuiPage* OfferPage() override { return this; }
+    void SelectFromHeroes(const QString& code) override;
+    void SelectFromFams(const QString& code) override;
+    void SelectFromAcademy(const QString& code) override;
+    void CancelFromHeroes() { ShowAgain(); }
+
+    /// Checks and stores the fields, then sends the offer (see the header comment).
+    void OnSubmit();
+    /// The server listed a new offer at `slot` (or, with -1s, changed the listed one).
+    void AddingComplete(qint32 slot, qint32 uniqueId, qint32 stamp);
+    /// Bumps the offer to the top of the exchange.
+    void OnUp();
+    /// The server bumped the offer of `uniqueId`.
+    void SelectItemUp(qint32 uniqueId);
+    /// Asks whether to delete the offer; nothing for an offer never listed.
+    void OnDelete();
+    void OnDeleteConfirmed();
+    /// The server deleted the offer of `uniqueId`.
+    void ItemDelete(qint32 uniqueId);
+
+    QPointer<QLineEdit> mMight;
+    QPointer<QLineEdit> mPrice;
+    QPointer<QPlainTextEdit> mInfo;
+    QPointer<QLineEdit> mGem;
+    QPointer<QLineEdit> mStar;
+    QPointer<QLineEdit> mArchaicTome;
+    /// The guarantor switch; may be absent.
+    QPointer<QCheckBox> mGarant;
+    /// Index = the account's VIP level.
+    QPointer<QComboBox> mVip;
+    /// Bump and delete, usable only for a listed offer.
+    QPointer<QWidget> mUpButton;
+    QPointer<QWidget> mDeleteButton;
+    Record mItem;
+
+    /// The seller's list and the exchange's requests; set by the scene.
+    SellerOffers* mSeller = nullptr;
+    MarketRequests* mRequests = nullptr;
+
+private:
+    /// The message dialog of a refused field: text 83, a space and `reasonText`.
+    void RefuseField(int reasonText);
+    /// Fills the VIP drop-down with at least `level` + 1 entries, `level` selected.
+    void FillVip(int level);
+
+    int mVipLanguage = -1;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Words-table lines of the exchange's seller side: the editor's captions and buttons, the VIP
+// drop-down's entries and the help page on selling. The offer's counters are the buyer's
+// (ExchangeTexts).
+namespace SellerTexts {
+constexpr int Description = 317;
+constexpr int EquipmentSets = 318;
+constexpr int AddSet = 319;
+constexpr int NewOffer = 320;
+constexpr int Publish = 321;
+constexpr int BumpToTop = 322;
+constexpr int Delete = 323;
+/// The VIP drop-down: entry 0, then "VIP {0}" for the levels from 1.
+constexpr int NoVip = 324;
+constexpr int VipEntry = 325;
+constexpr int EditorTitle = 326;
+constexpr int CastleTitle = 327;
+constexpr int CastleHelp = 328;
+} // namespace SellerTexts
