@@ -54,6 +54,12 @@ std::optional<std::string> Reader::ReadString() {
     return std::string(reinterpret_cast<const char*>(bytes), *length);
 }
 
+void Reader::Fail(std::string error) {
+    if (!Failed()) {
+        mError = std::move(error);
+    }
+}
+
 const std::uint8_t* Reader::Take(std::size_t byteCount) {
     if (Failed()) {
         return nullptr;

@@ -29,6 +29,10 @@ public:
     /// The string's UTF-8 bytes as they came; they are not validated.
     std::optional<std::string> ReadString();
 
+    /// Fails the reader for a reason of the message's own rules (a count that cannot be), as a
+    /// field it cannot supply would; a reader that already failed keeps its first error.
+    void Fail(std::string error);
+
     std::size_t Remaining() const { return mPayload.size() - mOffset; }
     bool Failed() const { return !mError.empty(); }
     const std::string& Error() const { return mError; }

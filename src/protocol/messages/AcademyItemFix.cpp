@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <string>
+#include <tuple>
 
 namespace protocol::messages {
 
@@ -62,7 +65,10 @@ std::optional<AcademyItemFixRequest> AcademyItemFixRequest::Read(Reader& in) {
         request.*field = *readCount;
     }
     const auto readPrerequisites = in.ReadInt32();
-    if (!readPrerequisites || *readPrerequisites < 0) {
+    if (readPrerequisites && *readPrerequisites < 0) {
+        in.Fail("prerequisite count " + std::to_string(*readPrerequisites));
+    }
+    if (in.Failed()) {
         return std::nullopt;
     }
     // The count comes from outside: reserve no more than the payload can hold.
@@ -83,6 +89,16 @@ std::optional<AcademyItemFixRequest> AcademyItemFixRequest::Read(Reader& in) {
     }
     request.technolabes = *readTechnolabes;
     return request;
+}
+
+bool AcademyItemFixRequest::operator==(const AcademyItemFixRequest& other) const {
+    const auto fields = [](const AcademyItemFixRequest& r) {
+        return std::tie(r.pageType, r.nameId, r.levelIndex, r.academyLevel, r.food, r.stone, r.wood,
+                        r.ore, r.gold, r.archaicTomes, r.anima, r.might, r.timeSeconds,
+                        r.prerequisites, r.technolabes);
+    };
+    return std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(other.value) &&
+           fields(*this) == fields(other);
 }
 
 } // namespace protocol::messages

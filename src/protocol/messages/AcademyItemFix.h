@@ -55,12 +55,13 @@ struct AcademyItemFixRequest {
 
     /// False, with nothing to send, when the prerequisites do not fit one frame.
     bool Write(Writer& out) const;
-    /// std::nullopt when a field is missing (`in` then failed) or the prerequisite count is
-    /// negative (`in` not failed: the count was there). Any count the payload holds is read; how
-    /// many the server takes is its own rule. Bytes after the technolabes are left unread.
+    /// std::nullopt, with `in` failed, when a field is missing or the prerequisite count is
+    /// negative. Any other count the payload holds is read; how many the server takes is its own
+    /// rule. Bytes after the technolabes are left unread.
     static std::optional<AcademyItemFixRequest> Read(Reader& in);
 
-    bool operator==(const AcademyItemFixRequest&) const = default;
+    /// Field by field, the value by its bits, as the wire carries it: a NaN equals itself.
+    bool operator==(const AcademyItemFixRequest& other) const;
 };
 
 } // namespace protocol::messages

@@ -130,7 +130,7 @@ TEST(AcademyItemFix, ANegativePrerequisiteCountIsRefusedAndAHugeOneRunsOutOfPayl
     };
     Reader in;
     EXPECT_FALSE(ReadPayload<AcademyItemFixRequest>(withCount(-1), in));
-    EXPECT_FALSE(in.Failed());
+    EXPECT_EQ(in.Error(), "prerequisite count -1");
     EXPECT_FALSE(ReadPayload<AcademyItemFixRequest>(withCount(0x7FFFFFFF), in));
     EXPECT_TRUE(in.Failed());
     EXPECT_TRUE(ReadPayload<AcademyItemFixRequest>(withCount(0), in));
