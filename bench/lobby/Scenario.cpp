@@ -2,14 +2,18 @@
 
 #include "ExchangePeer.h"
 #include "LobbyTestSupport.h"
+#include "protocol/messages/AcademyItemFix.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/ExistTranslate.h"
+#include "protocol/messages/Fix.h"
 #include "protocol/messages/MarketItemAdd.h"
 #include "protocol/messages/MarketItemFirst.h"
 #include "protocol/messages/MarketItemInfo.h"
 #include "protocol/messages/MarketItemNext.h"
 #include "protocol/messages/MarketItemSellerUp.h"
 #include "protocol/messages/TeamsLike.h"
+#include "protocol/messages/Translate.h"
 
 #include <algorithm>
 
@@ -173,6 +177,55 @@ bool AcceptTeamsLike(AppState& app, protocol::Reader& reply) {
            });
 }
 
+/// The line of the words table an app translates and asks about: its own, from its user id.
+protocol::messages::ExistTranslateRequest AppLine(const AppState& app) {
+    return {30, 0, app.login ? app.login->userId % 200 : 0};
+}
+
+std::string AppTranslation(const AppState& app) {
+    return "перевод " + app.deviceId;
+}
+
+Bytes BuildExistTranslate(const AppState& app) {
+    return Frame(AppLine(app));
+}
+
+bool AcceptExistTranslate(AppState&, protocol::Reader& reply) {
+    return ReadWhole<protocol::messages::ExistTranslateReply>(reply).has_value();
+}
+
+Bytes BuildTranslate(const AppState& app) {
+    const auto line = AppLine(app);
+    return Frame(protocol::messages::TranslateRequest{line.language, line.section, line.entry,
+                                                      AppTranslation(app)});
+}
+
+bool AcceptTranslate(AppState&, protocol::Reader& reply) {
+    return ReadWhole<protocol::messages::TranslateReply>(reply).has_value();
+}
+
+Bytes BuildFix(const AppState& app) {
+    return Frame(protocol::messages::FixRequest{15, -1, 10, "Report of " + app.deviceId});
+}
+
+bool AcceptFix(AppState&, protocol::Reader& reply) {
+    return ReadWhole<protocol::messages::FixReply>(reply).has_value();
+}
+
+/// A research correction, and in the same packet the question about the app's line, whose answer
+/// comes once the correction is committed.
+Bytes BuildCorrection(const AppState& app) {
+    protocol::messages::AcademyItemFixRequest correction;
+    correction.pageType = 3;
+    correction.value = 2.0f;
+    correction.food = 900 + (app.login ? app.login->userId : 0);
+    correction.prerequisites = {{3, 1, 2}};
+    Bytes packet = Frame(correction);
+    const Bytes question = BuildExistTranslate(app);
+    packet.insert(packet.end(), question.begin(), question.end());
+    return packet;
+}
+
 } // namespace
 
 std::int64_t ArenaLineup(int n) {
@@ -215,14 +268,19 @@ const std::vector<ScenarioEntry>& MixedScript() {
         {"Browse", 8, BuildBrowse, AcceptBrowse},
         {"List", 1, BuildList, AcceptList},
         {"Bump", 1, BuildBump, AcceptBump},
+        {"ExistTranslate", 1, BuildExistTranslate, AcceptExistTranslate},
+        {"Translate", 1, BuildTranslate, AcceptTranslate},
+        {"Fix", 1, BuildFix, AcceptFix},
+        {"AcademyItemFix", 1, BuildCorrection, AcceptExistTranslate},
         LoginEntry,
     };
     return script;
 }
 
 const std::vector<std::string>& MixedScriptServerOptions() {
-    static const std::vector<std::string> options = {"--bump-cooldown-seconds", "0",
-                                                     "--max-offers-per-seller", "1000000"};
+    static const std::vector<std::string> options = {
+        "--bump-cooldown-seconds", "0",       "--max-offers-per-seller", "1000000",
+        "--reports-per-hour",      "1000000", "--translations-per-hour", "1000000"};
     return options;
 }
 

@@ -55,11 +55,14 @@ std::int64_t ArenaLineup(int n);
 extern const ScenarioEntry LoginEntry;
 
 /// The mixed script: the exchange poll and the buyer's walk (head, then info and next, offer by
-/// offer), now and then a listing, a bump of the app's newest offer and a reconnect's login.
+/// offer), now and then a listing, a bump of the app's newest offer, the arena's question and
+/// vote, a translation and the question for one, a report, a research correction and a
+/// reconnect's login.
 const std::vector<ScenarioEntry>& MixedScript();
 
-/// What a server needs for the mixed script: its apps list and bump many times a minute, so the
-/// bump cooldown is off and the offers per seller are all but unlimited.
+/// What a server needs for the mixed script: its apps list, bump, report and translate many times
+/// a minute, so the bump cooldown is off and the offers per seller and the hourly quotas are all
+/// but unlimited.
 const std::vector<std::string>& MixedScriptServerOptions();
 
 } // namespace bench
