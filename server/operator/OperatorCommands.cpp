@@ -205,8 +205,10 @@ int Export(TranslationStore& store, const OperatorCommand& command, const Server
     std::string error;
     const auto texts = ShippedTexts::Load(config.textsDir, error);
     ExportSummary summary;
-    if (!texts || !ExportTranslations(store, *texts, command.language, command.outputDir,
-                                      command.overwriteShipped, summary, error)) {
+    // The source tree's tables too: they are generated, never written by hand.
+    if (!texts ||
+        !ExportTranslations(store, *texts, command.language, command.outputDir, {DefaultTextsDir()},
+                            command.overwriteShipped, summary, error)) {
         err << "korvana-lobbyd: " << error << "\n";
         return 1;
     }

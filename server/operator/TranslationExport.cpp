@@ -2,6 +2,7 @@
 
 #include "server/EpochTime.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -107,8 +108,9 @@ std::string WireTimeText(std::int32_t wireSeconds) {
 }
 
 bool ExportTranslations(TranslationStore& store, const ShippedTexts& texts, std::int32_t language,
-                        const std::filesystem::path& outputDir, bool overwriteShipped,
-                        ExportSummary& summary, std::string& error) {
+                        const std::filesystem::path& outputDir,
+                        const std::vector<std::filesystem::path>& otherShippedFolders,
+                        bool overwriteShipped, ExportSummary& summary, std::string& error) {
     summary = {};
     std::error_code made;
     std::filesystem::create_directories(outputDir, made);
@@ -116,7 +118,12 @@ bool ExportTranslations(TranslationStore& store, const ShippedTexts& texts, std:
         error = "cannot make " + outputDir.string() + ": " + made.message();
         return false;
     }
-    if (!overwriteShipped && SameFolder(outputDir, texts.Directory())) {
+    const bool intoShipped = SameFolder(outputDir, texts.Directory()) ||
+                             std::any_of(otherShippedFolders.begin(), otherShippedFolders.end(),
+                                         [&](const std::filesystem::path& shipped) {
+                                             return SameFolder(outputDir, shipped);
+                                         });
+    if (!overwriteShipped && intoShipped) {
         error = outputDir.string() +
                 " holds the shipped text tables; export elsewhere, or give --overwrite-shipped";
         return false;

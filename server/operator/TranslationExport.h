@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -29,11 +30,13 @@ struct ExportSummary {
 /// Beside them `review_<language>.txt` lists every changed line with its English text, shipped
 /// text, translation, sender and time, and the source file and key to copy it into. Each file is
 /// written whole to a temporary name and then renamed over the old one, so a reader never sees
-/// half a file. `outputDir` may be the shipped tables' own folder only when `overwriteShipped`.
-/// False, with `error` saying why, when the store or a file fails; files renamed before stay.
+/// half a file. `outputDir` may be the shipped tables' folder (`texts`'s, or one of
+/// `otherShippedFolders`, such as the source tree's assets) only when `overwriteShipped`. False,
+/// with `error` saying why, when the store or a file fails; files renamed before stay.
 bool ExportTranslations(TranslationStore& store, const ShippedTexts& texts, std::int32_t language,
-                        const std::filesystem::path& outputDir, bool overwriteShipped,
-                        ExportSummary& summary, std::string& error);
+                        const std::filesystem::path& outputDir,
+                        const std::vector<std::filesystem::path>& otherShippedFolders,
+                        bool overwriteShipped, ExportSummary& summary, std::string& error);
 
 /// "2026-12-23 21:00:00 UTC" for a time in wire seconds.
 std::string WireTimeText(std::int32_t wireSeconds);
