@@ -4,6 +4,7 @@
 // correction report. It is the help page of the exchange's list pages.
 #include "engine/Singleton.h"
 #include "gui/GuiPageHelp.h"
+#include "lobby/GuiPageFix.h"
 
 class GuiPageCastle : public GuiPageHelp, public Singleton<GuiPageCastle> {
 public:
@@ -13,5 +14,6 @@ public:
     void Init() override;
     QString GetTitleText() override;
     bool HasFixButton() override { return false; }
-    QString GetFixInfo() override { return GetTitleText(); }
+    /// Were it reported: this page and its title.
+    QString GetFixInfo() override { return GuiPageFix::About(mType, GetTitleText()); }
 };

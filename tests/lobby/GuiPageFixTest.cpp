@@ -14,6 +14,7 @@
 #include "arena/GuiPageColliseum.h"
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
+#include "exchange/GuiPageCastle.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "lobby/LobbyTexts.h"
@@ -228,6 +229,15 @@ TEST_F(GuiPageFixTest, TheWardrobeInMarketModeOffersNoReportTheFamiliarsPageAlwa
     GuiPageFams::Instance->SelectForMarket(QStringLiteral("05@0"), false, &offer);
     ASSERT_EQ(Window().mCurPage, GuiPageFams::Instance);
     EXPECT_TRUE(FixButtonShown()) << "in market mode too";
+}
+
+TEST_F(GuiPageFixTest, TheCastlePageOffersNoReport) {
+    GuiPageCastle::Instance->Select(Window().mCurPage);
+    ASSERT_EQ(Window().mCurPage, GuiPageCastle::Instance);
+    EXPECT_FALSE(FixButtonShown());
+    GuiPageFix::sFixPage = EnumPage::Heroes;
+    EXPECT_EQ(GuiPageCastle::Instance->GetFixInfo(), GuiPageCastle::Instance->GetTitleText());
+    EXPECT_EQ(GuiPageFix::sFixPage, GuiPageCastle::Instance->mType);
 }
 
 TEST_F(GuiPageFixTest, OpeningAgainStartsAFreshReportBeforeTheSubjectIsTaken) {
