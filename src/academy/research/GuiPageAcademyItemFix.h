@@ -43,9 +43,6 @@ public:
     /// The send button: entries refused, unchanged, not sent for want of a connection, or sent.
     void OnSubmit();
 
-    /// The record the fields give, or nothing when an entry is refused.
-    std::optional<AcademyItemLevel> ReadEntries() const;
-
     // Scene objects, set by the scene.
     QPointer<QLineEdit> mFoodField;
     QPointer<QLineEdit> mStoneField;
@@ -85,6 +82,8 @@ public:
     bool mIsInit = false;
 
 private:
+    /// The record the fields give, or nothing when an entry is refused.
+    std::optional<AcademyItemLevel> ReadEntries() const;
     /// Collects every node and gives every drop-down the same options.
     void InitPrivate();
     /// The options' names in the loaded language.
