@@ -12,6 +12,9 @@
 struct Shot {
     QString mName;
     std::function<void()> mPrepare;
+    /// The shot is taken logged in to the shots' own lobby server (ShotsLobby.h); the others
+    /// are taken offline.
+    bool mOnline = false;
 };
 using ShotList = std::vector<Shot>;
 

@@ -2,6 +2,7 @@
 
 #include "app/Scene.h"
 #include "app/ShotList.h"
+#include "app/ShotsLobby.h"
 #include "app/Subsystems.h"
 #include "engine/FrameLoop.h"
 #include "engine/ScaledView.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QTextStream>
 #include <QToolButton>
 
 namespace {
@@ -147,7 +149,20 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
         const QString suffix =
             language == LocalizeManager::kEnglish ? QString() : QStringLiteral("_%1").arg(language);
         for (const Shot& shot : shots) {
+            ShotsLobby& lobby = ShotsLobby::Instance();
+            if (!shot.mOnline) {
+                lobby.Offline(korvana);
+            } else if (!lobby.Online(korvana)) {
+                QTextStream(stderr)
+                    << "korvana --shots: " << shot.mName << ": " << lobby.Error() << '\n';
+                return {};
+            }
             shot.mPrepare();
+            if (shot.mOnline && !lobby.Error().isEmpty()) {
+                QTextStream(stderr)
+                    << "korvana --shots: " << shot.mName << ": " << lobby.Error() << '\n';
+                return {};
+            }
             ok = ok && Save(scene, directory, shot.mName + suffix, written);
             ClosePopups();
         }

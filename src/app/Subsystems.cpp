@@ -4,6 +4,7 @@
 #include "app/ArenaLayout.h"
 #include "app/CalculatorsLayout.h"
 #include "app/DialogLayout.h"
+#include "app/ExchangeLayout.h"
 #include "app/ExchangeSellerLayout.h"
 #include "app/FamiliarsLayout.h"
 #include "app/FixLayout.h"
@@ -21,6 +22,7 @@ std::span<const Subsystem> Subsystems() {
         {BuildTalentsPages, AddTalentsShots},
         {BuildAcademyPages, AddAcademyShots},
         {BuildCalculatorsPages, AddCalculatorsShots},
+        {BuildExchangePages, AddExchangeShots},
         {BuildSavesPages, AddSavesShots},
         {BuildExchangeSellerPages, AddExchangeSellerShots},
         {BuildArenaPages, AddArenaShots},

@@ -1,6 +1,9 @@
 #include "engine/Widgets.h"
 
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QStyle>
 #include <QVariant>
@@ -44,6 +47,12 @@ void RebuildLayoutsAroundNow(QWidget* widget) {
     }
     for (QWidget* w : chain) {
         RebuildLayoutNow(w);
+        // A scroll view places its viewport and sets its scroll range when it is told of a new
+        // layout, which a view that is not on screen yet would only hear of when it shows.
+        if (qobject_cast<QAbstractScrollArea*>(w)) {
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(w, &request);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "HeadlessApp.h"
 #include "app/App.h"
 #include "app/Scene.h"
+#include "app/ShotsLobby.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -70,13 +71,15 @@ TEST(Shots, WritesANonEmptyPictureOfEveryState) {
 }
 
 /// Whether `widget` stands in a scrolling list wider than the list's area, where it is cut at the
-/// area's edge (the lists scroll up and down only).
+/// area's edge (the lists scroll up and down only, but for those that scroll sideways, such as
+/// the exchange's row of offers).
 std::optional<QString> WhyOutsideItsList(const QWidget* widget) {
     for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
         if (const auto* area = qobject_cast<const QScrollArea*>(up)) {
             const QWidget* viewport = area->viewport();
-            if (!viewport->isAncestorOf(widget)) {
-                return std::nullopt; // the area's own scroll bars
+            if (!viewport->isAncestorOf(widget) ||
+                area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+                return std::nullopt; // the area's own scroll bars, or a list that scrolls across
             }
             const int left = widget->mapTo(viewport, QPoint(0, 0)).x();
             if (left < 0 || left + widget->width() > viewport->width()) {
@@ -175,6 +178,12 @@ TEST(Shots, EveryFixedLabelShowsWholeInEveryLanguageAndState) {
         app.Controller().OnLanguageChanged(index);
         const int language = LocalizeManager::sLanguage;
         for (const Shot& state : states) {
+            ShotsLobby& lobby = ShotsLobby::Instance();
+            if (state.mOnline) {
+                ASSERT_TRUE(lobby.Online(app.Controller())) << lobby.Error().toStdString();
+            } else {
+                lobby.Offline(app.Controller());
+            }
             state.mPrepare();
             // Drawn twice, so laid out as a player sees it (the scene is never shown in a test,
             // and a list that grows takes a second pass to settle).

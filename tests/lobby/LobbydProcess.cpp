@@ -12,8 +12,8 @@ constexpr int kStartLimitMs = 5000;
 constexpr int kExitLimitMs = 3000;
 } // namespace
 
-LobbydProcess::LobbydProcess(QString salt, int timeoutMs)
-    : mSalt(std::move(salt)), mTimeoutMs(timeoutMs) {
+LobbydProcess::LobbydProcess(QString salt, int timeoutMs, QStringList options)
+    : mSalt(std::move(salt)), mTimeoutMs(timeoutMs), mOptions(std::move(options)) {
     mProcess.setProgram(QStringLiteral(KORVANA_LOBBYD_PATH));
     mProcess.setStandardOutputFile(QProcess::nullDevice());
     mProcess.setStandardErrorFile(mDirectory.filePath(QStringLiteral("lobbyd.log")),
@@ -41,9 +41,10 @@ bool LobbydProcess::Restart() {
 
 bool LobbydProcess::Launch() {
     mLogStart = Log().size();
-    mProcess.setArguments({"--bind", "127.0.0.1", "--port", QString::number(mBasePort), "--db",
-                           DatabasePath(), "--salt", mSalt, "--timeout-ms",
-                           QString::number(mTimeoutMs), "--rate-limit", "0"});
+    mProcess.setArguments(QStringList{"--bind", "127.0.0.1", "--port", QString::number(mBasePort),
+                                      "--db", DatabasePath(), "--salt", mSalt, "--timeout-ms",
+                                      QString::number(mTimeoutMs), "--rate-limit", "0"} +
+                          mOptions);
     mProcess.start();
     if (!mProcess.waitForStarted(kStartLimitMs)) {
         return false;

@@ -3,6 +3,7 @@
 // database, a short peer timeout and no rate limit. Its log goes to a file the test can read.
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 
@@ -10,8 +11,9 @@ namespace lobbytest {
 
 class LobbydProcess {
 public:
-    /// `salt` is the device-proof salt the app's build settings use.
-    LobbydProcess(QString salt, int timeoutMs);
+    /// `salt` is the device-proof salt the app's build settings use; `options` follow the
+    /// fixture's own ("--bump-cooldown-seconds", "0").
+    LobbydProcess(QString salt, int timeoutMs, QStringList options = {});
     /// Kills the server if it still runs.
     ~LobbydProcess();
     LobbydProcess(const LobbydProcess&) = delete;
@@ -42,6 +44,7 @@ private:
     QTemporaryDir mDirectory;
     QString mSalt;
     int mTimeoutMs;
+    QStringList mOptions;
     QProcess mProcess;
     std::uint16_t mBasePort = 0;
     qsizetype mLogStart = 0;

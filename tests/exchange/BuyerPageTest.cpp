@@ -1,0 +1,332 @@
+// The buyer page on the headless app against the real korvana-lobbyd with a temporary database:
+// the lazy walk and where it stops, offers that vanish or move, the refresh from the head, the
+// news marker, the view reply after leaving, and what the tiles and the offer page show.
+#include "BuyerTestSupport.h"
+#include "LobbydProcess.h"
+#include "SellerPeer.h"
+#include "engine/Widgets.h"
+#include "exchange/GuiPageMarketBuyerView.h"
+#include "gui/GuiWindow.h"
+#include "lobby/MarketNews.h"
+#include "shell/Korvana.h"
+
+#include <QImage>
+
+namespace lobbytest {
+namespace {
+
+using Replies = std::vector<std::string>;
+using Offers = std::vector<qint32>;
+using Listed = SellerPeer::Listed;
+
+/// A viewport narrower than a tile: the second tile starts beyond its edge.
+constexpr int kNarrowViewport = 200;
+
+class BuyerPageTest : public LobbyAppTest {
+protected:
+    BuyerPageTest()
+        : mLobbyd(QString::fromLatin1(kSalt), kTimeoutMs,
+                  {QStringLiteral("--bump-cooldown-seconds"), QStringLiteral("0")}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(mLobbyd.Start()) << mLobbyd.LogSinceStart().toStdString();
+        mSeller = std::make_unique<SellerPeer>(mLobbyd.BasePort(), QStringLiteral("test-seller"));
+        ASSERT_TRUE(mSeller->Ready());
+    }
+
+    /// Lists an offer of might `might`; it becomes the exchange's head.
+    Listed List(qint64 might) {
+        const auto listed = mSeller->List(SellerPeer::Offer(might));
+        EXPECT_TRUE(listed);
+        return listed.value_or(Listed{});
+    }
+    void Delete(const Listed& offer) { EXPECT_TRUE(mSeller->Delete(offer)); }
+    void Bump(const Listed& offer) { EXPECT_TRUE(mSeller->Bump(offer)); }
+
+    /// Boots, logs in and opens the buyer page with a viewport `width` wide (0: as laid out),
+    /// then waits until the walk has stopped.
+    void Open(int width = 0) {
+        Boot(mLobbyd.BasePort());
+        ASSERT_TRUE(WaitForLogin());
+        mLog = std::make_unique<ReplyLog>();
+        if (width > 0) {
+            BuyerScroll().setFixedWidth(width);
+        }
+        GuiWindow::Instance->SelectPage(&Buyer());
+        ASSERT_EQ(GuiWindow::Instance->mCurPage, &Buyer());
+        WaitForWalk();
+    }
+    /// Waits until a walk has stopped and stays stopped for a few frames.
+    void WaitForWalk() {
+        int stopped = 0;
+        WaitUntil(
+            [&stopped] {
+                stopped = Buyer().mIsLoading ? 0 : stopped + 1;
+                return stopped > 5;
+            },
+            "the walk to stop");
+    }
+    /// Moves the clock on by `seconds`, then lets a walk that starts run to its stop.
+    void Pass(int seconds) {
+        App().AdvanceMs(seconds * 1000);
+        WaitForWalk();
+    }
+    /// Scrolls the row until the tile of `offer` starts inside the viewport.
+    void ScrollTo(qint32 offer) {
+        const auto record = Buyer().FindItem(offer);
+        ASSERT_TRUE(record);
+        GuiMarketItem* tile = GuiMarketItem::Of(*record);
+        ASSERT_TRUE(tile);
+        engine::RebuildLayoutsAroundNow(tile);
+        BuyerScroll().horizontalScrollBar()->setValue(tile->x() - kNarrowViewport / 2);
+        // The check waits a second after it last found the tail out of view.
+        Pass(1);
+    }
+    Replies RepliesSince(std::size_t first) const {
+        return Replies(mLog->mReplies.begin() + static_cast<std::ptrdiff_t>(first),
+                       mLog->mReplies.end());
+    }
+
+    LobbydProcess mLobbyd;
+    std::unique_ptr<SellerPeer> mSeller;
+    std::unique_ptr<ReplyLog> mLog;
+};
+
+TEST_F(BuyerPageTest,
+       ThreeOffersWalkFirstInfoNextInfoAndTheThirdWaitsUntilTheSecondTileNearsTheEdge) {
+    const Listed oldest = List(1000);
+    const Listed middle = List(2000);
+    const Listed newest = List(3000);
+    Open(kNarrowViewport);
+    EXPECT_EQ(mLog->mReplies, (Replies{"First", "Info", "Next", "Info"}));
+    EXPECT_EQ(ShownOffers(), (Offers{newest.uniqueId, middle.uniqueId}));
+    EXPECT_FALSE(Shown(Buyer().mLoadingPrefab));
+
+    Pass(2);
+    EXPECT_EQ(mLog->mReplies.size(), 4u) << "the second tile is beyond the viewport's edge";
+
+    ScrollTo(middle.uniqueId);
+    EXPECT_EQ(RepliesSince(4), (Replies{"Next", "Info"}));
+    EXPECT_EQ(ShownOffers(), (Offers{newest.uniqueId, middle.uniqueId, oldest.uniqueId}));
+
+    // The last offer's successor: none, and the end of the list is kept.
+    ScrollTo(oldest.uniqueId);
+    EXPECT_EQ(RepliesSince(6), (Replies{"Next"}));
+    EXPECT_TRUE(Buyer().mIsLastItemLoaded);
+    Pass(30);
+    EXPECT_EQ(mLog->mReplies.size(), 7u) << "scrolling asks for nothing after the end";
+}
+
+TEST_F(BuyerPageTest, AnOfferThatVanishesMidWalkIsDroppedAndTheWalkGoesOnFromTheOneBeforeIt) {
+    const Listed oldest = List(1000);
+    const Listed middle = List(2000);
+    const Listed newest = List(3000);
+    Open(kNarrowViewport);
+    ASSERT_EQ(ShownOffers(), (Offers{newest.uniqueId, middle.uniqueId}));
+    Delete(middle);
+    const QPointer<GuiMarketItem> vanished = GuiMarketItem::Of(*Buyer().FindItem(middle.uniqueId));
+
+    ScrollTo(middle.uniqueId);
+    // The oldest offer's tile takes the vanished one's place in view: the walk goes on to the end.
+    EXPECT_EQ(RepliesSince(4), (Replies{"Next", "Next", "Info", "Next"}));
+    EXPECT_EQ(ListedOffers(), (Offers{newest.uniqueId, oldest.uniqueId}));
+    EXPECT_EQ(ShownOffers(), (Offers{newest.uniqueId, oldest.uniqueId}));
+    EXPECT_TRUE(vanished.isNull()) << "the vanished offer's tile is gone";
+    EXPECT_FALSE(Buyer().mIsLoading);
+}
+
+TEST_F(BuyerPageTest, ARefreshWhoseHeadWasFurtherDownMovesItsTileFirstAndStopsAtTheKnownOffer) {
+    const Listed oldest = List(1000);
+    const Listed middle = List(2000);
+    const Listed newest = List(3000);
+    Open();
+    ASSERT_EQ(ShownOffers(), (Offers{newest.uniqueId, middle.uniqueId, oldest.uniqueId}));
+    GuiMarketItem* tile = GuiMarketItem::Of(*Buyer().FindItem(oldest.uniqueId));
+    Bump(oldest);
+
+    const std::size_t before = mLog->mReplies.size();
+    Pass(GuiPageMarketBuyer::kRefreshSeconds);
+    EXPECT_EQ(RepliesSince(before), (Replies{"First", "Next"}));
+    EXPECT_EQ(ListedOffers(), (Offers{oldest.uniqueId, newest.uniqueId, middle.uniqueId}));
+    EXPECT_EQ(ShownOffers(), (Offers{oldest.uniqueId, newest.uniqueId, middle.uniqueId}));
+    EXPECT_EQ(Buyer().Tiles().front(), tile) << "the tile moves, it is not made again";
+}
+
+TEST_F(BuyerPageTest, AnExchangeEmptiedAfterOffersWereShownLeavesNoTile) {
+    const Listed first = List(1000);
+    const Listed second = List(2000);
+    Open();
+    ASSERT_EQ(ShownOffers().size(), 2u);
+    EXPECT_FALSE(Shown(Buyer().mEmptyNote));
+    Delete(first);
+    Delete(second);
+
+    Pass(GuiPageMarketBuyer::kRefreshSeconds);
+    EXPECT_TRUE(Buyer().Items().IsEmpty());
+    EXPECT_TRUE(Buyer().Tiles().empty());
+    EXPECT_TRUE(Shown(Buyer().mEmptyNote));
+    EXPECT_FALSE(Shown(Buyer().mLoadingPrefab));
+}
+
+TEST_F(BuyerPageTest, TheNewsMarkerLightsOnceForANewerStamp) {
+    struct Case {
+        const char* name;
+        bool listAfterLogin;
+        bool lit;
+    };
+    for (const Case& c :
+         {Case{"the same newest stamp", false, false}, Case{"a newer offer", true, true}}) {
+        SCOPED_TRACE(c.name);
+        List(1000);
+        Open();
+        EXPECT_FALSE(Shown(Buyer().mHasMarketItems));
+        if (c.listAfterLogin) {
+            List(2000);
+        }
+        MarketNews::sNewestStamp = -1;
+        Korvana::sLobbyConnection->SendCheckMarket();
+        WaitUntil([] { return MarketNews::sNewestStamp >= 0; }, "the poll's answer");
+        EXPECT_EQ(Shown(Buyer().mHasMarketItems), c.lit);
+
+        // Seen once: the next entry puts it out, and the same stamp lights nothing again.
+        Buyer().Select(nullptr);
+        WaitForWalk();
+        EXPECT_FALSE(Shown(Buyer().mHasMarketItems));
+        MarketNews::sNewestStamp = -1;
+        Korvana::sLobbyConnection->SendCheckMarket();
+        WaitUntil([] { return MarketNews::sNewestStamp >= 0; }, "the second poll's answer");
+        EXPECT_FALSE(Shown(Buyer().mHasMarketItems));
+    }
+}
+
+TEST_F(BuyerPageTest, AViewReplyAfterTheUserLeftTheBuyerPageChangesNothing) {
+    List(1000);
+    Open();
+    ASSERT_EQ(Buyer().Tiles().size(), 1u);
+    Click(Buyer().Tiles().front());
+    EXPECT_TRUE(OverlayShows(11));
+    GuiPage* home = GuiWindow::Instance->mHomePage;
+    GuiWindow::Instance->SelectPage(home);
+
+    const std::size_t before = mLog->mReplies.size();
+    WaitUntil([&] { return mLog->mReplies.size() > before; }, "the view reply");
+    EXPECT_EQ(RepliesSince(before), (Replies{"View"}));
+    EXPECT_EQ(GuiWindow::Instance->mCurPage, home);
+    EXPECT_FALSE(GuiPageMarketBuyerView::Instance->mIsSelected);
+    EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(BuyerPageTest, ATappedTileOpensTheOfferPageAndBackRefreshesTheList) {
+    const Listed offer = List(48250000);
+    Open();
+    Click(Buyer().Tiles().front());
+    ASSERT_TRUE(
+        WaitUntil([] { return GuiWindow::Instance->mCurPage == GuiPageMarketBuyerView::Instance; },
+                  "the offer page"));
+    GuiPageMarketBuyerView& view = *GuiPageMarketBuyerView::Instance;
+    EXPECT_EQ(view.mUniqueId->text(), QString::number(offer.uniqueId));
+    EXPECT_EQ(view.mMight->text(), QStringLiteral("48.3M"));
+    EXPECT_EQ(view.mInfo->text(), QStringLiteral("Castle 48250000"));
+
+    const std::size_t before = mLog->mReplies.size();
+    App().PressBack();
+    EXPECT_EQ(GuiWindow::Instance->mCurPage, &Buyer());
+    WaitForWalk();
+    EXPECT_EQ(RepliesSince(before), (Replies{"First", "Next"})) << "the entry walks from the head";
+}
+
+/// A record with the tile's or the page's figures, listed nowhere.
+std::shared_ptr<MarketItem> Record(qint32 vip, qint32 price, qint32 expireTime) {
+    auto record = std::make_shared<MarketItem>();
+    record->mUniqueId = 99;
+    record->mVip = vip;
+    record->mPrice = price;
+    record->mExpireTime = expireTime;
+    record->mArmyT1Infantry = 1200;
+    record->mArmyT1SiegeEngine = 300;
+    record->mMight = 999;
+    return record;
+}
+
+TEST_F(BuyerPageTest, TilesAndTheOfferPageShowVipPriceAndExpiryAsTheyAre) {
+    struct Case {
+        const char* name;
+        qint32 vip, price, expireTime;
+        const char* shownVip;
+        const char* shownPrice;
+        bool expired;
+    };
+    const Case cases[] = {
+        {"no VIP level", 0, 0, 100, "-", "0", false},
+        {"a negative VIP level", -3, 1, 100, "-", "1", false},
+        {"VIP 5 and a price over a thousand", 5, 125000, 100, "5", "125000", false},
+        {"an expired offer", 1, 10, -1, "1", "10", true},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto record = Record(c.vip, c.price, c.expireTime);
+        GuiMarketItem* tile = Buyer().CreateMarketItemGui(*record);
+        ASSERT_TRUE(tile);
+        App().Frame();
+        EXPECT_EQ(tile->mVip->text(), QString::fromLatin1(c.shownVip));
+        EXPECT_EQ(tile->mPriceField->text(), QString::fromLatin1(c.shownPrice));
+        EXPECT_EQ(tile->mT[0]->text(), QStringLiteral("1.5k"));
+        EXPECT_EQ(tile->mT[1]->text(), QStringLiteral("-"));
+        EXPECT_EQ(tile->mMightField->text(), QStringLiteral("999"));
+        EXPECT_EQ(Shown(tile->mExpire), c.expired);
+        EXPECT_EQ(Shown(tile->mExpireTimer->mObject), !c.expired);
+        record->DestroyGui();
+
+        GuiPageMarketBuyerView::Instance->Select(record, &Buyer());
+        EXPECT_EQ(GuiPageMarketBuyerView::Instance->mVip->text(), QString::fromLatin1(c.shownVip));
+        EXPECT_EQ(GuiPageMarketBuyerView::Instance->mPrice->text(),
+                  QString::fromLatin1(c.shownPrice));
+        Buyer().Select(nullptr);
+    }
+}
+
+/// Whether the drawn parts of `picture` are all of `colour`.
+bool DrawnIn(const QPixmap& picture, QColor colour) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    bool drawn = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255) {
+                drawn = true;
+                if (pixel.rgb() != colour.rgb()) {
+                    return false;
+                }
+            }
+        }
+    }
+    return drawn;
+}
+
+TEST_F(BuyerPageTest, TheOfferPageButtonsOfEmptyPartsCannotBePressedAndShowTheDisabledColour) {
+    Open();
+    GuiPageMarketBuyerView& view = *GuiPageMarketBuyerView::Instance;
+    const auto empty = Record(1, 1, 100);
+    view.Select(empty, &Buyer());
+    for (GuiMarketButton* button : {view.mEquipmentButtom.data(), view.mHeroesButtom.data(),
+                                    view.mFamsButtom.data(), view.mAcademyButtom.data()}) {
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_TRUE(DrawnIn(button->mIcon->pixmap(), QColor(0x5c, 0x66, 0x7a)));
+    }
+    EXPECT_TRUE(view.mArmyButtom->isEnabled());
+    Click(view.mEquipmentButtom);
+    EXPECT_EQ(GuiWindow::Instance->mCurPage, &view);
+
+    const auto dressed = Record(1, 1, 100);
+    dressed->mEquipment = "12@4.0@4@0.18@4@0.2@4@0.0:FF:FF:1C@4.0@4@0.18@4@0.2@4@0.0";
+    dressed->mHeroes = "03@4@0:22@3@0";
+    view.Select(dressed, &Buyer());
+    EXPECT_TRUE(view.mEquipmentButtom->isEnabled());
+    EXPECT_TRUE(view.mHeroesButtom->isEnabled());
+    EXPECT_FALSE(view.mFamsButtom->isEnabled());
+    EXPECT_FALSE(DrawnIn(view.mEquipmentButtom->mIcon->pixmap(), QColor(0x5c, 0x66, 0x7a)));
+}
+
+} // namespace
+} // namespace lobbytest
