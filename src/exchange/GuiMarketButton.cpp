@@ -13,7 +13,8 @@ void GuiMarketButton::SetInteractable(bool on) {
 
 void GuiMarketButton::ShowPicture() {
     if (mIcon && !mPicture.isNull()) {
-        mIcon->setPixmap(
-            mPicture.pixmap(mPictureSize, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        // The lit form of the picture while the button can be pressed, the dimmed one otherwise.
+        mIcon->setPixmap(mPicture.pixmap(mPictureSize,
+                                         isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::On));
     }
 }

@@ -325,7 +325,8 @@ TEST_F(BuyerPageTest, TheOfferPageButtonsOfEmptyPartsCannotBePressedAndShowTheDi
     EXPECT_TRUE(view.mEquipmentButtom->isEnabled());
     EXPECT_TRUE(view.mHeroesButtom->isEnabled());
     EXPECT_FALSE(view.mFamsButtom->isEnabled());
-    EXPECT_FALSE(DrawnIn(view.mEquipmentButtom->mIcon->pixmap(), QColor(0x5c, 0x66, 0x7a)));
+    EXPECT_TRUE(DrawnIn(view.mEquipmentButtom->mIcon->pixmap(), QColor(0xf7, 0xd8, 0x8a)))
+        << "lit while it can be pressed";
 }
 
 } // namespace
