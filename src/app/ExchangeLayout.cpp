@@ -1,5 +1,6 @@
 #include "app/ExchangeLayout.h"
 
+#include "app/ExchangeSellerLayout.h"
 #include "app/ShotsLobby.h"
 #include "app/layout/LayoutWidgets.h"
 #include "app/layout/SceneBuilder.h"
@@ -545,6 +546,7 @@ void BuildExchangePages(SceneBuilder& scene) {
     GuiPageMarketBuyerViewArmy* army = BuildArmyPage(scene);
     pages->mBuyer = buyer;
     pages->mView = BuildOfferPage(scene, buyer, army);
+    BuildExchangeSellerPages(scene, *pages, *buyer, *pages->mView);
 }
 
 namespace {

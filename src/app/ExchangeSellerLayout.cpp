@@ -1,16 +1,27 @@
 #include "app/ExchangeSellerLayout.h"
 
+#include "app/ExchangeLayout.h"
+#include "app/ShotsLobby.h"
 #include "app/layout/LayoutWidgets.h"
 #include "app/layout/SceneBuilder.h"
+#include "engine/Platform.h"
+#include "exchange/ExchangePages.h"
+#include "exchange/ExchangeSellerPages.h"
 #include "exchange/ExchangeTexts.h"
+#include "exchange/GuiMarketItem.h"
+#include "exchange/GuiMarketPanel.h"
 #include "exchange/GuiPageCastle.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketAddArmy.h"
 #include "exchange/GuiPageMarketAddEquipment.h"
 #include "exchange/GuiPageMarketAddResources.h"
+#include "exchange/GuiPageMarketBuyer.h"
+#include "exchange/GuiPageMarketBuyerView.h"
+#include "exchange/GuiPageMarketSeller.h"
 #include "exchange/SellerTexts.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
+#include "shell/Korvana.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +34,7 @@
 
 namespace {
 constexpr int kSetSlotSize = 56;
+constexpr int kAddOfferWidth = 200;
 /// Troop kinds across, tiers down.
 constexpr int kTroopKindTexts[] = {ExchangeTexts::Infantry, ExchangeTexts::Ranged,
                                    ExchangeTexts::Cavalry, ExchangeTexts::SiegeEngines};
@@ -294,6 +306,29 @@ GuiPageMarketAdd* BuildEditor(SceneBuilder& scene) {
     return page;
 }
 
+GuiPageMarketSeller* BuildSellerList(SceneBuilder& scene, ExchangePages& pages,
+                                     GuiPageMarketBuyer& buyer) {
+    auto* page = scene.AddPage(
+        std::make_unique<GuiPageMarketSeller>(scene.NewPage("MarketSellerPage"), EnumPage::None));
+    page->mRequests = &pages.Requests();
+    page->mUserInfo = &Korvana::sUserInfo;
+    page->mBuyer = &buyer;
+    buyer.mSellerPage = page;
+    const MarketListParts parts = NewMarketListPage(scene, page, ExchangeTexts::SellerTitle);
+    parts.mPanel->mOnBuyerToggle = [page] { page->OnSwitch(); };
+    auto* add = NewPageButton(scene, page->mItemsRoot, "AddOfferTile", SellerTexts::NewOffer,
+                              [page] { page->OnAdd(); });
+    // As wide and tall as an offer's tile, after the last of them.
+    add->setFixedWidth(kAddOfferWidth);
+    add->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    add->setIcon(LineIcon(QStringLiteral("page_exchange"), 28));
+    add->setIconSize(QSize(28, 28));
+    add->hide();
+    page->PlaceAfterTiles(add);
+    page->mItemAdd = add;
+    return page;
+}
+
 GuiPageCastle* BuildCastle(SceneBuilder& scene) {
     auto* object = scene.NewPage("CastlePage");
     auto* column = new QVBoxLayout(object);
@@ -305,15 +340,88 @@ GuiPageCastle* BuildCastle(SceneBuilder& scene) {
 }
 } // namespace
 
-void BuildExchangeSellerPages(SceneBuilder& scene) {
+void BuildExchangeSellerPages(SceneBuilder& scene, ExchangePages& pages, GuiPageMarketBuyer& buyer,
+                              GuiPageMarketBuyerView& view) {
+    GuiPageMarketSeller* list = BuildSellerList(scene, pages, buyer);
     GuiPageMarketAdd* editor = BuildEditor(scene);
+    editor->mSeller = list;
+    editor->mRequests = &pages.Requests();
     BuildArmy(scene)->mEditor = editor;
     BuildResources(scene)->mEditor = editor;
-    BuildEquipment(scene)->mEditor = editor;
-    BuildCastle(scene);
+    GuiPageMarketAddEquipment* equipment = BuildEquipment(scene);
+    equipment->mEditor = editor;
+    equipment->mViewPage = &view;
+    view.mShowEquipment = [equipment](const std::shared_ptr<MarketItem>& record) {
+        equipment->Select(record, false);
+    };
+    list->mHelpPage = BuildCastle(scene);
+    pages.mSeller = scene.Keep(std::make_unique<ExchangeSellerPages>(*list, *editor));
 }
 
+namespace {
+/// The shots' player's own offers, listed once on the shots' server: an older and a newer one.
+bool ListOwnShotOffers() {
+    static bool listed = false;
+    if (listed) {
+        return true;
+    }
+    MarketItem older;
+    older.mMight = 2750000;
+    older.mPrice = 240;
+    older.mVip = 6;
+    older.mInfo = "Second account, farm with full warehouses.";
+    older.mFood = 120000000;
+    older.mArmyT3Infantry = 150000;
+    MarketItem newer = older;
+    newer.mMight = 31400000;
+    newer.mPrice = 1200;
+    newer.mVip = 11;
+    newer.mIsGuarantor = true;
+    newer.mInfo = "Main castle, level 25, gold heroes.";
+    newer.mArmyT5Cavalery = 420000;
+    newer.mEquipment = "00@4:00@4:00@4:00@4:00@4:00@4|01@5:02@5:01@5:FF:01@5:03@3";
+    ShotsLobby& lobby = ShotsLobby::Instance();
+    listed =
+        lobby.ListOffer(engine::DeviceId(), older) && lobby.ListOffer(engine::DeviceId(), newer);
+    return listed;
+}
+} // namespace
+
 void AddExchangeSellerShots(ShotList& shots) {
+    const auto seller = [] { return GuiPageMarketSeller::Instance; };
+    shots.push_back(
+        {QStringLiteral("exchange_seller"),
+         [seller] {
+             if (!ListOwnShotOffers()) {
+                 return;
+             }
+             GuiWindow::Instance->SelectPage(seller());
+             if (!ShotsLobby::WaitUntil(
+                     [seller] { return seller()->mIsLastItemLoaded && !seller()->mIsLoading; })) {
+                 ShotsLobby::Instance().Fail(QStringLiteral("the seller list did not load"));
+             }
+             SettleFrame();
+         },
+         true});
+    shots.push_back({QStringLiteral("exchange_seller_editor"),
+                     [seller] {
+                         const std::vector<GuiMarketItem*> tiles = seller()->Tiles();
+                         if (!tiles.empty()) {
+                             tiles.front()->click();
+                         }
+                         if (!ShotsLobby::WaitUntil([] {
+                                 return GuiWindow::Instance->mCurPage == GuiPageMarketAdd::Instance;
+                             })) {
+                             ShotsLobby::Instance().Fail(QStringLiteral("the editor did not open"));
+                         }
+                         SettleFrame();
+                     },
+                     true});
+    shots.push_back({QStringLiteral("exchange_seller_help"), [seller] {
+                         GuiWindow::Instance->SelectPage(seller());
+                         GuiWindow::Instance->OnHelp();
+                     }});
+
     const auto editor = [] { return GuiPageMarketAdd::Instance; };
     // An offer as a seller fills it in: a filled form, troops and resources, and two sets.
     static std::shared_ptr<MarketItem> offer;
@@ -362,6 +470,4 @@ void AddExchangeSellerShots(ShotList& shots) {
                              "Level 25 castle, all research of the economy done. Heroes "
                              "mostly gold. Payment through a guarantor only."));
                      }});
-    shots.push_back({QStringLiteral("castle_help"),
-                     [] { GuiPageCastle::Instance->Select(GuiWindow::Instance->mCurPage); }});
 }

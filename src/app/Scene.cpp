@@ -51,7 +51,9 @@ Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<Q
     mFrame =
         BuildFrame(*this, mRoot.get(), *mWindow, *mKorvana, [this] { mFilterPanel->Show(true); });
     for (const Subsystem& subsystem : Subsystems()) {
-        subsystem.mBuildPages(*this);
+        if (subsystem.mBuildPages) {
+            subsystem.mBuildPages(*this);
+        }
     }
     // The panel is made after the pages, so it takes its per-frame step after theirs.
     mFilterPanel = std::make_unique<GuiFilterPanel>();

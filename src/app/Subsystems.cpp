@@ -23,8 +23,9 @@ std::span<const Subsystem> Subsystems() {
         {BuildAcademyPages, AddAcademyShots},
         {BuildCalculatorsPages, AddCalculatorsShots},
         {BuildExchangePages, AddExchangeShots},
+        // The seller's pages are built with the buyer's, beside which they answer.
+        {nullptr, AddExchangeSellerShots},
         {BuildSavesPages, AddSavesShots},
-        {BuildExchangeSellerPages, AddExchangeSellerShots},
         {BuildArenaPages, AddArenaShots},
         {BuildFixPages, AddFixShots},
         // Opened over the pages above, from the frame's translate button.

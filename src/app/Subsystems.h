@@ -9,7 +9,8 @@
 class SceneBuilder;
 
 struct Subsystem {
-    /// Builds the subsystem's pages and registers them (planners, home page, toggles).
+    /// Builds the subsystem's pages and registers them (planners, home page, toggles); none for a
+    /// part whose pages another row builds.
     void (*mBuildPages)(SceneBuilder& scene);
     /// Adds the subsystem's review shots, in order; none when empty.
     void (*mAddShots)(ShotList& shots);
