@@ -14,6 +14,7 @@
 #include "exchange/GuiPageMarketBuyer.h"
 #include "exchange/GuiPageMarketBuyerView.h"
 #include "exchange/GuiPageMarketBuyerViewArmy.h"
+#include "exchange/GuiPageMarketSeller.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizedText.h"
@@ -546,7 +547,13 @@ void BuildExchangePages(SceneBuilder& scene) {
     GuiPageMarketBuyerViewArmy* army = BuildArmyPage(scene);
     pages->mBuyer = buyer;
     pages->mView = BuildOfferPage(scene, buyer, army);
-    BuildExchangeSellerPages(scene, *pages, *buyer, *pages->mView);
+    // The user's own list in the frame of a list page; the seller's layout does the rest.
+    auto* seller = scene.AddPage(
+        std::make_unique<GuiPageMarketSeller>(scene.NewPage("MarketSellerPage"), EnumPage::None));
+    NewMarketListPage(scene, seller, ExchangeTexts::SellerTitle).mPanel->mOnBuyerToggle = [seller] {
+        seller->OnSwitch();
+    };
+    BuildExchangeSellerPages(scene, *pages, *buyer, *pages->mView, *seller);
 }
 
 namespace {

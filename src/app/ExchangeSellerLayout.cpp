@@ -1,6 +1,5 @@
 #include "app/ExchangeSellerLayout.h"
 
-#include "app/ExchangeLayout.h"
 #include "app/ShotsLobby.h"
 #include "app/layout/LayoutWidgets.h"
 #include "app/layout/SceneBuilder.h"
@@ -9,7 +8,6 @@
 #include "exchange/ExchangeSellerPages.h"
 #include "exchange/ExchangeTexts.h"
 #include "exchange/GuiMarketItem.h"
-#include "exchange/GuiMarketPanel.h"
 #include "exchange/GuiPageCastle.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketAddArmy.h"
@@ -34,7 +32,8 @@
 
 namespace {
 constexpr int kSetSlotSize = 56;
-constexpr int kAddOfferWidth = 200;
+/// The width of an offer's tile.
+constexpr int kAddOfferWidth = 248;
 /// Troop kinds across, tiers down.
 constexpr int kTroopKindTexts[] = {ExchangeTexts::Infantry, ExchangeTexts::Ranged,
                                    ExchangeTexts::Cavalry, ExchangeTexts::SiegeEngines};
@@ -306,27 +305,21 @@ GuiPageMarketAdd* BuildEditor(SceneBuilder& scene) {
     return page;
 }
 
-GuiPageMarketSeller* BuildSellerList(SceneBuilder& scene, ExchangePages& pages,
-                                     GuiPageMarketBuyer& buyer) {
-    auto* page = scene.AddPage(
-        std::make_unique<GuiPageMarketSeller>(scene.NewPage("MarketSellerPage"), EnumPage::None));
+/// The user's own list: its requests, the buyer list it switches to, and the add-offer tile.
+void SetUpSellerList(SceneBuilder& scene, ExchangePages& pages, GuiPageMarketBuyer& buyer,
+                     GuiPageMarketSeller* page) {
     page->mRequests = &pages.Requests();
     page->mUserInfo = &Korvana::sUserInfo;
     page->mBuyer = &buyer;
     buyer.mSellerPage = page;
-    const MarketListParts parts = NewMarketListPage(scene, page, ExchangeTexts::SellerTitle);
-    parts.mPanel->mOnBuyerToggle = [page] { page->OnSwitch(); };
     auto* add = NewPageButton(scene, page->mItemsRoot, "AddOfferTile", SellerTexts::NewOffer,
                               [page] { page->OnAdd(); });
     // As wide and tall as an offer's tile, after the last of them.
     add->setFixedWidth(kAddOfferWidth);
     add->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    add->setIcon(LineIcon(QStringLiteral("page_exchange"), 28));
-    add->setIconSize(QSize(28, 28));
     add->hide();
     page->PlaceAfterTiles(add);
     page->mItemAdd = add;
-    return page;
 }
 
 GuiPageCastle* BuildCastle(SceneBuilder& scene) {
@@ -341,8 +334,9 @@ GuiPageCastle* BuildCastle(SceneBuilder& scene) {
 } // namespace
 
 void BuildExchangeSellerPages(SceneBuilder& scene, ExchangePages& pages, GuiPageMarketBuyer& buyer,
-                              GuiPageMarketBuyerView& view) {
-    GuiPageMarketSeller* list = BuildSellerList(scene, pages, buyer);
+                              GuiPageMarketBuyerView& view, GuiPageMarketSeller& seller) {
+    GuiPageMarketSeller* list = &seller;
+    SetUpSellerList(scene, pages, buyer, list);
     GuiPageMarketAdd* editor = BuildEditor(scene);
     editor->mSeller = list;
     editor->mRequests = &pages.Requests();
