@@ -13,11 +13,9 @@
 #include "shell/Korvana.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,28 +29,13 @@ constexpr Qt::Alignment kOverNumbers = Qt::AlignRight | Qt::AlignAbsolute;
 /// Speed-up tabs with more items than this show them in two columns.
 constexpr int kItemsInOneColumn = 6;
 
-/// A click into a count field selects its number, so typing replaces the "0".
-class SelectAllOnFocus : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            auto* field = static_cast<QLineEdit*>(watched);
-            QTimer::singleShot(0, field, [field] { field->selectAll(); });
-        }
-        return false;
-    }
-};
-
 /// A count field showing "0"; `changed` runs on every change of its text.
 QLineEdit* NewCountField(SceneBuilder& scene, QWidget* parent, std::function<void()> changed) {
     auto* field = new QLineEdit(QStringLiteral("0"), parent);
     field->setObjectName("CountField");
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setLayoutDirection(Qt::LeftToRight);
-    field->installEventFilter(new SelectAllOnFocus(field));
+    SelectAllOnFocus(field);
     scene.LocalisedToolTip(field, CalculatorTexts::CountHint);
     QObject::connect(field, &QLineEdit::textChanged, field,
                      [changed = std::move(changed)](const QString&) { changed(); });
@@ -71,7 +54,7 @@ QWidget* BuildBoostBar(SceneBuilder& scene, QWidget* object, GuiPageCalcArmy* pa
     boost->setFixedWidth(110);
     boost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     boost->setLayoutDirection(Qt::LeftToRight);
-    boost->installEventFilter(new SelectAllOnFocus(boost));
+    SelectAllOnFocus(boost);
     QObject::connect(boost, &QLineEdit::textChanged, boost,
                      [page](const QString&) { page->OnTrainingBoost(); });
     row->addWidget(boost);

@@ -74,6 +74,7 @@ QLineEdit* NewOfferField(QWidget* parent, int maxLength) {
     field->setLayoutDirection(Qt::LeftToRight);
     field->setMaxLength(maxLength);
     field->setInputMethodHints(Qt::ImhDigitsOnly);
+    SelectAllOnFocus(field);
     return field;
 }
 

@@ -21,12 +21,14 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QTimer>
 
 FormattedText::FormattedText(QLabel* label, int textId, QString argument)
     : mLabel(label), mTextId(textId), mArgument(std::move(argument)) {
@@ -43,6 +45,26 @@ void FormattedText::Update() {
         LocalizeManager::FixArabic(mLabel,
                                    LocalizeManager::GetText(mTextId).replace("{0}", mArgument));
     }
+}
+
+namespace {
+class SelectAllOnFocusFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* field = static_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, field, [field] { field->selectAll(); });
+        }
+        return false;
+    }
+};
+} // namespace
+
+void SelectAllOnFocus(QLineEdit* field) {
+    field->installEventFilter(new SelectAllOnFocusFilter(field));
 }
 
 QLabel* NewLabel(QWidget* parent, const char* objectName, bool wrap) {

@@ -59,6 +59,9 @@ private:
     int mLanguage = -1;
 };
 
+/// A click into `field` selects its text, so typing replaces the number shown.
+void SelectAllOnFocus(class QLineEdit* field);
+
 /// `action` runs on every click of `button`, after the click sound.
 void Clicked(QAbstractButton* button, std::function<void()> action);
 /// `action` runs on every change of toggle `button`, also one made by the program, after the
