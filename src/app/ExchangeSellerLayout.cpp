@@ -383,6 +383,14 @@ bool ListOwnShotOffers() {
 } // namespace
 
 void AddExchangeSellerShots(ShotList& shots) {
+    // The buyer's offer page left open by the exchange's shots: its equipment, read-only.
+    shots.push_back({QStringLiteral("exchange_offer_equipment"),
+                     [] {
+                         GuiWindow::Instance->OnClose();
+                         GuiPageMarketBuyerView::Instance->OnEquipment();
+                         SettleFrame();
+                     },
+                     true});
     const auto seller = [] { return GuiPageMarketSeller::Instance; };
     shots.push_back(
         {QStringLiteral("exchange_seller"),
