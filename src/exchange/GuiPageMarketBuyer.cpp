@@ -62,13 +62,6 @@ void GuiPageMarketBuyer::OnItemClicked(GuiMarketItem& tile) {
     OnViewItem(tile);
 }
 
-void GuiPageMarketBuyer::Requested(bool sent) {
-    if (sent) {
-        mLoadingSince = Now();
-    }
-    SetLoading(sent);
-}
-
 void GuiPageMarketBuyer::SendFirst() {
     Requested(mRequests && mRequests->MarketItemFirst());
 }
@@ -90,11 +83,9 @@ void GuiPageMarketBuyer::WalkStopped() {
 void GuiPageMarketBuyer::CheckItems() {
     const bool online = mRequests && mRequests->IsOnline();
     if (mIsLoading) {
-        // The answer will not come: the connection it went through is gone, or the server
+        // The answer may not come: the connection it went through is gone, or the server
         // answered with an error instead.
-        if (!online || Now() - mLoadingSince >= kReplyTimeoutSeconds) {
-            SetLoading(false);
-        }
+        EndLostLoading(online);
         return;
     }
     if (!online) {

@@ -25,8 +25,6 @@ public:
     static constexpr qint32 kRefreshSeconds = 60;
     /// How far past the viewport's far edge the tail tile may start and still count as near.
     static constexpr float kNearEdge = 10.0f;
-    /// A list request without an answer this long (a server error, a lost reply) ends the walk.
-    static constexpr qint32 kReplyTimeoutSeconds = 10;
 
     using GuiPageMarketItems::GuiPageMarketItems;
     /// The poll's news stops coming here.
@@ -87,8 +85,6 @@ public:
 
 private:
     static qint32 Now();
-    /// Loading goes on when `sent` (a list request went out), else off.
-    void Requested(bool sent);
     void SendFirst();
     /// The walk asks for `record`'s successor.
     void SendNext(const Record& record);
@@ -100,6 +96,4 @@ private:
     static bool HasDetails(const MarketItem& record) { return record.mIdInArray >= 0; }
 
     MarketItemList mItems;
-    /// When the last list request went out.
-    qint32 mLoadingSince = 0;
 };

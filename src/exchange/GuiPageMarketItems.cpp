@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "exchange/GuiMarketItem.h"
 #include "exchange/model/MarketItem.h"
+#include "shell/GameManager.h"
 
 #include <QBoxLayout>
 
@@ -68,6 +69,22 @@ void GuiPageMarketItems::SetLoading(bool isLoading) {
         PlaceAfterTiles(mLoadingPrefab);
     }
     engine::SetShown(mLoadingPrefab, isLoading);
+}
+
+void GuiPageMarketItems::Requested(bool sent) {
+    if (sent) {
+        mLoadingSince = GameManager::sSecondsRelative;
+    }
+    SetLoading(sent);
+}
+
+bool GuiPageMarketItems::EndLostLoading(bool online) {
+    if (!mIsLoading ||
+        (online && GameManager::sSecondsRelative - mLoadingSince < kReplyTimeoutSeconds)) {
+        return false;
+    }
+    SetLoading(false);
+    return true;
 }
 
 void GuiPageMarketItems::PlaceFirst(const MarketItem& record) {

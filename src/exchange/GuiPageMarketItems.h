@@ -26,8 +26,16 @@ public:
     GuiMarketItem* CreateMarketItemGui(MarketItem& record);
     /// The end of the list has been reached: the end flag is set and loading goes off.
     void MarketItemsLoaded();
+    /// A list request without an answer this long (a server error, a lost reply) ends the loading.
+    static constexpr qint32 kReplyTimeoutSeconds = 10;
+
     /// Loading goes on (the indicator shows after the tiles) or off.
     void SetLoading(bool isLoading);
+    /// Loading goes on when `sent` (a list request went out), else off.
+    void Requested(bool sent);
+    /// While loading: ends it when its answer will not come (offline, or waited too long); true
+    /// when it did.
+    bool EndLostLoading(bool online);
 
     /// A tap on a tile of this list.
     virtual void OnItemClicked(GuiMarketItem& tile) = 0;
@@ -57,6 +65,8 @@ public:
     qint32 mUpdateTime = 0;
     /// The end of the list has been reached; never cleared while the app runs.
     bool mIsLastItemLoaded = false;
+    /// Relative second at which the last list request went out.
+    qint32 mLoadingSince = 0;
 
 private:
     QBoxLayout* Row() const;

@@ -26,12 +26,22 @@ qint32 GuiPageMarketSeller::UserId() const {
     return mUserInfo ? mUserInfo->mUserId : -1;
 }
 
+bool GuiPageMarketSeller::IsOnline() const {
+    return mRequests && mRequests->IsOnline();
+}
+
 void GuiPageMarketSeller::Select(GuiPage* _prevPage) {
     GuiPageMarketItems::Select(_prevPage);
+    EndLostLoading(IsOnline());
     if (!mIsLastItemLoaded && !mIsLoading) {
         RequestNext();
     }
     ShowAddTile();
+}
+
+void GuiPageMarketSeller::Update() {
+    GuiPageMarketItems::Update();
+    EndLostLoading(IsOnline());
 }
 
 void GuiPageMarketSeller::ShowAddTile() {
@@ -40,7 +50,7 @@ void GuiPageMarketSeller::ShowAddTile() {
 }
 
 void GuiPageMarketSeller::RequestNext() {
-    SetLoading(mRequests && mRequests->MarketItemSeller(mLastMarketTime));
+    Requested(mRequests && mRequests->MarketItemSeller(mLastMarketTime));
 }
 
 void GuiPageMarketSeller::SelectPrevPage() {

@@ -3,8 +3,9 @@
 // after them. The list is read once per run, one offer per entry and reply (MarketItemSeller with
 // the oldest stamp received so far as the cursor), and kept; an answer that is newer than the
 // cursor or another user's stops the walk without completing it, so the next entry asks again
-// with the same cursor. A tap on a tile opens the offer in the editor (after fetching its texts
-// and codes once); the add-offer tile opens a new one. After the server confirmed a listing, a
+// with the same cursor, as it does after a request whose answer never came (a lost connection, a
+// server error). A tap on a tile opens the offer in the editor (after fetching its texts and
+// codes once); the add-offer tile opens a new one. After the server confirmed a listing, a
 // change, a bump or a deletion, the list follows and is shown again. Main thread only.
 #include "engine/Singleton.h"
 #include "exchange/GuiPageMarketItems.h"
@@ -34,6 +35,8 @@ public:
     void Select(GuiPage* _prevPage) override;
     /// The question whether to leave the app.
     void SelectPrevPage() override;
+    /// The back key; a list request whose answer will not come ends the loading.
+    void Update() override;
     /// Loading off; the buyer page is shown.
     void OnSwitch() override;
     bool IsSellerList() const override { return true; }
@@ -74,6 +77,7 @@ public:
 
 private:
     qint32 UserId() const;
+    bool IsOnline() const;
     /// The record's tile made or refreshed and moved after the other tiles, the cursor moved to
     /// its stamp when older, the add-offer tile after it.
     void MarketItemAddPrivate(const Record& record);

@@ -279,5 +279,36 @@ TEST_F(SellerListTest, ALostServerLeavesTheEditorsOfferAsItWas) {
     EXPECT_EQ(Editor().mInfo->toPlainText(), QStringLiteral("lost"));
 }
 
+TEST_F(SellerListTest, AWalkWhoseServerIsLostEndsItsLoadingAndAsksAgainLater) {
+    OpenSeller();
+    List(1000, QStringLiteral("kept"));
+    Boot(mLobbyd.BasePort());
+    ASSERT_TRUE(WaitForLogin());
+    mLobbyd.Kill();
+    GuiWindow::Instance->SelectPage(&Seller());
+    EXPECT_TRUE(Seller().mIsLoading) << "asked, into the void";
+    ASSERT_TRUE(WaitUntil([] { return Korvana::sLobbyConnection == nullptr; }, "the lost server"));
+    App().Frame();
+    EXPECT_FALSE(Seller().mIsLoading) << "the answer will not come";
+    EXPECT_FALSE(Seller().mIsLastItemLoaded);
+
+    ASSERT_TRUE(mLobbyd.Restart());
+    ASSERT_TRUE(WaitForLogin());
+    GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Instance);
+    GuiWindow::Instance->SelectPage(&Seller());
+    ASSERT_TRUE(WaitUntil([] { return Seller().mIsLastItemLoaded; }, "the walk again"));
+    EXPECT_EQ(Tiles().size(), 1u);
+}
+
+TEST_F(SellerListTest, ARequestLeftUnansweredEndsItsLoadingAfterAWhile) {
+    OpenSeller();
+    Seller().mIsLastItemLoaded = false;
+    Seller().Requested(true);
+    App().AdvanceMs(GuiPageMarketItems::kReplyTimeoutSeconds * 1000 - 1000);
+    EXPECT_TRUE(Seller().mIsLoading);
+    App().AdvanceMs(2000);
+    EXPECT_FALSE(Seller().mIsLoading);
+}
+
 } // namespace
 } // namespace lobbytest
