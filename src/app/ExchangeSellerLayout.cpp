@@ -271,9 +271,17 @@ void BuildEditorContents(SceneBuilder& scene, QWidget* object, QBoxLayout* colum
     };
     int k = 0;
     for (const auto& [text, action] : contents) {
-        grid->addWidget(NewPageButton(scene, object, "OfferContent", text,
-                                      [page, action] { (page->*action)(); }),
-                        k / 3, k % 3);
+        QPushButton* button = NewPageButton(scene, object, "OfferContent", text,
+                                            [page, action] { (page->*action)(); });
+        // What the offer holds of it, at the button's far end.
+        auto* inside = new QHBoxLayout(button);
+        inside->setContentsMargins(12, 0, 14, 0);
+        inside->addStretch(1);
+        QLabel* count = NewNumberLabel(button, "OfferContentCount");
+        count->setAttribute(Qt::WA_TransparentForMouseEvents);
+        inside->addWidget(count);
+        page->mContents[static_cast<std::size_t>(k)] = count;
+        grid->addWidget(button, k / 3, k % 3);
         ++k;
     }
     for (int c = 0; c < 3; ++c) {

@@ -7,7 +7,6 @@
 #include "exchange/SellerTexts.h"
 #include "exchange/model/OfferInput.h"
 #include "gui/GuiPageOkCancel.h"
-#include "gui/GuiWindow.h"
 #include "lobby/MarketRequests.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/familiars/GuiPageFams.h"
@@ -24,6 +23,16 @@ constexpr int kCancelText = 40;
 
 QString Decimal(qint64 value) {
     return QString::number(value);
+}
+
+/// How many of the `separator`-joined chunks of `code` name something `names` knows.
+template <class Names> qint32 Named(const std::string& code, char separator, Names names) {
+    qint32 count = 0;
+    for (const QString& chunk :
+         QString::fromStdString(code).split(QLatin1Char(separator), Qt::SkipEmptyParts)) {
+        count += names(chunk) ? 1 : 0;
+    }
+    return count;
 }
 } // namespace
 
@@ -111,6 +120,7 @@ void GuiPageMarketAdd::Select(Record record) {
 }
 
 void GuiPageMarketAdd::ShowAgain() {
+    ShowContents();
     GuiPage* list = mSeller ? mSeller->ListPage() : nullptr;
     if (list && list->mIsSelected) {
         GuiPage::Select(list);
@@ -120,6 +130,41 @@ void GuiPageMarketAdd::ShowAgain() {
         mPrevPage = list;
     }
     GuiPage::Select(nullptr);
+}
+
+void GuiPageMarketAdd::ShowContents() {
+    if (!mItem) {
+        return;
+    }
+    const MarketItem& item = *mItem;
+    qint64 troops = 0;
+    for (const auto field : protocol::messages::ArmyFields) {
+        troops += item.*field;
+    }
+    qint64 resources = 0;
+    for (const auto field : SellerResources::Fields) {
+        resources += item.*field;
+    }
+    const auto named = [](auto* planner) {
+        return [planner](const QString& chunk) { return planner && planner->HasItems(chunk); };
+    };
+    const QString shown[ContentsCount] = {
+        MarketItem::GetCount(troops),
+        MarketItem::GetCount(resources),
+        MarketItem::GetCount(Named(item.mEquipment, GuiPageMarketAddEquipment::kSetSeparator,
+                                   [](const QString&) { return true; })),
+        MarketItem::GetCount(Named(item.mHeroes, ':', named(GuiPageHeroes::Instance))),
+        MarketItem::GetCount(Named(item.mFams, ':', named(GuiPageFams::Instance))),
+        GuiPageAcademy::Instance &&
+                GuiPageAcademy::Instance->HasItems(QString::fromStdString(item.mAcademy))
+            ? QStringLiteral("✓")
+            : MarketItem::GetCount(0),
+    };
+    for (std::size_t k = 0; k < mContents.size(); ++k) {
+        if (mContents[k]) {
+            mContents[k]->setText(shown[k]);
+        }
+    }
 }
 
 void GuiPageMarketAdd::OnArmy() {

@@ -15,9 +15,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <array>
 #include <memory>
 
 class MarketRequests;
@@ -92,6 +94,10 @@ public:
     QPointer<QCheckBox> mGarant;
     /// Index = the account's VIP level.
     QPointer<QComboBox> mVip;
+    /// What the offer holds, beside the buttons that open it (Contents order): troops and
+    /// resources in the short form, the number of sets, heroes and familiars, a mark for research.
+    enum Contents { Troops, Resources, Sets, Heroes, Fams, Research, ContentsCount };
+    std::array<QPointer<QLabel>, ContentsCount> mContents;
     /// Bump and delete, usable only for a listed offer.
     QPointer<QWidget> mUpButton;
     QPointer<QWidget> mDeleteButton;
@@ -106,6 +112,7 @@ private:
     void RefuseField(int reasonText);
     /// Fills the VIP drop-down with at least `level` + 1 entries, `level` selected.
     void FillVip(int level);
+    void ShowContents();
 
     int mVipLanguage = -1;
 };

@@ -218,6 +218,27 @@ TEST_F(OfferEditorTest, AnOfferOpensWithItsValuesAndANewOneWithZeros) {
     EXPECT_TRUE(Editor().mDeleteButton->isEnabled());
 }
 
+TEST_F(OfferEditorTest, ShowsWhatTheOfferHoldsBesideTheButtonsThatOpenIt) {
+    const auto shown = [](GuiPageMarketAdd::Contents k) { return Editor().mContents[k]->text(); };
+    EXPECT_EQ(shown(GuiPageMarketAdd::Troops), QStringLiteral("-"));
+    mOffer->mArmyT1Infantry = 1000;
+    mOffer->mArmyT5SiegeEngine = 500;
+    mOffer->mGold = 2500000;
+    mOffer->mEquipment = Sets(3);
+    mOffer->mHeroes = "00@4@0:nobody:01@2@0";
+    Editor().Select(mOffer);
+    EXPECT_EQ(shown(GuiPageMarketAdd::Troops), QStringLiteral("1.5k"));
+    EXPECT_EQ(shown(GuiPageMarketAdd::Resources), QStringLiteral("2.5M"));
+    EXPECT_EQ(shown(GuiPageMarketAdd::Sets), QStringLiteral("3"));
+    EXPECT_EQ(shown(GuiPageMarketAdd::Heroes), QStringLiteral("2")) << "the chunks naming a hero";
+    EXPECT_EQ(shown(GuiPageMarketAdd::Fams), QStringLiteral("-"));
+    EXPECT_EQ(shown(GuiPageMarketAdd::Research), QStringLiteral("-"));
+    Editor().OnArmy();
+    Army().mInputs[0]->setText(QStringLiteral("0"));
+    Army().OnSubmit();
+    EXPECT_EQ(shown(GuiPageMarketAdd::Troops), QStringLiteral("500")) << "after the sub-page too";
+}
+
 TEST_F(OfferEditorTest, ANeverListedOffersDeleteDoesNothing) {
     Editor().OnDelete();
     EXPECT_EQ(Current(), &Editor());
