@@ -48,6 +48,9 @@ public:
     virtual void Select(GuiPage* _prevPage);
     /// Selection from the left panel; planners tell it apart from a return.
     virtual void SelectFromGui(GuiPage* _prevPage);
+    /// A page was opened from the left panel: a planner that shows an exchange offer leaves that
+    /// mode, with the player's own build back in it. Nothing for other pages.
+    virtual void LeaveMarket() {}
     /// Goes back: to the previous page, or the home page when there is none.
     virtual void SelectPrevPage();
     /// Per-frame step: the back key goes to OnEscPressed.

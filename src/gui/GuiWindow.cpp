@@ -33,9 +33,16 @@ void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
         return;
     }
     GuiSound::Click();
-    if (_pageHelper->mPage && _pageHelper->mPage != mCurPage) {
-        _pageHelper->mPage->SelectFromGui(mCurPage);
+    if (!_pageHelper->mPage || _pageHelper->mPage == mCurPage) {
+        return;
     }
+    // Leaving for another page ends an offer's visit to the planners.
+    for (GuiPageButtonHelper* button : mPageButtons) {
+        if (button->mPage) {
+            button->mPage->LeaveMarket();
+        }
+    }
+    _pageHelper->mPage->SelectFromGui(mCurPage);
 }
 
 void GuiWindow::LeftPanelShow(bool _show) {

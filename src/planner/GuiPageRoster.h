@@ -194,13 +194,13 @@ protected:
     virtual void PrepareMarket() {}
     virtual void SaveToOffer(RosterOfferEditor& editor, const QString& code) = 0;
 
-private:
     /// Normal mode again, with the player's own build back.
-    void LeaveMarket() {
+    void LeaveMarket() override {
         mIsForMarket = false;
         OwnBuild::Restore(*this);
     }
 
+private:
     /// The tiles in ranking order.
     void ShowOrder() {
         if (!mGrid) {

@@ -11,6 +11,7 @@
 #include "exchange/GuiPageMarketAddEquipment.h"
 #include "exchange/GuiPageMarketAddResources.h"
 #include "gui/GuiLoadingPanel.h"
+#include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
@@ -391,6 +392,22 @@ TEST_P(OfferPlannerTest, SaveToOfferWritesTheOfferAndTheOwnBuildComesBack) {
     EXPECT_EQ(QString::fromStdString((*mOffer).*c.code), own) << "the planner's code";
     EXPECT_EQ(planner.mCodeString, own);
     EXPECT_EQ(KeptCode(), own);
+}
+
+TEST_P(OfferPlannerTest, AnotherPageFromTheLeftPanelBringsTheOwnBuildBack) {
+    const PlannerCase& c = GetParam();
+    const QString own = OwnBuild();
+    (Editor().*c.open)();
+    GuiPageWithFilter& planner = *c.planner();
+    ASSERT_NE(planner.mCodeString, own);
+    for (GuiPageButtonHelper* button : mApp.Window().mPageButtons) {
+        if (button->mPage == GuiPageWardrobe::Instance) {
+            button->mToggle->click();
+        }
+    }
+    EXPECT_EQ(Current(), GuiPageWardrobe::Instance);
+    EXPECT_EQ(planner.mCodeString, own) << "not left showing the offer";
+    EXPECT_EQ(GuiFilterPanel::sFilter.size(), 2u);
 }
 
 TEST_P(OfferPlannerTest, AReadOnlyOfferHasNoSaveAndLoad) {

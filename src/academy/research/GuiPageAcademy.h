@@ -70,9 +70,10 @@ public:
     /// The research speed (property 1) of the totals shown; set by the scene.
     std::function<double()> mResearchSpeedTotal;
 
-private:
     /// Normal mode again, with the player's own research back.
-    void LeaveMarket();
+    void LeaveMarket() override;
+
+private:
     /// After every change of the model: the buttons' markers, the section pages' cards.
     void ShowLevels() const;
 };

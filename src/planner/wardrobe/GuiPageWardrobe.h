@@ -93,6 +93,8 @@ public:
     Item* GetItem(int kind, int itemId) const;
     /// The first jewel of `kind` in ranking order, nullptr when none.
     Jewel* JewelOfKind(int kind) const;
+    /// Normal mode again, with the player's own equipment back.
+    void LeaveMarket() override;
     /// Opens the wardrobe on the set of `view` for the exchange: read-only unless `canEdit`. The
     /// player's own equipment, filter list and level are set aside until market mode ends.
     void SelectForMarket(GuiEquipmentViewHelper* view, bool canEdit, GuiPage* prevPage);
@@ -114,8 +116,6 @@ public:
 
 private:
     bool IsOverOfferPage() const;
-    /// Normal mode again, with the player's own equipment back.
-    void LeaveMarket();
 
     void RefreshSlots() const;
 
