@@ -127,7 +127,8 @@ GuiPageMarketAddArmy* BuildArmy(SceneBuilder& scene) {
             for (int kind = 0; kind < kinds; ++kind) {
                 auto* name = NewLabel(ground, "ColumnName");
                 scene.Localised(name, kTroopKindTexts[kind]);
-                grid->addWidget(name, 0, kind + 1, Qt::AlignRight);
+                // Over the numbers, which stand right in either direction.
+                grid->addWidget(name, 0, kind + 1, Qt::AlignRight | Qt::AlignAbsolute);
             }
             const int tiers = static_cast<int>(page->mInputs.size()) / kinds;
             for (int tier = 0; tier < tiers; ++tier) {
