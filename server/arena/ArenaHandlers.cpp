@@ -2,6 +2,7 @@
 
 #include "protocol/messages/ColliseumTeams.h"
 #include "protocol/messages/TeamsLike.h"
+#include "server/HandlerOutcomes.h"
 #include "server/arena/ArenaRules.h"
 
 namespace server {
@@ -18,13 +19,6 @@ ArenaRules Rules(const FeatureServices& services) {
     return {services.heroes, services.config.arenaLineupSize};
 }
 
-Outcome StoreFailed(const char* what, Request& request, const FeatureServices& services) {
-    services.logger.Error(std::string(what) + " failed peer=" + request.session.address +
-                          " user=" + std::to_string(request.session.userId) + ": " +
-                          services.arena.LastError());
-    return Outcome::Refuse(EnumBadCommand::InnerError);
-}
-
 } // namespace
 
 Outcome HandleColliseumTeams(Request& request, const FeatureServices& services) {
@@ -37,7 +31,7 @@ Outcome HandleColliseumTeams(Request& request, const FeatureServices& services) 
     }
     ColliseumTeamsReply reply{.enemy = asked->enemy};
     if (!services.arena.Counters(asked->enemy, reply.counters)) {
-        return StoreFailed("ColliseumTeams", request, services);
+        return StoreFailed("ColliseumTeams", request, services.logger, services.arena.LastError());
     }
     if (asked->isNotDonate) {
         std::erase_if(reply.counters, [&](const CounterLineup& counter) {
@@ -61,7 +55,7 @@ Outcome HandleTeamsLike(Request& request, const FeatureServices& services) {
     }
     if (!services.arena.RecordVote(request.session.userId, vote->enemy, vote->team,
                                    vote->isLike ? Vote::Like : Vote::Dislike)) {
-        return StoreFailed("TeamsLike", request, services);
+        return StoreFailed("TeamsLike", request, services.logger, services.arena.LastError());
     }
     return Outcome::Silent();
 }

@@ -1,5 +1,6 @@
 #include "server/reports/ReportHandlers.h"
 
+#include "server/HandlerOutcomes.h"
 #include "server/HourlyQuota.h"
 #include "server/reports/ReportRules.h"
 
@@ -12,26 +13,17 @@ using protocol::messages::AcademyItemFixRequest;
 using protocol::messages::FixReply;
 using protocol::messages::FixRequest;
 
-Outcome StoreFailed(const char* what, Request& request, const FeatureServices& services) {
-    services.logger.Error(std::string(what) + " failed peer=" + request.session.address +
-                          " user=" + std::to_string(request.session.userId) + ": " +
-                          services.reports.LastError());
-    return Outcome::Refuse(EnumBadCommand::InnerError);
-}
-
 /// The refusal of a request `refusal` refused, or of one over the user's hourly quota; std::nullopt
 /// when it may be stored.
 std::optional<Outcome> Refused(const char* what, const std::string& refusal, Request& request,
                                const FeatureServices& services) {
     if (!refusal.empty()) {
-        services.logger.Debug(std::string(what) + " refused user=" +
-                              std::to_string(request.session.userId) + ": " + refusal);
-        return Outcome::Refuse(EnumBadCommand::BadData);
+        return RefusedAsBadData(what, refusal, request, services.logger);
     }
     const auto sent = services.reports.CountSince(request.session.userId,
                                                   HourlyQuota::WindowStart(services.nowSeconds()));
     if (!sent) {
-        return StoreFailed(what, request, services);
+        return StoreFailed(what, request, services.logger, services.reports.LastError());
     }
     if (!HourlyQuota::Allows(*sent, services.config.reportsPerHour)) {
         return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
@@ -50,7 +42,7 @@ Outcome HandleFix(Request& request, const FeatureServices& services) {
         return *refused;
     }
     if (!services.reports.AddReport(request.session.userId, services.nowSeconds(), *report)) {
-        return StoreFailed("Fix", request, services);
+        return StoreFailed("Fix", request, services.logger, services.reports.LastError());
     }
     FixReply{}.Write(request.reply);
     return Outcome::Reply();
@@ -67,7 +59,8 @@ Outcome HandleAcademyItemFix(Request& request, const FeatureServices& services) 
     }
     if (!services.reports.AddCorrection(request.session.userId, services.nowSeconds(),
                                         *correction)) {
-        return StoreFailed("AcademyItemFix", request, services);
+        return StoreFailed("AcademyItemFix", request, services.logger,
+                           services.reports.LastError());
     }
     return Outcome::Silent();
 }

@@ -2,6 +2,7 @@
 
 #include "protocol/messages/ExistTranslate.h"
 #include "protocol/messages/Translate.h"
+#include "server/HandlerOutcomes.h"
 #include "server/HourlyQuota.h"
 #include "server/translations/TranslationRules.h"
 
@@ -15,20 +16,6 @@ using protocol::messages::ExistTranslateRequest;
 using protocol::messages::TranslateReply;
 using protocol::messages::TranslateRequest;
 
-Outcome StoreFailed(const char* what, Request& request, const FeatureServices& services) {
-    services.logger.Error(std::string(what) + " failed peer=" + request.session.address +
-                          " user=" + std::to_string(request.session.userId) + ": " +
-                          services.translations.LastError());
-    return Outcome::Refuse(EnumBadCommand::InnerError);
-}
-
-Outcome Refuse(const char* what, const std::string& refusal, Request& request,
-               const FeatureServices& services) {
-    services.logger.Debug(std::string(what) + " refused user=" +
-                          std::to_string(request.session.userId) + ": " + refusal);
-    return Outcome::Refuse(EnumBadCommand::BadData);
-}
-
 } // namespace
 
 Outcome HandleTranslate(Request& request, const FeatureServices& services) {
@@ -37,20 +24,22 @@ Outcome HandleTranslate(Request& request, const FeatureServices& services) {
         return Outcome::Malformed();
     }
     if (const std::string refusal = RefusalOf(*translation, services.texts); !refusal.empty()) {
-        return Refuse("Translate", refusal, request, services);
+        return RefusedAsBadData("Translate", refusal, request, services.logger);
     }
     const std::int32_t userId = request.session.userId;
     const auto sent =
         services.translations.CountSince(userId, HourlyQuota::WindowStart(services.nowSeconds()));
     if (!sent) {
-        return StoreFailed("Translate", request, services);
+        return StoreFailed("Translate", request, services.logger,
+                           services.translations.LastError());
     }
     if (!HourlyQuota::Allows(*sent, services.config.translationsPerHour)) {
         return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
     }
     const TextLine line{translation->language, translation->section, translation->entry};
     if (!services.translations.Add(userId, services.nowSeconds(), line, translation->text)) {
-        return StoreFailed("Translate", request, services);
+        return StoreFailed("Translate", request, services.logger,
+                           services.translations.LastError());
     }
     TranslateReply{}.Write(request.reply);
     return Outcome::Reply();
@@ -63,11 +52,12 @@ Outcome HandleExistTranslate(Request& request, const FeatureServices& services) 
     }
     const TextLine line{asked->language, asked->section, asked->entry};
     if (const std::string refusal = RefusalOf(line, services.texts); !refusal.empty()) {
-        return Refuse("ExistTranslate", refusal, request, services);
+        return RefusedAsBadData("ExistTranslate", refusal, request, services.logger);
     }
     auto accepted = services.translations.Accepted(line);
     if (!accepted) {
-        return StoreFailed("ExistTranslate", request, services);
+        return StoreFailed("ExistTranslate", request, services.logger,
+                           services.translations.LastError());
     }
     ExistTranslateReply{std::move(*accepted)}.Write(request.reply);
     return Outcome::Reply();
