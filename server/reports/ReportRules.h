@@ -16,8 +16,8 @@ namespace server {
 /// content, which the server does not read, but a node's name id must be a line of the shipped
 /// research names.
 struct ReportLimits {
-    /// A report's text in UTF-8 bytes: a paragraph or two.
-    static constexpr std::size_t TextBytes = 2000;
+    /// A report's text in UTF-8 bytes.
+    static constexpr std::size_t TextBytes = protocol::messages::FixRequest::MaxTextBytes;
     static constexpr std::int32_t MaxAcademyLevel = 25;
     /// Each resource, tome, technolabe, might and anima count.
     static constexpr std::int32_t MaxCount = 999'999'999;

@@ -94,6 +94,8 @@ void BuildReportForm(SceneBuilder& scene) {
     input->setMinimumHeight(180);
     cardColumn->addWidget(input, 1);
     page->mInput = input;
+    QObject::connect(input, &QPlainTextEdit::textChanged, input,
+                     [page] { page->KeepWithinLimit(); });
     QPushButton* send = NewSendRow(scene, card, cardColumn);
     Clicked(send, [page] { page->OnFix(); });
     page->mSendButton = send;

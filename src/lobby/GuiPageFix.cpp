@@ -5,10 +5,32 @@
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
+#include "protocol/messages/Fix.h"
+
+#include <QTextCursor>
 
 namespace {
 constexpr int kTitleText = 113;
 constexpr int kThankYouText = 90;
+
+/// The length of the longest start of `text` whose UTF-8 form takes at most `maxBytes`, never
+/// ending inside a character.
+qsizetype Utf8PrefixLength(const QString& text, std::size_t maxBytes) {
+    std::size_t bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t unit = text[i].unicode();
+        const bool pair = QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+                          QChar::isLowSurrogate(text[i + 1].unicode());
+        const std::size_t size = pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (bytes + size > maxBytes) {
+            break;
+        }
+        bytes += size;
+        i += pair ? 2 : 1;
+    }
+    return i;
+}
 } // namespace
 
 QString GuiPageFix::About(EnumPage page, const QString& subject) {
@@ -64,6 +86,19 @@ void GuiPageFix::OnFix() {
         return;
     }
     SelectPrevPage();
+}
+
+void GuiPageFix::KeepWithinLimit() {
+    if (!mInput) {
+        return;
+    }
+    const QString text = mInput->toPlainText();
+    const qsizetype kept = Utf8PrefixLength(text, protocol::messages::FixRequest::MaxTextBytes);
+    if (kept == text.size()) {
+        return;
+    }
+    mInput->setPlainText(text.left(kept));
+    mInput->moveCursor(QTextCursor::End);
 }
 
 void GuiPageFix::OnFixReply() {

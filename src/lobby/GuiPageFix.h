@@ -42,6 +42,9 @@ public:
     /// connection (or when the message cannot go out) nothing is sent and a message box over the
     /// form says so, the text stays; otherwise the report is sent and the form goes back.
     void OnFix();
+    /// The input changed: a text longer than the lobby keeps is cut back to it, between
+    /// characters, as a length limit of an input field does.
+    void KeepWithinLimit();
     /// The server took the report: the thank-you message over the page shown now.
     void OnFixReply();
 

@@ -26,6 +26,7 @@
 #include "planner/wardrobe/GuiEquipmentViewHelper.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
+#include "protocol/messages/Fix.h"
 #include "shell/Korvana.h"
 
 #include <QAbstractButton>
@@ -286,6 +287,36 @@ TEST_F(GuiPageFixTest, WithoutAConnectionTheTextStaysAndTheUserIsToldNothingWasS
     Window().OnClose();
     EXPECT_EQ(Window().mCurPage, GuiPageHeroes::Instance);
 }
+
+struct LengthCase {
+    const char* name;
+    /// One character, repeated past the limit.
+    QString character;
+    qsizetype repeats;
+    /// How many of them the form keeps.
+    qsizetype kept;
+};
+
+const LengthCase kLengths[] = {
+    {"OneByteCharactersStopAtTheLimit", QStringLiteral("x"), 2500, 2000},
+    {"TwoByteCharactersFillItExactly", QString::fromUtf8("\xC3\xA9"), 1001, 1000},
+    {"ThreeByteCharactersStopShortOfIt", QString::fromUtf8("\xE2\x82\xAC"), 700, 666},
+    {"ACharacterOfTwoUnitsIsNeverSplit", QString::fromUtf8("\xF0\x9F\x98\x80"), 501, 500},
+    {"ATextWithinTheLimitStaysAsTyped", QStringLiteral("x"), 2000, 2000},
+};
+
+class FixLengthTest : public GuiPageFixTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(FixLengthTest, TheFormTakesNoMoreThanTheLobbyKeeps) {
+    Window().SelectPage(GuiPageHeroes::Instance);
+    PressFixButton();
+    Form().mInput->setPlainText(GetParam().character.repeated(GetParam().repeats));
+    EXPECT_EQ(Form().mInput->toPlainText(), GetParam().character.repeated(GetParam().kept));
+    EXPECT_LE(Form().mInput->toPlainText().toUtf8().size(),
+              static_cast<qsizetype>(protocol::messages::FixRequest::MaxTextBytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FixLengthTest, ::testing::ValuesIn(kLengths), CaseName());
 
 /// The form against a scripted lobby that logs the app in and records what it sends.
 class GuiPageFixOnlineTest : public lobbytest::ScriptedLobbyTest {

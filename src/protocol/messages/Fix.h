@@ -6,6 +6,7 @@
 #include "protocol/Writer.h"
 #include "protocol/messages/RequestShapes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace protocol::messages {
 /// 0A 00 00 00, 01 00 78.
 struct FixRequest {
     static constexpr EnumRpc Type = EnumRpc::Fix;
+    /// The longest text the lobby keeps, in UTF-8 bytes (a paragraph or two); the app's form takes
+    /// no more, so a report is never refused for its length after the form has gone.
+    static constexpr std::size_t MaxTextBytes = 2000;
 
     std::int32_t page = 0;
     std::int32_t itemId = -1;
