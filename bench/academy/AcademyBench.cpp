@@ -14,7 +14,7 @@
 #include "gui/GuiWindow.h"
 #include "planner/GuiFilterPanel.h"
 #include "shell/BuildSettings.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
 #include "localisation/LocalizeManager.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QImage>

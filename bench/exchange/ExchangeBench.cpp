@@ -15,7 +15,7 @@
 #include "protocol/messages/MarketItemAdd.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -12,7 +12,7 @@
 #include "planner/wardrobe/model/EquipmentContent.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
 #include "shell/BuildSettings.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

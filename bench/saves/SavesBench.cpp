@@ -11,7 +11,7 @@
 #include "saves/GuiPageSaveAll.h"
 #include "saves/PlannerCodes.h"
 #include "saves/model/SaveSlots.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QImage>

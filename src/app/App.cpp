@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/Scene.h"
-#include "app/Shots.h"
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
 #include "engine/ScaledView.h"
@@ -10,7 +9,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTextStream>
 
 engine::ParsedCommandLine<AppOptions> App::ParseCommandLine(const QStringList& arguments) {
     engine::ParsedCommandLine<AppOptions> parsed;
@@ -98,11 +96,6 @@ App::~App() {
 }
 
 int App::Run() {
-    if (!mOptions.mShotsDirectory.isEmpty()) {
-        const QStringList files = Shots::RenderAll(*mScene, mOptions.mShotsDirectory);
-        QTextStream(stdout) << files.join('\n') << '\n';
-        return files.isEmpty() ? 1 : 0;
-    }
     mView = std::make_unique<engine::ScaledView>(mScene->Root());
     mView->setWindowTitle(QStringLiteral("Korvana"));
     mView->show();

@@ -1,6 +1,7 @@
 #pragma once
 // The app as a process: reads the command line, opens the settings store, builds the scene and
-// either shows it in a window driven by the frame timer or renders the review shots.
+// shows it in a window driven by the frame timer. The review shots render the same scene instead
+// of showing it (main.cpp, app/shots).
 #include "engine/CommandLine.h"
 
 #include <QString>
@@ -28,8 +29,10 @@ public:
     explicit App(const AppOptions& options);
     ~App();
 
-    /// Runs until the app ends; returns the process exit code.
+    /// Shows the window and runs until the app ends; returns the process exit code.
     int Run();
+    /// The scene, built and awake (the review shots render it instead of Run).
+    Scene& GetScene() const { return *mScene; }
 
 private:
     AppOptions mOptions;

@@ -1,8 +1,8 @@
 #include "app/DialogLayout.h"
 
-#include "app/layout/LayoutWidgets.h"
-#include "app/layout/SceneBuilder.h"
 #include "gui/GuiPageOkCancel.h"
+#include "gui/SceneBuilder.h"
+#include "gui/widgets/LayoutWidgets.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

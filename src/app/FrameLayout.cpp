@@ -1,16 +1,16 @@
 #include "app/FrameLayout.h"
 
-#include "app/layout/LayoutWidgets.h"
-#include "app/layout/SceneBuilder.h"
-#include "app/layout/WindowTexts.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiWindow.h"
+#include "gui/SceneBuilder.h"
+#include "gui/WindowTexts.h"
+#include "gui/widgets/LayoutWidgets.h"
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/pages/GuiPageTranslate.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "saves/SavesTexts.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QActionGroup>
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "app/Scene.h"
 
-#include "app/FilterPanelLayout.h"
 #include "app/Subsystems.h"
 #include "engine/FrameLoop.h"
 #include "engine/ScaledView.h"
@@ -9,8 +8,9 @@
 #include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizedText.h"
+#include "planner/FilterPanelLayout.h"
 #include "planner/GuiFilterPanel.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -51,9 +51,7 @@ Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<Q
     mFrame =
         BuildFrame(*this, mRoot.get(), *mWindow, *mKorvana, [this] { mFilterPanel->Show(true); });
     for (const Subsystem& subsystem : Subsystems()) {
-        if (subsystem.mBuildPages) {
-            subsystem.mBuildPages(*this);
-        }
+        subsystem.mBuildPages(*this, *mKorvana);
     }
     // The panel is made after the pages, so it takes its per-frame step after theirs.
     mFilterPanel = std::make_unique<GuiFilterPanel>();

@@ -3,8 +3,8 @@
 // the filter panel, and owns them for the whole run. Creating a Scene runs the controller's
 // creation steps; the first frame (FrameLoop::Frame) runs the rest.
 #include "app/FrameLayout.h"
-#include "app/layout/SceneBuilder.h"
 #include "gui/PageRegistry.h"
+#include "gui/SceneBuilder.h"
 
 #include <QString>
 #include <QWidget>

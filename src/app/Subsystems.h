@@ -1,19 +1,16 @@
 #pragma once
-// The table of the app's subsystems, in page order: each builds its pages into the scene and adds
-// its review shots. Adding a subsystem (a planner, the exchange, the arena) is one row here, its
-// folder and its layout file.
-#include "app/ShotList.h"
-
+// The table of the app's subsystems, in page order: each row builds one subsystem's pages into
+// the scene. Adding a subsystem (a planner, the exchange, the arena) is one row here and its folder
+// with its layout; its review shots are a row of the shots' own table (shots/ShotTable.h).
 #include <span>
 
+class Korvana;
 class SceneBuilder;
 
 struct Subsystem {
-    /// Builds the subsystem's pages and registers them (planners, home page, toggles); none for a
-    /// part whose pages another row builds.
-    void (*mBuildPages)(SceneBuilder& scene);
-    /// Adds the subsystem's review shots, in order; none when empty.
-    void (*mAddShots)(ShotList& shots);
+    /// Builds the subsystem's pages and registers them (planners, home page, toggles); the
+    /// controller serves the links some layouts need (the lobby session, the build's totals).
+    void (*mBuildPages)(SceneBuilder& scene, Korvana& controller);
 };
 
 std::span<const Subsystem> Subsystems();

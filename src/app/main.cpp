@@ -1,8 +1,10 @@
 // korvana: the Tavrenor companion app.
 #include "app/App.h"
+#include "app/shots/Shots.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTextStream>
 
 int main(int argc, char** argv) {
     // The command line is read before the window system is: --help and --version answer on a
@@ -20,5 +22,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("korvana"));
     QApplication::setOrganizationName(QStringLiteral("Korvana"));
     App app(parsed.mOptions);
+    if (const QString& shots = parsed.mOptions.mShotsDirectory; !shots.isEmpty()) {
+        const QStringList files = Shots::RenderAll(app.GetScene(), shots);
+        QTextStream(stdout) << files.join('\n') << '\n';
+        return files.isEmpty() ? 1 : 0;
+    }
     return app.Run();
 }

@@ -24,6 +24,8 @@ class PageRegistry;
 
 class GuiPageSaveAll : public GuiPage, public Singleton<GuiPageSaveAll> {
 public:
+    /// Slots per list: per planner and of the load-all bundles.
+    static constexpr int kSlotCount = 10;
     /// Which slots the page lists.
     enum class SlotList { Save, Load, SaveAll, LoadAll };
 

@@ -15,7 +15,7 @@
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/Item.h"
 #include "planner/wardrobe/model/ItemType.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "app/Shots.h"
+#include "app/shots/Shots.h"
 
 #include "HeadlessApp.h"
 #include "app/App.h"
 #include "app/Scene.h"
-#include "app/ShotsLobby.h"
+#include "app/shots/ShotsLobby.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -11,7 +11,7 @@
 #include "localisation/LocalizedText.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -230,7 +230,7 @@ TEST(Shots, LeaveTheUsersSettingsFileAlone) {
     options.mShotsDirectory = directory.filePath("shots");
     {
         App app(options);
-        EXPECT_EQ(app.Run(), 0);
+        EXPECT_FALSE(Shots::RenderAll(app.GetScene(), options.mShotsDirectory).isEmpty());
     }
     QFile file(settings);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

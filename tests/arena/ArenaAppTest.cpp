@@ -9,7 +9,7 @@
 #include "engine/Settings.h"
 #include "gui/GuiWindow.h"
 #include "lobby/ConnectionLobbyClient.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QLabel>
 #include <initializer_list>

@@ -4,7 +4,7 @@
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
 #include "gui/GuiWindow.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

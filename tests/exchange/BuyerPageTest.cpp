@@ -8,7 +8,7 @@
 #include "exchange/GuiPageMarketBuyerView.h"
 #include "gui/GuiWindow.h"
 #include "lobby/MarketNews.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QImage>
 

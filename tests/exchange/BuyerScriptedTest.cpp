@@ -8,7 +8,7 @@
 #include "protocol/messages/MarketItemFirst.h"
 #include "protocol/messages/MarketItemInfo.h"
 #include "protocol/messages/MarketItemNext.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <functional>
 

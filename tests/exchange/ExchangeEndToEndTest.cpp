@@ -18,7 +18,7 @@
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/GameManager.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -20,7 +20,7 @@
 #include "planner/familiars/GuiPageFams.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QStringList>
 

@@ -13,7 +13,7 @@
 #include "lobby/ConnectionLobbyClient.h"
 #include "localisation/LocalizeManager.h"
 #include "shell/GameManager.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "HeadlessApp.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

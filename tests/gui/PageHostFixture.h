@@ -6,7 +6,7 @@
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 #include <memory>

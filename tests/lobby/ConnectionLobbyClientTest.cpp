@@ -3,7 +3,7 @@
 
 #include "ScriptedLobbyTest.h"
 #include "lobby/LobbyConnections.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

@@ -3,7 +3,7 @@
 #include "ScriptedLobbyTest.h"
 #include "gui/GuiPageOkCancel.h"
 #include "lobby/ConnectionLobbyClient.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

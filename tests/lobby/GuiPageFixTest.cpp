@@ -27,7 +27,7 @@
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "protocol/messages/Fix.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "lobby/MarketNews.h"
 #include "localisation/LocalizeManager.h"
 #include "shell/BuildSettings.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

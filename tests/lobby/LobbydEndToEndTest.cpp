@@ -5,7 +5,7 @@
 #include "engine/Platform.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/MarketNews.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

@@ -4,7 +4,7 @@
 #include "gui/GuiPageOkCancel.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/MarketNews.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QCryptographicHash>
 #include <optional>

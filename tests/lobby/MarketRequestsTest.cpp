@@ -14,7 +14,7 @@
 #include "protocol/messages/MarketItemSellerDelete.h"
 #include "protocol/messages/MarketItemSellerUp.h"
 #include "protocol/messages/MarketItemView.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "HeadlessApp.h"
 #include "localisation/LocalizeManager.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/ItemType.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QSlider>

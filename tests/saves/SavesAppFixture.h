@@ -13,7 +13,7 @@
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/GuiPageSaveAll.h"
 #include "saves/SavesTexts.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "planner/familiars/GuiPageFams.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "localisation/LocalizeManager.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -7,7 +7,7 @@
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/RosterTile.h"
 #include "planner/model/RosterEntry.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
 #include "planner/GuiFilterPanel.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QRegularExpression>
 #include <QSlider>

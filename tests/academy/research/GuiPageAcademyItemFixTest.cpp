@@ -15,7 +15,7 @@
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
 #include "protocol/messages/AcademyItemFix.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <functional>

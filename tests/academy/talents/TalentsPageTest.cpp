@@ -8,7 +8,7 @@
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "localisation/LocalizeManager.h"
 #include "localisation/pages/GuiPageTranslate.h"
 #include "localisation/pages/GuiPageTranslateSection.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QPushButton>
 

@@ -8,7 +8,7 @@
 #include "planner/wardrobe/model/Item.h"
 #include "planner/wardrobe/model/ItemType.h"
 #include "planner/wardrobe/model/Jewel.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QLocale>
 #include <array>

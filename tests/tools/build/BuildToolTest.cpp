@@ -14,7 +14,7 @@
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/PlannerCodes.h"
 #include "saves/model/BundleText.h"
-#include "shell/Korvana.h"
+#include "shell/controller/Korvana.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,0 +1,37 @@
+#include "app/shots/FixShots.h"
+
+#include "academy/research/GuiPageAcademy.h"
+#include "academy/research/GuiPageAcademyItemFix.h"
+#include "academy/research/GuiPageAcademyTree.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "lobby/GuiPageFix.h"
+#include "planner/heroes/GuiPageHeroes.h"
+#include "shell/controller/Korvana.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+void AddFixShots(ShotList& shots) {
+    shots.push_back({QStringLiteral("fix_report"), [] {
+                         GuiWindow::Instance->SelectPage(GuiPageHeroes::Instance);
+                         GuiPageFix::Instance->Select(GuiWindow::Instance->mCurPage);
+                         GuiPageFix::Instance->mInput->setPlainText(
+                             QStringLiteral("The attack bonus at quality 4 is 12.5%, not 12%."));
+                     }});
+    // The review shots run offline: sending keeps the text and says why.
+    shots.push_back({QStringLiteral("fix_report_offline"), [] { GuiPageFix::Instance->OnFix(); }});
+    // Iron Tide of the advanced wonder battles needs two research.
+    shots.push_back({QStringLiteral("fix_research"), [] {
+                         if (GuiWindow::Instance->mCurPage == GuiPageOkCancel::Instance) {
+                             GuiPageOkCancel::Instance->Ok();
+                         }
+                         GuiWindow::Instance->SelectPage(GuiPageAcademy::Instance);
+                         GuiPageAcademy::Instance->OnSelectTree(13);
+                         GuiPageAcademyTree* section = GuiPageAcademy::Instance->mButtons[13].mPage;
+                         section->CodeApply(QStringLiteral("00000000"));
+                         GuiPageAcademyItemFix::Instance->Select(section->mTree->Items()[2],
+                                                                 GuiWindow::Instance->mCurPage);
+                     }});
+}

@@ -1,0 +1,189 @@
+#include "app/shots/Shots.h"
+
+#include "app/Scene.h"
+#include "app/shots/ShotList.h"
+#include "app/shots/ShotTable.h"
+#include "app/shots/ShotsLobby.h"
+#include "engine/FrameLoop.h"
+#include "engine/ScaledView.h"
+#include "gui/GuiLoadingPanel.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/GuiFilterPanel.h"
+#include "shell/controller/Korvana.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QTextStream>
+#include <QToolButton>
+
+namespace {
+/// Languages the shots are taken in besides English: the long words of German and Russian, and
+/// the scripts of Vietnamese, Arabic and Chinese.
+constexpr int kReviewLanguages[] = {15, 30, 39, 1, 41, 40};
+
+/// The frame's own states, before the subsystems' rows: the start under the lobby's overlay (the
+/// home page empty, as at a first start), then the home page as the lobby leaves it.
+ShotList StartShots(Korvana& korvana, GuiWindow& window, GuiFilterPanel& filter) {
+    return {{QStringLiteral("startup_overlay"),
+             [&korvana, &window, &filter] {
+                 window.SelectPageCommon();
+                 filter.ClearFilter();
+                 filter.ApplyFilter();
+                 korvana.mLoadingPanel->Show(26);
+             }},
+            {QStringLiteral("wardrobe"), [&korvana] { korvana.ProcessInput(true, 0); }}};
+}
+
+/// The dialogs, the overlay and the two language lists; after the subsystems' rows.
+ShotList FrameShots(const Scene& scene, Korvana& korvana, GuiWindow& window) {
+    return {
+        {QStringLiteral("dialog_leave"),
+         [&window, &korvana] {
+             window.OnClose();
+             korvana.OnClose();
+         }},
+        // A dialog that cannot be cancelled, as the lobby shows when no connection can be made.
+        {QStringLiteral("dialog_no_connection"),
+         [&window] {
+             GuiPageOkCancel::Instance->Cancel();
+             GuiPageOkCancel::Instance->Inform(window.mCurPage, 27, nullptr, 80);
+         }},
+        {QStringLiteral("overlay_exiting"),
+         [&korvana] {
+             GuiPageOkCancel::Instance->Ok();
+             korvana.mLoadingPanel->Show(11);
+         }},
+        // The two ways the language list opens: the left panel's drop-down (on a page without
+        // the filter panel) and the rail's list beside the filter panel.
+        {QStringLiteral("language_list"),
+         [&korvana, &window] {
+             korvana.ProcessInput(true, 0);
+             window.OnHelp();
+             korvana.mLanguageDropDown->showPopup();
+         }},
+        {QStringLiteral("language_list_rail"),
+         [&window, &scene] {
+             window.OnClose();
+             scene.Frame().mRailLanguageButton->click();
+         }},
+    };
+}
+
+/// The scene as drawn, with the popups open over it (a list, a menu), which are windows of their
+/// own.
+QPixmap Picture(const Scene& scene) {
+    QPixmap picture = scene.Root()->grab();
+    QPainter painter(&picture);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Popup) {
+            painter.drawPixmap(scene.Root()->mapFromGlobal(window->pos()), window->grab());
+        }
+    }
+    return picture;
+}
+
+bool Save(Scene& scene, const QString& directory, const QString& name, QStringList& written) {
+    Shots::Settle(scene);
+    const QString path = QDir(directory).filePath(name + ".png");
+    if (!Picture(scene).save(path)) {
+        return false;
+    }
+    written << path;
+    return true;
+}
+} // namespace
+
+ShotList Shots::States(Scene& scene) {
+    Korvana& korvana = scene.Controller();
+    GuiWindow& window = *korvana.mGuiWindow;
+    ShotList shots = StartShots(korvana, window, *korvana.mFilterPanel);
+    for (const AddShots add : ShotTable()) {
+        add(shots);
+    }
+    const ShotList frame = FrameShots(scene, korvana, window);
+    shots.insert(shots.end(), frame.begin(), frame.end());
+    return shots;
+}
+
+void Shots::Settle(const Scene& scene) {
+    engine::FrameLoop::Instance().Frame();
+    QApplication::processEvents();
+    // The scene is never shown, so a list that grew does not tell its scroll area (a shown one
+    // is told by its layout); tell them all, so the picture is the one a player sees.
+    for (QScrollArea* area : scene.Root()->findChildren<QScrollArea*>()) {
+        QEvent request(QEvent::LayoutRequest);
+        QApplication::sendEvent(area, &request);
+    }
+}
+
+void Shots::ClosePopups() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+}
+
+QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
+    QDir().mkpath(directory);
+    QStringList written;
+    Korvana& korvana = scene.Controller();
+    engine::FrameLoop::Instance().Frame();
+    // The first frame started the lobby; its timeout would open the no-connection dialog over
+    // whatever state is being shot.
+    korvana.StayOffline();
+
+    const ShotList shots = States(scene);
+    const int english = LocalizeManager::IndexOfLanguage(LocalizeManager::sLanguage);
+    bool ok = true;
+    std::vector<int> languages{LocalizeManager::kEnglish};
+    languages.insert(languages.end(), std::begin(kReviewLanguages), std::end(kReviewLanguages));
+    for (int language : languages) {
+        korvana.OnLanguageChanged(LocalizeManager::IndexOfLanguage(language));
+        const QString suffix =
+            language == LocalizeManager::kEnglish ? QString() : QStringLiteral("_%1").arg(language);
+        for (const Shot& shot : shots) {
+            ShotsLobby& lobby = ShotsLobby::Instance();
+            if (!shot.mOnline) {
+                lobby.Offline(korvana);
+            } else if (!lobby.Online(korvana)) {
+                QTextStream(stderr)
+                    << "korvana --shots: " << shot.mName << ": " << lobby.Error() << '\n';
+                return {};
+            }
+            shot.mPrepare();
+            if (shot.mOnline && !lobby.Error().isEmpty()) {
+                QTextStream(stderr)
+                    << "korvana --shots: " << shot.mName << ": " << lobby.Error() << '\n';
+                return {};
+            }
+            ok = ok && Save(scene, directory, shot.mName + suffix, written);
+            ClosePopups();
+        }
+    }
+    korvana.OnLanguageChanged(english);
+
+    // The window scales the scene to its own size, keeping the phone's proportions.
+    {
+        engine::ScaledView view(scene.Root());
+        view.resize(960, 600);
+        view.show();
+        engine::FrameLoop::Instance().Frame();
+        QApplication::processEvents();
+        const QString path = QDir(directory).filePath("window_960x600.png");
+        ok = ok && view.grab().save(path);
+        written << path;
+        // Popups of the scene open inside the scaled window, whole.
+        scene.Frame().mRailLanguageButton->click();
+        QApplication::processEvents();
+        const QString listPath = QDir(directory).filePath("window_960x600_language_list.png");
+        ok = ok && view.grab().save(listPath);
+        written << listPath;
+        Shots::ClosePopups();
+    }
+    return ok ? written : QStringList();
+}

@@ -1,0 +1,43 @@
+#include "app/shots/TranslateShots.h"
+
+#include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
+#include "localisation/pages/GuiPageTranslate.h"
+#include "localisation/pages/GuiPageTranslateSection.h"
+#include "shell/controller/Korvana.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+void AddTranslateShots(ShotList& shots) {
+    const auto window = [] { return GuiWindow::Instance; };
+    shots.push_back({QStringLiteral("translate"), [window] {
+                         window()->SelectPageCommon();
+                         GuiPageTranslate::Instance->Select(window()->mCurPage);
+                         SettleFrame();
+                     }});
+    // The language list opened: every language of the engine's numbering, scrolling.
+    shots.push_back({QStringLiteral("translate_languages"),
+                     [] { GuiPageTranslate::Instance->mLanguageDropDown->showPopup(); }});
+    shots.push_back({QStringLiteral("translate_section"), [] {
+                         GuiPageTranslate* translate = GuiPageTranslate::Instance;
+                         translate->mLanguageDropDown->setCurrentIndex(30);
+                         translate->OnTranslate(LocalizeManager::WORDS);
+                         GuiPageTranslateSection* section = GuiPageTranslateSection::Instance;
+                         // The wardrobe's help: the longest English entry, which scrolls.
+                         while (section->mTextId < 127) {
+                             section->OnNext();
+                         }
+                         section->ExistTranslate(QString());
+                         section->mInput->setPlainText(section->mExistText->text());
+                         SettleFrame();
+                     }});
+    // Sent offline: the translation stays on the page and the user is told it was not sent.
+    shots.push_back({QStringLiteral("translate_not_sent"), [] {
+                         GuiPageTranslateSection::Instance->OnTranslate();
+                         SettleFrame();
+                     }});
+}

@@ -1,0 +1,381 @@
+#include "shell/controller/Korvana.h"
+
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/Settings.h"
+#include "gui/GuiLevelSlider.h"
+#include "gui/GuiLoadingPanel.h"
+#include "gui/GuiPageHelp.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiPageWithFilter.h"
+#include "gui/GuiSound.h"
+#include "gui/GuiWindow.h"
+#include "gui/PageRegistry.h"
+#include "lobby/ConnectionLobbyClient.h"
+#include "lobby/MarketNews.h"
+#include "lobby/NetworkableConfig.h"
+#include "localisation/LocalizeManager.h"
+#include "localisation/LocalizedText.h"
+#include "localisation/pages/GuiPageTranslate.h"
+#include "planner/GuiFilterPanel.h"
+#include "planner/ItemPropertyValuePrefab.h"
+#include "planner/model/PropertyText.h"
+#include "saves/CodeClipboard.h"
+#include "saves/GuiPageSaveAll.h"
+#include "saves/PlannerCodes.h"
+#include "shell/BuildSettings.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+
+LobbyConnections::Attempts Korvana::sLobbyConnections;
+
+namespace {
+constexpr int kNoneProperty = Totals::kNone;
+} // namespace
+
+Korvana::Korvana() {
+    engine::FrameLoop::Instance().Add(this);
+}
+
+Korvana::~Korvana() {
+    // The hooks point at this controller: a later scene (tests, tools) must not reach it.
+    GuiSound::SetClickHandler(nullptr);
+    LocalizeManager::sOnLanguageLoaded = nullptr;
+    GuiLevelSlider::sOnLevelChanged = nullptr;
+    GuiPageWithFilter::sOnPlannerChanged = nullptr;
+    GuiPageWithFilter::sShowTotals = nullptr;
+    GuiFilterPanel::sOnCommonParams = nullptr;
+    GuiPageSaveAll::sOnCodeApply = nullptr;
+    sItemProperties.fill(nullptr);
+    sLobbyConnection = nullptr;
+    for (auto& slot : sLobbyConnections) {
+        slot.reset();
+    }
+    ConnectionLobbyClient::ReleaseAll();
+}
+
+void Korvana::InstallHooks() {
+    GuiSound::SetClickHandler([this] { OnButtonClick(); });
+    LocalizeManager::sOnLanguageLoaded = [this](int index) { SetupLangDropDown(index); };
+    GuiLevelSlider::sOnLevelChanged = [this](int level) { OnLevelChanged(level); };
+    GuiPageWithFilter::sOnPlannerChanged = [this](GuiPageWithFilter& planner) {
+        OnPlannerChanged(planner);
+    };
+    GuiPageWithFilter::sShowTotals = [this](const Totals& totals) {
+        mTotals = totals;
+        SetupProperties();
+    };
+    GuiFilterPanel::sOnCommonParams = [this] { RecalcProperties(); };
+    GuiPageSaveAll::sOnCodeApply = [this](const BuildCodes& codes) { OnCodeApply(codes); };
+    mGuiWindow->mOnLeave = [this] { OnClose(); };
+    mGuiWindow->mOnPageSelected = [this](GuiPage* page) {
+        // The home page shows the common totals again when the switch had left them.
+        if (page == mRegistry->Home() && !GuiFilterPanel::sCommonParams) {
+            RecalcProperties();
+        }
+    };
+}
+
+void Korvana::OnPlannerChanged(GuiPageWithFilter& planner) {
+    if (mIsApplyingCodes) {
+        return;
+    }
+    if (GuiFilterPanel::sCommonParams) {
+        RecalcProperties();
+    } else {
+        planner.RecalcPropertiesPrivate();
+    }
+}
+
+void Korvana::Awake() {
+    Register(this);
+    InstallHooks();
+    if (mVersion) {
+        mVersion->setText(QString::number(NetworkableConfig::Version));
+    }
+
+    engine::Settings& settings = engine::Settings::Instance();
+    // Missing, unreadable or not a number all mean "as on first run": sound on.
+    mIsSoundOn = settings.GetInt(sSound).value_or(1) != 0;
+    ShowSoundState();
+    mAudioSource.SetEnabled(mIsSoundOn);
+
+    const int wanted = settings.GetInt(sLanguage).value_or(engine::SystemLanguage());
+    if (mLanguageDropDown) {
+        mLanguageDropDown->clear();
+        for (const QString& name : LocalizeManager::sLanguageNames) {
+            mLanguageDropDown->addItem(name);
+        }
+        const int index = LocalizeManager::IndexOfLanguage(wanted);
+        mLanguageDropDown->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    LocalizeManager::LoadTextAssets(
+        LocalizeManager::IndexOfLanguage(wanted) >= 0 ? wanted : LocalizeManager::kEnglish);
+    StoreLanguage();
+}
+
+void Korvana::Start() {
+    GameManager::Start();
+
+    for (int i = 0; i < Totals::kCount; ++i) {
+        std::unique_ptr<ItemPropertyValuePrefab> row = mItemPropertiesPrefab(mItemPropertiesRoot);
+        row->SetType(i);
+        row->Object()->hide();
+        sItemProperties[static_cast<std::size_t>(i)] = row.get();
+        sPropertyPercent[static_cast<std::size_t>(i)] = PropertyUnit(i);
+        mRows.push_back(std::move(row));
+    }
+
+    GuiWindow::Instance = mGuiWindow;
+    mGuiWindow->Init();
+    mFilterPanel->Init();
+    for (GuiPage* page : mRegistry->Pages()) {
+        page->Init();
+    }
+    // The player's build is back before anything shows, the lobby overlay included.
+    mBuildKeeper.Restore(*mRegistry);
+    if (mBackground) {
+        mBackground->show();
+    }
+    mLoadingPanel->Show(11);
+    mRegistry->Home()->SelectFromGui(nullptr);
+    OnLobbyLoaded(26);
+    mIsInit = true;
+    // The kept build's totals, and its codes written as the planners write them.
+    RecalcProperties();
+}
+
+void Korvana::Update() {
+    GameManager::Update();
+    ConnectionLobbyClient::Update();
+    if (engine::Input::Instance().TakeBackKey()) {
+        mGuiWindow->OnClose();
+    }
+    if (mIsLoadingPanelHide) {
+        mIsLoadingPanelHide = false;
+        mLoadingPanel->Hide();
+    }
+    if (mMarketTime > 0 && mMarketTime < sSecondsRelative) {
+        if (sLobbyConnection) {
+            sLobbyConnection->SendCheckMarket();
+            mMarketTime = sSecondsRelative + 60;
+        } else {
+            mMarketTime = 0;
+        }
+    }
+}
+
+void Korvana::StoreLanguage() {
+    engine::Settings::Instance().SetInt(sLanguage, LocalizeManager::sLanguage);
+}
+
+void Korvana::OnLanguageChanged(int index) {
+    if (!mIsInit || LocalizeManager::CheckCurrentLang(index)) {
+        return;
+    }
+    LocalizeManager::SetCurrentLang(index);
+    for (LocalizedText* text : LocalizedText::All()) {
+        text->OnChangeLanguage();
+    }
+    mGuiWindow->OnLanguageChanged();
+    if (GuiPageTranslate::Instance) {
+        GuiPageTranslate::Instance->OnLanguageChanged();
+    }
+    mFilterPanel->OnLanguageChanged();
+    for (ItemPropertyValuePrefab* row : sItemProperties) {
+        if (row && row->mType != kNoneProperty) {
+            row->OnChangeLanguage();
+        }
+    }
+    StoreLanguage();
+}
+
+void Korvana::SetupLangDropDown(int index) {
+    if (mLanguageDropDown) {
+        const QSignalBlocker blocker(mLanguageDropDown);
+        mLanguageDropDown->setCurrentIndex(index);
+    }
+}
+
+void Korvana::OnSoundSwitch() {
+    const bool changed =
+        std::any_of(mSoundToggles.begin(), mSoundToggles.end(), [this](const auto& toggle) {
+            return toggle && toggle->isChecked() != mIsSoundOn;
+        });
+    if (!changed) {
+        return;
+    }
+    mIsSoundOn = !mIsSoundOn;
+    ShowSoundState();
+    mAudioSource.SetEnabled(mIsSoundOn);
+    engine::Settings& settings = engine::Settings::Instance();
+    settings.SetInt(sSound, mIsSoundOn ? 1 : 0);
+    settings.Save();
+}
+
+void Korvana::ShowSoundState() {
+    for (const QPointer<QAbstractButton>& toggle : mSoundToggles) {
+        if (toggle) {
+            const QSignalBlocker blocker(toggle);
+            toggle->setChecked(mIsSoundOn);
+        }
+    }
+}
+
+void Korvana::OnLevelChanged(int newLevel) {
+    sLevel = newLevel;
+    if (GuiPageWithFilter* planner = mRegistry->PlannerOf(mGuiWindow->mCurPage)) {
+        planner->OnLevelChanged();
+    }
+}
+
+void Korvana::OnClose() {
+    GuiPageOkCancel::Instance->Confirm(
+        mGuiWindow->mCurPage, 65, [this] { RealClose(); }, GuiPageOkCancel::kOkText, nullptr, 40);
+}
+
+void Korvana::RealClose() {
+    mBuildKeeper.Flush();
+    engine::Quit();
+}
+
+void Korvana::OnExit() {
+    mBuildKeeper.Flush();
+    mLoadingPanel->Show(11);
+    mGuiWindow->UnselectCurPage();
+    engine::Quit();
+}
+
+void Korvana::GotoPlayMarket() {
+    engine::OpenUrl(BuildSettings::Current().mStoreUrl);
+}
+
+void Korvana::OnExitGotoPlayMarket() {
+    mBuildKeeper.Flush();
+    mLoadingPanel->Show(11);
+    GotoPlayMarket();
+}
+
+void Korvana::OpenUrl(const QString& address) {
+    engine::OpenUrl(address);
+}
+
+void Korvana::ProcessInput(bool _isProccess, int _textId) {
+    if (_isProccess) {
+        mLoadingPanel->Hide();
+    } else {
+        mLoadingPanel->Show(_textId);
+    }
+}
+
+void Korvana::OnButtonClick() {
+    mAudioSource.Play();
+}
+
+void Korvana::OnLobbyLoaded(int textId) {
+    mLoadingPanel->Show(textId);
+    sLobbyConnection = nullptr;
+    mLobbyRules.Restart();
+}
+
+void Korvana::StayOffline() {
+    sLobbyConnection = nullptr;
+    mLobbyRules.Drop(0);
+    mLobbyRules.Drop(1);
+}
+
+void Korvana::OnLoginComplete(ConnectionLobbyClient* c) {
+    mMarketTime = sSecondsRelative;
+    sUserInfo = c->mUserInfo;
+    GuiPageHelpWardrobe::sUserId = sUserInfo.mUserId;
+    sLobbyConnection = c;
+    mLoadingPanel->Hide();
+    if (!mGuiWindow->mCurPage) {
+        mGuiWindow->SelectPageCommon();
+    }
+    if (mIsCheckVersion && sUserInfo.mServerVersion >= NetworkableConfig::NextCriticalVersion) {
+        mIsCheckVersion = false;
+        GuiPageOkCancel::Instance->Confirm(
+            mGuiWindow->mCurPage, 15, [this] { GotoPlayMarket(); }, 16, nullptr, 40);
+    }
+}
+
+void Korvana::OnUpdateRequired() {
+    sLobbyConnection = nullptr;
+    GuiPageOkCancel::Instance->Confirm(
+        mGuiWindow->mCurPage, 15, [this] { OnExitGotoPlayMarket(); }, 16, [this] { OnExit(); }, 80);
+}
+
+void Korvana::OnNoConnection() {
+    sLobbyConnection = nullptr;
+    GuiPageOkCancel::Instance->Inform(
+        mGuiWindow->mCurPage, 27, [this] { OnExit(); }, 80);
+}
+
+void Korvana::OnCheckMarket(qint32 newestStamp) {
+    MarketNews::OnCheckMarket(sUserInfo, newestStamp);
+}
+
+void Korvana::OnServerError(int messageId) {
+    GuiPageOkCancel::Instance->Inform(mGuiWindow->mCurPage, messageId);
+}
+
+void Korvana::OnSave() {
+    if (GuiPageSaveAll::Instance) {
+        GuiPageSaveAll::Instance->SelectForSave(mGuiWindow->mCurPage);
+    }
+}
+
+void Korvana::OnLoad() {
+    if (GuiPageSaveAll::Instance) {
+        GuiPageSaveAll::Instance->SelectForLoad(mGuiWindow->mCurPage);
+    }
+}
+
+void Korvana::OnCodeApply(const BuildCodes& codes) {
+    mIsApplyingCodes = true;
+    PlannerCodes::ApplyAll(*mRegistry, codes);
+    mIsApplyingCodes = false;
+    RecalcProperties();
+}
+
+void Korvana::OnCopyCode() {
+    CodeClipboard::CopyCode(*mRegistry, mGuiWindow->mCurPage);
+}
+
+void Korvana::OnPasteCode() {
+    CodeClipboard::PasteCode(*mRegistry, mGuiWindow->mCurPage);
+}
+
+void Korvana::RecalcProperties() {
+    if (!mIsInit) {
+        return;
+    }
+    mTotals.Clear();
+    for (GuiPageWithFilter* planner : mRegistry->Planners()) {
+        planner->RecalcProperties(mTotals);
+    }
+    SetupProperties();
+}
+
+void Korvana::SetupProperties() {
+    const Filter filter = GuiFilterPanel::CurrentFilter();
+    const std::vector<int> shown = mTotals.ShownOrder();
+    // A row shown again is not hidden first: every hide and show lays the whole list out again.
+    std::array<bool, Totals::kCount> stays{};
+    for (int property : shown) {
+        stays[static_cast<std::size_t>(property)] = true;
+    }
+    for (ItemPropertyValuePrefab* row : sItemProperties) {
+        if (row->mType != kNoneProperty && !stays[static_cast<std::size_t>(row->mType)]) {
+            row->Clear();
+        }
+    }
+    engine::SetShown(mItemPropertiesHint, shown.empty());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        ItemPropertyValuePrefab* row = sItemProperties[static_cast<std::size_t>(shown[k])];
+        row->Show(mTotals.Value(row->mType), filter.Contains(row->mType));
+        engine::SetSiblingIndex(row->Object(), static_cast<int>(k));
+    }
+}

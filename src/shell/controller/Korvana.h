@@ -1,0 +1,175 @@
+#pragma once
+// The app controller: reads the stored settings, loads the texts, builds the totals rows,
+// initialises every page, opens the home page and starts the lobby; once per frame it advances the
+// clocks, turns the back key into a close of the current page and hides the busy overlay on
+// request; and it carries out the app-wide actions widgets are bound to (language, sound, level,
+// leave, exit, busy overlay, click sound, addresses). One instance, created by the scene; main
+// thread only.
+#include "engine/ClickSound.h"
+#include "engine/Singleton.h"
+#include "engine/Widgets.h"
+#include "lobby/LobbyConnections.h"
+#include "lobby/LobbySession.h"
+#include "lobby/UserInfoClient.h"
+#include "planner/BuildKeeper.h"
+#include "planner/BuildTotals.h"
+#include "planner/model/Totals.h"
+#include "planner/wardrobe/model/Item.h"
+#include "planner/wardrobe/model/Jewel.h"
+#include "saves/model/SavedPlanners.h"
+#include "shell/GameManager.h"
+#include "shell/Player.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ConnectionLobbyClient;
+class GuiFilterPanel;
+class GuiLoadingPanel;
+class GuiPage;
+class GuiPageWithFilter;
+class GuiWindow;
+class ItemPropertyValuePrefab;
+class PageRegistry;
+
+/// The totals rows, one per bonus property (index = property).
+using PropertyRows = std::array<ItemPropertyValuePrefab*, Totals::kCount>;
+
+class Korvana : public GameManager,
+                public LobbyEvents,
+                public LobbySession,
+                public BuildTotals,
+                public Singleton<Korvana> {
+public:
+    static inline qint32& sLevel = Player::sLevel;
+    static inline QString sSessionHash;
+    static inline UserInfoClient sUserInfo;
+    static inline PropertyRows sItemProperties{};
+    /// Talent points available at player level n.
+    static inline const std::array<qint32, Player::kMaxLevel + 1>& sLevelPoints =
+        Player::sLevelPoints;
+    /// Unit suffix behind each property's value: "%" or empty for the 20 flat properties.
+    static inline std::array<QString, Totals::kCount> sPropertyPercent;
+    static constexpr qint32 sQualityCountEquipment = Item::sQualityCount;
+    static constexpr qint32 sQualityCountJewel = Jewel::sQualityCount;
+    static inline const QString sLanguage = QStringLiteral("Language");
+    static inline const QString sSound = QStringLiteral("Sound");
+    /// The two lobby connection attempts (index = attempt id); owned here until dropped.
+    static LobbyConnections::Attempts sLobbyConnections;
+    /// The attempt that completed the login; empty while offline.
+    static inline ConnectionLobbyClient* sLobbyConnection = nullptr;
+
+    /// Builds one totals row under `parent`.
+    using PropertyRowTemplate = std::function<std::unique_ptr<ItemPropertyValuePrefab>(QWidget*)>;
+
+    /// Registers the controller with the frame loop; the scene then sets the references below and
+    /// calls Awake().
+    Korvana();
+    ~Korvana() override;
+
+    /// Creation steps: settings read, language chosen, texts loaded.
+    void Awake();
+    /// First-frame steps: rows built, pages initialised, the home page opened, the lobby started.
+    void Start() override;
+    /// Per-frame steps.
+    void Update() override;
+
+    void OnLanguageChanged(int index);
+    void SetupLangDropDown(int index);
+    /// A sound switch changed: sound follows it, every switch shows it, and it is stored.
+    void OnSoundSwitch();
+    void OnLevelChanged(int newLevel);
+    /// Asks whether to leave the app.
+    void OnClose();
+    void RealClose();
+    void OnExit();
+    void GotoPlayMarket();
+    void OnExitGotoPlayMarket();
+    void OpenUrl(const QString& address);
+    /// true hides the busy overlay; false shows it with words entry `_textId`.
+    void ProcessInput(bool _isProccess, int _textId) override;
+    ConnectionLobbyClient* Connection() const override { return sLobbyConnection; }
+    UserInfoClient& UserInfo() override { return sUserInfo; }
+    void OnButtonClick();
+    /// (Re)starts the lobby connections under the busy overlay with words entry `textId`.
+    void OnLobbyLoaded(int textId);
+    /// Drops both lobby attempts without a word to the user and stays offline: the review shots
+    /// show the pages without a lobby, and an attempt's timeout must not open its dialog over them.
+    void StayOffline();
+
+    // What the lobby tells the app (the connection rules are LobbyConnections').
+    const UserInfoClient& StoredUser() const override { return sUserInfo; }
+    QString StoredToken() const override { return sSessionHash; }
+    void OnLoginToken(const QString& token) override { sSessionHash = token; }
+    void OnLoginComplete(ConnectionLobbyClient* client) override;
+    void OnUpdateRequired() override;
+    void OnNoConnection() override;
+    void OnConnectionLost() override { OnLobbyLoaded(26); }
+    void OnCheckMarket(qint32 newestStamp) override;
+    void OnServerError(int messageId) override;
+
+    /// The frame's save and load buttons: the slot page with the slots of the planner shown now.
+    void OnSave();
+    void OnLoad();
+    /// Applies each code of `codes` to its planner, in the order wardrobe, talents, heroes,
+    /// academy, familiars, then recomputes the totals once.
+    void OnCodeApply(const BuildCodes& codes);
+    /// The frame's copy and paste buttons: the shown planner's code through the clipboard.
+    void OnCopyCode();
+    void OnPasteCode();
+
+    /// The all-planner recompute of the totals.
+    void RecalcProperties();
+    const Totals& LastTotals() const override { return mTotals; }
+    const Totals& RecomputedTotals() override {
+        RecalcProperties();
+        return mTotals;
+    }
+    /// Shows the rows of `mTotals` above zero, largest first, filtered ones in bold.
+    void SetupProperties();
+
+    // Scene references, set by the scene before Awake().
+    GuiWindow* mGuiWindow = nullptr;
+    GuiFilterPanel* mFilterPanel = nullptr;
+    const PageRegistry* mRegistry = nullptr;
+    GuiLoadingPanel* mLoadingPanel = nullptr;
+    QPointer<QComboBox> mLanguageDropDown;
+    QPointer<QWidget> mItemPropertiesRoot;
+    /// Says what to do while no total is above zero.
+    QPointer<QWidget> mItemPropertiesHint;
+    PropertyRowTemplate mItemPropertiesPrefab;
+    QPointer<QLabel> mVersion;
+    QPointer<QWidget> mBackground;
+    /// The sound switches (the left panel's and the rail's); each shows the one state.
+    std::vector<QPointer<QAbstractButton>> mSoundToggles;
+
+    /// The click sound and its player; enabled only while sound is on.
+    engine::ClickSound mAudioSource;
+    /// The totals of the last recompute.
+    Totals mTotals;
+    /// The player's build, kept in the settings store between runs.
+    BuildKeeper mBuildKeeper;
+    bool mIsLoadingPanelHide = false;
+    bool mIsInit = false;
+    bool mIsSoundOn = true;
+    bool mIsCheckVersion = true;
+    qint32 mMarketTime = 0;
+    /// True while OnCodeApply applies codes: the planners' own recomputes wait for its one.
+    bool mIsApplyingCodes = false;
+
+private:
+    void StoreLanguage();
+    void ShowSoundState();
+    /// Wires the lower layers' events to the controller's actions.
+    void InstallHooks();
+    /// The recompute after a change of `planner`.
+    void OnPlannerChanged(GuiPageWithFilter& planner);
+    std::vector<std::unique_ptr<ItemPropertyValuePrefab>> mRows;
+    LobbyConnections mLobbyRules{sLobbyConnections, *this};
+};
