@@ -3,7 +3,9 @@
 #include "shell/Player.h"
 
 GuiLevelSlider::GuiLevelSlider(QWidget* object, QLabel* levelText)
-    : mObject(object), mLevelText(levelText) {}
+    : mObject(object), mLevelText(levelText),
+      mLevelListener(
+          Player::Current().Listen([this](qint32 level, LevelChange) { SetValue(level); })) {}
 
 void GuiLevelSlider::Init() {
     if (!mSlider) {
@@ -13,7 +15,7 @@ void GuiLevelSlider::Init() {
                              [this](int) { OnLevelChanged(); });
         }
     }
-    SetValue(Player::sLevel);
+    SetValue(Player::Current().Level());
 }
 
 void GuiLevelSlider::SetValue(int _level) {
@@ -26,7 +28,7 @@ void GuiLevelSlider::SetValue(int _level) {
 }
 
 int GuiLevelSlider::GetValue() const {
-    return mSlider ? mSlider->value() : Player::sLevel;
+    return mSlider ? mSlider->value() : Player::Current().Level();
 }
 
 int GuiLevelSlider::LevelFromSliderValue(double value) {
@@ -36,13 +38,8 @@ int GuiLevelSlider::LevelFromSliderValue(double value) {
 
 void GuiLevelSlider::OnLevelChanged() {
     const int v = LevelFromSliderValue(GetValue());
-    if (v == Player::sLevel) {
-        return;
-    }
     if (mLevelText) {
         mLevelText->setText(QString::number(v));
     }
-    if (sOnLevelChanged) {
-        sOnLevelChanged(v);
-    }
+    Player::Current().SetLevel(v, LevelChange::Chosen);
 }

@@ -1,16 +1,13 @@
 #pragma once
-// The player-level slider of the wardrobe and talent pages; the chosen level goes to the
-// controller through `sOnLevelChanged`.
+// The player-level slider of the wardrobe and talent pages: the level it is moved to becomes the
+// player's, and it shows the player's level whoever changed it.
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
-#include <functional>
+#include <memory>
 
 class GuiLevelSlider {
 public:
-    /// A new level was chosen; set by the controller.
-    static inline std::function<void(int)> sOnLevelChanged;
-
     /// `object` holds the slider; `levelText` shows the level.
     GuiLevelSlider(QWidget* object, QLabel* levelText);
 
@@ -27,4 +24,7 @@ public:
     QPointer<QWidget> mObject;
     QPointer<QLabel> mLevelText;
     QPointer<QSlider> mSlider;
+
+private:
+    std::shared_ptr<void> mLevelListener;
 };

@@ -19,7 +19,7 @@ void OwnBuild::Keep(GuiPageWithFilter& planner) {
         Restore(*sKept->mPlanner);
     }
     sKept = Kept{&planner, planner.mObject, planner.mCodeString, GuiFilterPanel::CurrentFilter(),
-                 Player::sLevel};
+                 Player::Current().Level()};
 }
 
 void OwnBuild::Restore(GuiPageWithFilter& planner) {
@@ -35,7 +35,7 @@ void OwnBuild::Restore(GuiPageWithFilter& planner) {
         own.mSwitches = GuiFilterPanel::CurrentFilter().mSwitches;
         GuiFilterPanel::Instance->SetFilter(own);
     }
-    Player::sLevel = level;
+    Player::Current().SetLevel(level, LevelChange::Restored);
     planner.CodeApply(code);
 }
 

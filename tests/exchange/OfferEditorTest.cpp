@@ -439,14 +439,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OfferEditorTest, TheWardrobesOwnEquipmentLevelAndFilterComeBackAfterASet) {
     GuiFilterPanel& filter = *GuiFilterPanel::Instance;
     filter.AddFilterProperty(filter.mAllProperties[kInfantryAtk]);
-    Korvana::Instance->OnLevelChanged(20);
+    Player::Current().SetLevel(20, LevelChange::Chosen);
     GuiPageWardrobe& wardrobe = *GuiPageWardrobe::Instance;
     wardrobe.ApplyFilter();
     const QString own = wardrobe.mCodeString;
     mOffer->mEquipment = Sets(1);
     Editor().OnEquipment();
     Equipment().OnEditSet(Equipment().Views()[0].get());
-    EXPECT_EQ(Korvana::sLevel, 60);
+    EXPECT_EQ(Korvana::sLevel(), 60);
     EXPECT_TRUE(wardrobe.mCodeString.startsWith(QStringLiteral("00@0"))) << "the offer's set";
     Korvana::Instance->mBuildKeeper.Flush();
     EXPECT_EQ(engine::Settings::Instance().GetString(BuildKeeper::CodeKey(QStringLiteral("SW_"))),
@@ -454,7 +454,7 @@ TEST_F(OfferEditorTest, TheWardrobesOwnEquipmentLevelAndFilterComeBackAfterASet)
     mApp.PressBack();
     EXPECT_EQ(Current(), &Equipment());
     EXPECT_EQ(wardrobe.mCodeString, own);
-    EXPECT_EQ(Korvana::sLevel, 20);
+    EXPECT_EQ(Korvana::sLevel(), 20);
     EXPECT_EQ(GuiFilterPanel::sFilter.size(), 1u);
 }
 

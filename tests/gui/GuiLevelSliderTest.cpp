@@ -33,16 +33,20 @@ TEST_F(WardrobeSliderTest, ShowsTheControllersLevelWhenOpened) {
 
 TEST_F(WardrobeSliderTest, MovingTheSliderSetsThePlayerLevel) {
     Slider().mSlider->setValue(25);
-    EXPECT_EQ(Korvana::sLevel, 25);
+    EXPECT_EQ(Korvana::sLevel(), 25);
     EXPECT_EQ(Slider().mLevelText->text(), "25");
 }
 
-TEST_F(WardrobeSliderTest, OpeningAgainShowsALevelChangedElsewhere) {
-    Korvana::sLevel = 12;
-    GuiPageWardrobe::Instance->SelectFromGui(nullptr);
-    EXPECT_EQ(Slider().GetValue(), 12);
+TEST_F(WardrobeSliderTest, ALevelChangedElsewhereShowsAtOnceAndOnOpening) {
+    Player::Current().SetLevel(12, LevelChange::Restored);
+    EXPECT_EQ(Slider().GetValue(), 12) << "shown without opening the page again";
     EXPECT_EQ(Slider().mLevelText->text(), "12");
-    EXPECT_EQ(Korvana::sLevel, 12);
+    Player::Current().SetLevel(30, LevelChange::Restored);
+
+    GuiPageWardrobe::Instance->SelectFromGui(nullptr);
+    EXPECT_EQ(Slider().GetValue(), 30);
+    EXPECT_EQ(Slider().mLevelText->text(), "30");
+    EXPECT_EQ(Korvana::sLevel(), 30);
 }
 
 } // namespace

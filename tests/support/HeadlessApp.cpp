@@ -16,7 +16,6 @@
 namespace {
 // Class-wide state of the app that a previous test may have changed.
 void ResetClassWideState() {
-    Korvana::sLevel = 60;
     Korvana::sSessionHash.clear();
     Korvana::sUserInfo = UserInfoClient();
     for (QString& suffix : Korvana::sPropertyPercent) {

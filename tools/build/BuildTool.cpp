@@ -38,6 +38,8 @@ constexpr int kHeroesGlobalQuality = 0;
 
 /// The planners a filter ranks, on the shipped content and set up as the app starts them.
 struct RankedPlanners {
+    /// The player level the wardrobe ranks for (level-locked items drop out below theirs).
+    int mLevel = Player::kMaxLevel;
     RankedPlanners() {
         LoadEquipmentContent(mWardrobe);
         LoadHeroContent(mHeroes);
@@ -64,7 +66,7 @@ struct RankedPlanners {
         }
     }
     void Rank() {
-        mWardrobe.ApplyFilter(mFilter, Player::sLevel, kGlobalQuality);
+        mWardrobe.ApplyFilter(mFilter, mLevel, kGlobalQuality);
         mHeroes.ApplyFilter({mFilter, kHeroesGlobalQuality});
         mFams.ApplyFilter({mFilter, 0});
     }
@@ -387,7 +389,7 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
         return BuildOk;
     }
     RankedPlanners planners;
-    Player::sLevel = options.mLevel;
+    planners.mLevel = options.mLevel;
     planners.ApplyFilter(options.mFilter);
     if (options.mWardrobe && !planners.mWardrobe.CodeApply(*options.mWardrobe, kGlobalQuality)) {
         error = QStringLiteral("--wardrobe: %1 is not an equipment code (six slots "

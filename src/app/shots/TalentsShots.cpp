@@ -21,7 +21,6 @@ void AddTalentsShots(ShotList& shots) {
                          talents()->ResetTalents();
                      }});
     shots.push_back({QStringLiteral("talents_filled"), [talents, filter] {
-                         Player::sLevel = Player::kMaxLevel;
                          for (int property : {12, 17, 9, 22}) {
                              filter()->AddFilterProperty(
                                  filter()->mAllProperties[static_cast<std::size_t>(property)]);

@@ -127,7 +127,7 @@ void GuiPageWardrobe::Update() {
 }
 
 void GuiPageWardrobe::ApplyFilter() {
-    mModel.ApplyFilter(GuiFilterPanel::CurrentFilter(), Player::sLevel, sGlobalQuality);
+    mModel.ApplyFilter(GuiFilterPanel::CurrentFilter(), Player::Current().Level(), sGlobalQuality);
     RecalcTotals();
 }
 
@@ -216,7 +216,7 @@ void GuiPageWardrobe::SelectForMarket(GuiEquipmentViewHelper* view, bool canEdit
     Select(prevPage);
     mModel.UnlockAll();
     GuiFilterPanel::Instance->ClearFilter();
-    Player::sLevel = Player::kMaxLevel;
+    Player::Current().SetLevel(Player::kMaxLevel, LevelChange::Restored);
     GuiFilterPanel::Instance->ApplyFilter();
     CodeApply(view ? view->mCode : QString());
 }

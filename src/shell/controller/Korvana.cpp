@@ -42,7 +42,6 @@ Korvana::~Korvana() {
     // The hooks point at this controller: a later scene (tests, tools) must not reach it.
     GuiSound::SetClickHandler(nullptr);
     LocalizeManager::sOnLanguageLoaded = nullptr;
-    GuiLevelSlider::sOnLevelChanged = nullptr;
     GuiPageWithFilter::sOnPlannerChanged = nullptr;
     GuiPageWithFilter::sShowTotals = nullptr;
     GuiFilterPanel::sOnCommonParams = nullptr;
@@ -58,7 +57,14 @@ Korvana::~Korvana() {
 void Korvana::InstallHooks() {
     GuiSound::SetClickHandler([this] { OnButtonClick(); });
     LocalizeManager::sOnLanguageLoaded = [this](int index) { SetupLangDropDown(index); };
-    GuiLevelSlider::sOnLevelChanged = [this](int level) { OnLevelChanged(level); };
+    mLevelListener = mPlayer.Listen([this](qint32, LevelChange why) {
+        if (why != LevelChange::Chosen) {
+            return;
+        }
+        if (GuiPageWithFilter* planner = mRegistry->PlannerOf(mGuiWindow->mCurPage)) {
+            planner->OnLevelChanged();
+        }
+    });
     GuiPageWithFilter::sOnPlannerChanged = [this](GuiPageWithFilter& planner) {
         OnPlannerChanged(planner);
     };
@@ -220,13 +226,6 @@ void Korvana::ShowSoundState() {
             const QSignalBlocker blocker(toggle);
             toggle->setChecked(mIsSoundOn);
         }
-    }
-}
-
-void Korvana::OnLevelChanged(int newLevel) {
-    sLevel = newLevel;
-    if (GuiPageWithFilter* planner = mRegistry->PlannerOf(mGuiWindow->mCurPage)) {
-        planner->OnLevelChanged();
     }
 }
 

@@ -47,7 +47,8 @@ class Korvana : public GameManager,
                 public BuildTotals,
                 public Singleton<Korvana> {
 public:
-    static inline qint32& sLevel = Player::sLevel;
+    /// The player level (the player is `mPlayer`; it changes through Player::SetLevel).
+    static qint32 sLevel() { return Player::Current().Level(); }
     static inline QString sSessionHash;
     static inline UserInfoClient sUserInfo;
     static inline PropertyRows sItemProperties{};
@@ -84,7 +85,6 @@ public:
     void SetupLangDropDown(int index);
     /// A sound switch changed: sound follows it, every switch shows it, and it is stored.
     void OnSoundSwitch();
-    void OnLevelChanged(int newLevel);
     /// Asks whether to leave the app.
     void OnClose();
     void RealClose();
@@ -134,6 +134,9 @@ public:
     /// Shows the rows of `mTotals` above zero, largest first, filtered ones in bold.
     void SetupProperties();
 
+    /// The app's player: every page reads its level through Player::Current().
+    Player mPlayer;
+
     // Scene references, set by the scene before Awake().
     GuiWindow* mGuiWindow = nullptr;
     GuiFilterPanel* mFilterPanel = nullptr;
@@ -171,5 +174,7 @@ private:
     /// The recompute after a change of `planner`.
     void OnPlannerChanged(GuiPageWithFilter& planner);
     std::vector<std::unique_ptr<ItemPropertyValuePrefab>> mRows;
+    /// Re-ranks the planner shown when the player chooses another level.
+    std::shared_ptr<void> mLevelListener;
     LobbyConnections mLobbyRules{sLobbyConnections, *this};
 };

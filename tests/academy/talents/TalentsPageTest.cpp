@@ -22,10 +22,7 @@ protected:
         Korvana::Instance->ProcessInput(true, 0);
         mApp.Window().SelectPage(&Page());
     }
-    ~TalentsPageTest() override {
-        GuiFilterPanel::sArmyProperties = true;
-        Korvana::sLevel = 60;
-    }
+    ~TalentsPageTest() override { GuiFilterPanel::sArmyProperties = true; }
 
     static GuiPageTalents& Page() { return *GuiPageTalents::Instance; }
     static GuiPageTalentInfo& Info() { return *GuiPageTalentInfo::Instance; }
@@ -43,14 +40,14 @@ protected:
 
 TEST_F(TalentsPageTest, ThePointsFollowThePlayerLevel) {
     EXPECT_EQ(Points(), QStringLiteral("0/278"));
-    Korvana::Instance->OnLevelChanged(10);
+    Player::Current().SetLevel(10, LevelChange::Chosen);
     EXPECT_EQ(Points(), QStringLiteral("0/17"));
-    Korvana::Instance->OnLevelChanged(1);
+    Player::Current().SetLevel(1, LevelChange::Chosen);
     EXPECT_EQ(Points(), QStringLiteral("0/0"));
 }
 
 TEST_F(TalentsPageTest, TheFillSpendsThePointsAndALevelChangeStartsTheTreesAgain) {
-    Korvana::Instance->OnLevelChanged(10);
+    Player::Current().SetLevel(10, LevelChange::Chosen);
     Filter(kInfantryAttack);
     const int used = Trees().LevelsUsed();
     EXPECT_GT(used, 0);
@@ -58,7 +55,7 @@ TEST_F(TalentsPageTest, TheFillSpendsThePointsAndALevelChangeStartsTheTreesAgain
     EXPECT_EQ(Points(), QStringLiteral("%1/17").arg(used));
     EXPECT_GT(Shown(kInfantryAttack), 0.0);
 
-    Korvana::Instance->OnLevelChanged(11);
+    Player::Current().SetLevel(11, LevelChange::Chosen);
     EXPECT_EQ(Trees().LevelsUsed(), 0);
     EXPECT_EQ(Points(), QStringLiteral("0/20"));
     EXPECT_EQ(Shown(kInfantryAttack), 0.0);
@@ -78,7 +75,7 @@ TEST_F(TalentsPageTest, ACodeAboveTheLimitIsAppliedAndShownOverIt) {
     Filter(kInfantryAttack);
     const QString code = Page().mCodeString;
     const int used = Trees().LevelsUsed();
-    Korvana::Instance->OnLevelChanged(10);
+    Player::Current().SetLevel(10, LevelChange::Chosen);
     Page().CodeApply(code);
     EXPECT_EQ(Points(), QStringLiteral("%1/17").arg(used));
     EXPECT_EQ(Page().mTalentPoints->property("over").toString(), QStringLiteral("true"));
@@ -100,7 +97,7 @@ TEST_F(TalentsPageTest, NodesShowTheirLevelsAndLocks) {
 }
 
 TEST_F(TalentsPageTest, TheDetailSliderSpringsBackToWhatThePointsAllow) {
-    Korvana::Instance->OnLevelChanged(3); // 2 points
+    Player::Current().SetLevel(3, LevelChange::Chosen); // 2 points
     Page().OnTalentClicked(0);
     ASSERT_EQ(mApp.Window().mCurPage, &Info());
     EXPECT_TRUE(Info().mUnlockButton->isHidden()) << "a root is never locked";
@@ -126,7 +123,7 @@ TEST_F(TalentsPageTest, ALockedTalentOffersTheUnlockThatRaisesItsPath) {
 }
 
 TEST_F(TalentsPageTest, AnUnlockBeyondThePointsDoesNothing) {
-    Korvana::Instance->OnLevelChanged(2); // 1 point
+    Player::Current().SetLevel(2, LevelChange::Chosen); // 1 point
     Page().OnTalentClicked(1);
     Info().OnUnlock();
     EXPECT_EQ(Trees().LevelsUsed(), 0);

@@ -84,7 +84,7 @@ TEST_F(WardrobePageTest, TheGlobalQualityReachesEveryUnlockedSlotAndReRanks) {
 TEST_F(WardrobePageTest, MovingTheLevelSliderReRanksOnceASecondAfterTheLastMove) {
     Filter(kInfantryAtk);
     for (int level : {50, 40, 30}) {
-        Korvana::Instance->OnLevelChanged(level);
+        Player::Current().SetLevel(level, LevelChange::Chosen);
         mApp.AdvanceMs(400);
     }
     mApp.AdvanceMs(599);
@@ -152,11 +152,11 @@ protected:
 
 TEST_F(MarketModeTest, OpensOnTheOffersSetWithAnEmptyFilterAndFullLevel) {
     Filter(kInfantryAtk);
-    Korvana::sLevel = 20;
+    Player::Current().SetLevel(20, LevelChange::Restored);
     mWardrobe->SelectForMarket(&mView, false, &mOffer);
     EXPECT_EQ(mApp.Window().mCurPage, mWardrobe);
     EXPECT_TRUE(GuiFilterPanel::sFilter.empty());
-    EXPECT_EQ(Korvana::sLevel, 60);
+    EXPECT_EQ(Korvana::sLevel(), 60);
     EXPECT_EQ(Code(), mView.mCode);
     EXPECT_EQ(Shown(kInfantryAtk), QStringLiteral("12%"));
     EXPECT_TRUE(mWardrobe->IsNotSaveLoad()) << "read-only: no save and load";
