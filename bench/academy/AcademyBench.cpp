@@ -9,12 +9,12 @@
 #include "academy/talents/GuiPageTalents.h"
 #include "academy/talents/model/TalentContent.h"
 #include "app/Scene.h"
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
 #include "gui/GuiWindow.h"
 #include "planner/GuiFilterPanel.h"
 #include "shell/BuildSettings.h"
-#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

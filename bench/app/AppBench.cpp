@@ -1,10 +1,10 @@
 // The app's own costs, measured offscreen: building the scene up to the first painted page, one
 // idle frame, and loading one language's tables.
 #include "app/Scene.h"
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
 #include "localisation/LocalizeManager.h"
-#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QImage>

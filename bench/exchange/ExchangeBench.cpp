@@ -4,6 +4,7 @@
 // painted, as the app's 16 ms frame timer would; figures in milliseconds, the goal being no frame
 // over 16).
 #include "app/Scene.h"
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
 #include "engine/net/NetworkClient.h"
@@ -15,7 +16,6 @@
 #include "protocol/messages/MarketItemAdd.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
-#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,6 +2,7 @@
 // wardrobe, the heroes page and the familiars page with the all-planner recompute over the three
 // planners (the wardrobe also as the model alone), and writing and reading each planner's code.
 #include "app/Scene.h"
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
 #include "gui/GuiWindow.h"
@@ -12,7 +13,6 @@
 #include "planner/wardrobe/model/EquipmentContent.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
 #include "shell/BuildSettings.h"
-#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 // load-all bundle from the slot page (each planner applies its code, the totals are recomputed
 // once) up to the repainted totals panel, and saving every planner's code as a bundle.
 #include "app/Scene.h"
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
 #include "gui/GuiPageWithFilter.h"
@@ -11,7 +12,6 @@
 #include "saves/GuiPageSaveAll.h"
 #include "saves/PlannerCodes.h"
 #include "saves/model/SaveSlots.h"
-#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,6 @@
 #include "app/FrameLayout.h"
 
+#include "controller/Korvana.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiWindow.h"
 #include "gui/SceneBuilder.h"
@@ -10,7 +11,6 @@
 #include "localisation/pages/GuiPageTranslate.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "saves/SavesTexts.h"
-#include "shell/controller/Korvana.h"
 
 #include <QActionGroup>
 #include <QCheckBox>

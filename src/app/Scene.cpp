@@ -1,6 +1,7 @@
 #include "app/Scene.h"
 
 #include "app/Subsystems.h"
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/ScaledView.h"
 #include "engine/net/NetworkClient.h"
@@ -10,7 +11,6 @@
 #include "localisation/LocalizedText.h"
 #include "planner/FilterPanelLayout.h"
 #include "planner/GuiFilterPanel.h"
-#include "shell/controller/Korvana.h"
 
 #include <QFile>
 #include <QGridLayout>

@@ -6,6 +6,7 @@
 #include "app/DialogLayout.h"
 #include "arena/ArenaLayout.h"
 #include "calculators/CalculatorsLayout.h"
+#include "controller/Korvana.h"
 #include "exchange/ExchangeLayout.h"
 #include "gui/SceneBuilder.h"
 #include "lobby/FixLayout.h"
@@ -14,7 +15,6 @@
 #include "planner/heroes/HeroesLayout.h"
 #include "planner/wardrobe/WardrobeLayout.h"
 #include "saves/SavesLayout.h"
-#include "shell/controller/Korvana.h"
 
 std::span<const Subsystem> Subsystems() {
     static constexpr Subsystem kSubsystems[] = {

@@ -3,6 +3,7 @@
 // away; page toggles open their page from anywhere but a message box; the language list opens
 // whole.
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "engine/Settings.h"
 #include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiPageOkCancel.h"
@@ -15,7 +16,6 @@
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/Item.h"
 #include "planner/wardrobe/model/ItemType.h"
-#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Scene.h"
 #include "app/shots/ShotsLobby.h"
+#include "controller/Korvana.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -11,7 +12,6 @@
 #include "localisation/LocalizedText.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
-#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -6,10 +6,10 @@
 #include "arena/GuiPageColliseum.h"
 #include "arena/GuiPageHeroSelection.h"
 #include "arena/model/OwnLineups.h"
+#include "controller/Korvana.h"
 #include "engine/Settings.h"
 #include "gui/GuiWindow.h"
 #include "lobby/ConnectionLobbyClient.h"
-#include "shell/controller/Korvana.h"
 
 #include <QLabel>
 #include <initializer_list>

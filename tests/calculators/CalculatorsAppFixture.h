@@ -3,8 +3,8 @@
 #include "HeadlessApp.h"
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

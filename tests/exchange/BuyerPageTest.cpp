@@ -4,11 +4,11 @@
 #include "BuyerTestSupport.h"
 #include "LobbydProcess.h"
 #include "SellerPeer.h"
+#include "controller/Korvana.h"
 #include "engine/Widgets.h"
 #include "exchange/GuiPageMarketBuyerView.h"
 #include "gui/GuiWindow.h"
 #include "lobby/MarketNews.h"
-#include "shell/controller/Korvana.h"
 
 #include <QImage>
 

@@ -4,11 +4,11 @@
 // opened and its MarketItemFirst on the server, then answers the app request by request.
 #include "BuyerTestSupport.h"
 #include "ScriptedLobbyTest.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "protocol/messages/MarketItemFirst.h"
 #include "protocol/messages/MarketItemInfo.h"
 #include "protocol/messages/MarketItemNext.h"
-#include "shell/controller/Korvana.h"
 
 #include <functional>
 

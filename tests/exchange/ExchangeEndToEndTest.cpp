@@ -6,6 +6,7 @@
 #include "LobbyAppTest.h"
 #include "LobbydProcess.h"
 #include "academy/research/GuiPageAcademy.h"
+#include "controller/Korvana.h"
 #include "engine/Platform.h"
 #include "exchange/GuiMarketItem.h"
 #include "exchange/GuiPageMarketAdd.h"
@@ -18,7 +19,6 @@
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "shell/GameManager.h"
-#include "shell/controller/Korvana.h"
 
 #include <QCoreApplication>
 #include <QProcess>

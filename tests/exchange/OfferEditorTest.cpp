@@ -5,6 +5,7 @@
 #include "CaseName.h"
 #include "HeadlessApp.h"
 #include "academy/research/GuiPageAcademy.h"
+#include "controller/Korvana.h"
 #include "engine/Settings.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketAddArmy.h"
@@ -20,7 +21,6 @@
 #include "planner/familiars/GuiPageFams.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/controller/Korvana.h"
 
 #include <QStringList>
 

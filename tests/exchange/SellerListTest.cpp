@@ -4,6 +4,7 @@
 // leaving the editor's offer as it was.
 #include "LobbyAppTest.h"
 #include "LobbydProcess.h"
+#include "controller/Korvana.h"
 #include "exchange/GuiMarketItem.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketBuyer.h"
@@ -13,7 +14,6 @@
 #include "lobby/ConnectionLobbyClient.h"
 #include "localisation/LocalizeManager.h"
 #include "shell/GameManager.h"
-#include "shell/controller/Korvana.h"
 
 #include <QBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "gui/GuiLevelSlider.h"
 
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

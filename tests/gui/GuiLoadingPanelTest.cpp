@@ -1,8 +1,8 @@
 #include "gui/GuiLoadingPanel.h"
 
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "localisation/LocalizeManager.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

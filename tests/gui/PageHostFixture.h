@@ -2,11 +2,11 @@
 // The booted app with small pages of the test's own, each on its own widget in the scene, for
 // checking how the page host and the dialog move between pages.
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "gui/GuiPage.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 #include <memory>

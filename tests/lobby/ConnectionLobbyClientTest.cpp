@@ -2,8 +2,8 @@
 #include "lobby/ConnectionLobbyClient.h"
 
 #include "ScriptedLobbyTest.h"
+#include "controller/Korvana.h"
 #include "lobby/LobbyConnections.h"
-#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

@@ -1,9 +1,9 @@
 // Which of the two connection attempts the app settles on, and what it tells the user when none
 // will do, against scripted servers that answer in the order each case needs.
 #include "ScriptedLobbyTest.h"
+#include "controller/Korvana.h"
 #include "gui/GuiPageOkCancel.h"
 #include "lobby/ConnectionLobbyClient.h"
-#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

@@ -1,7 +1,7 @@
 // The exchange poll on the frame clock and what its answers tell the user, with a scripted server.
 #include "ScriptedLobbyTest.h"
+#include "controller/Korvana.h"
 #include "lobby/MarketNews.h"
-#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

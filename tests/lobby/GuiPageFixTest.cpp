@@ -14,6 +14,7 @@
 #include "arena/GuiPageColliseum.h"
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
+#include "controller/Korvana.h"
 #include "exchange/GuiPageCastle.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -27,7 +28,6 @@
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "protocol/messages/Fix.h"
-#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "LobbyAppTest.h"
 
+#include "controller/Korvana.h"
 #include "engine/Widgets.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageOkCancel.h"
@@ -8,7 +9,6 @@
 #include "lobby/MarketNews.h"
 #include "localisation/LocalizeManager.h"
 #include "shell/BuildSettings.h"
-#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // exchange poll.
 #include "LobbyAppTest.h"
 #include "LobbydProcess.h"
+#include "controller/Korvana.h"
 #include "engine/Platform.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/MarketNews.h"
-#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

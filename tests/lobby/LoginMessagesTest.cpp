@@ -1,10 +1,10 @@
 // What the app puts in its login requests, how it reads login replies, and how it answers server
 // errors, with a scripted server that sees and sends the bytes.
 #include "ScriptedLobbyTest.h"
+#include "controller/Korvana.h"
 #include "gui/GuiPageOkCancel.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/MarketNews.h"
-#include "shell/controller/Korvana.h"
 
 #include <QCryptographicHash>
 #include <optional>

@@ -5,6 +5,7 @@
 
 #include "RecordingMarketPages.h"
 #include "ScriptedLobbyTest.h"
+#include "controller/Korvana.h"
 #include "lobby/MarketNews.h"
 #include "protocol/messages/MarketItemAdd.h"
 #include "protocol/messages/MarketItemFirst.h"
@@ -14,7 +15,6 @@
 #include "protocol/messages/MarketItemSellerDelete.h"
 #include "protocol/messages/MarketItemSellerUp.h"
 #include "protocol/messages/MarketItemView.h"
-#include "shell/controller/Korvana.h"
 
 namespace lobbytest {
 namespace {

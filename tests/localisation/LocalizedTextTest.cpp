@@ -1,8 +1,8 @@
 #include "localisation/LocalizedText.h"
 
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "localisation/LocalizeManager.h"
-#include "shell/controller/Korvana.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "planner/BuildKeeper.h"
 
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "engine/Input.h"
 #include "engine/Settings.h"
 #include "gui/GuiPageOkCancel.h"
@@ -12,7 +13,6 @@
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/ItemType.h"
-#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QSlider>

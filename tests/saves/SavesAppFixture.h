@@ -2,6 +2,7 @@
 // The booted app with the shipped planners, for the saved builds' tests; the five planners can
 // also be stood in for by fakes in a registry of their own, whichever of them are built.
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "engine/Settings.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
@@ -13,7 +14,6 @@
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/GuiPageSaveAll.h"
 #include "saves/SavesTexts.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,11 +3,11 @@
 // its code on the way.
 #include "HeadlessApp.h"
 #include "academy/talents/GuiPageTalents.h"
+#include "controller/Korvana.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/familiars/GuiPageFams.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

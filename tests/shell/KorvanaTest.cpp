@@ -1,4 +1,4 @@
-#include "shell/controller/Korvana.h"
+#include "controller/Korvana.h"
 
 #include "CaseName.h"
 #include "HeadlessApp.h"

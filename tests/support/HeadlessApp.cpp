@@ -1,5 +1,6 @@
 #include "HeadlessApp.h"
 
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
@@ -8,7 +9,6 @@
 #include "localisation/LocalizeManager.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
-#include "shell/controller/Korvana.h"
 
 #include <QFile>
 #include <QTextStream>

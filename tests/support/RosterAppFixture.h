@@ -2,12 +2,12 @@
 // The whole app booted headless with made-up entries in place of the content of a planner that
 // takes any number of entries (the heroes page, the familiars page), that page shown.
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/RosterTile.h"
 #include "planner/model/RosterEntry.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "academy/research/GuiAcademyTotalPanel.h"
 #include "academy/research/GuiPageAcademy.h"
 #include "academy/research/GuiPageAcademyTree.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "planner/GuiFilterPanel.h"
-#include "shell/controller/Korvana.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "arena/GuiPageColliseum.h"
 #include "arena/GuiPageHeroSelection.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "gui/widgets/LayoutWidgets.h"
-#include "shell/controller/Korvana.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

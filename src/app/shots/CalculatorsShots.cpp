@@ -2,8 +2,8 @@
 
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
-#include "shell/controller/Korvana.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

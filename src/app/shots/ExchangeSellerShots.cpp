@@ -1,6 +1,7 @@
 #include "app/shots/ExchangeSellerShots.h"
 
 #include "app/shots/ShotsLobby.h"
+#include "controller/Korvana.h"
 #include "engine/Platform.h"
 #include "exchange/ExchangePages.h"
 #include "exchange/ExchangeSellerLayout.h"
@@ -16,7 +17,6 @@
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "gui/widgets/LayoutWidgets.h"
-#include "shell/controller/Korvana.h"
 
 #include <QCheckBox>
 #include <QComboBox>

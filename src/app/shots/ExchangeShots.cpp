@@ -1,6 +1,7 @@
 #include "app/shots/ExchangeShots.h"
 
 #include "app/shots/ShotsLobby.h"
+#include "controller/Korvana.h"
 #include "exchange/ExchangePages.h"
 #include "exchange/ExchangeSellerLayout.h"
 #include "exchange/GuiMarketItem.h"
@@ -9,7 +10,6 @@
 #include "exchange/GuiPageMarketBuyerViewArmy.h"
 #include "exchange/GuiPageMarketSeller.h"
 #include "gui/GuiWindow.h"
-#include "shell/controller/Korvana.h"
 
 #include <QButtonGroup>
 #include <QEvent>

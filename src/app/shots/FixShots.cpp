@@ -3,11 +3,11 @@
 #include "academy/research/GuiPageAcademy.h"
 #include "academy/research/GuiPageAcademyItemFix.h"
 #include "academy/research/GuiPageAcademyTree.h"
+#include "controller/Korvana.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "lobby/GuiPageFix.h"
 #include "planner/heroes/GuiPageHeroes.h"
-#include "shell/controller/Korvana.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,6 +4,7 @@
 #include "app/shots/ShotList.h"
 #include "app/shots/ShotTable.h"
 #include "app/shots/ShotsLobby.h"
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/ScaledView.h"
 #include "gui/GuiLoadingPanel.h"
@@ -11,7 +12,6 @@
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
-#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "app/shots/ShotsLobby.h"
 
+#include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
 #include "engine/net/NetworkClient.h"
 #include "exchange/model/MarketItem.h"
@@ -8,7 +9,6 @@
 #include "protocol/messages/MarketItemAdd.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameManager.h"
-#include "shell/controller/Korvana.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,10 +1,10 @@
 #include "app/shots/TranslateShots.h"
 
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/pages/GuiPageTranslate.h"
 #include "localisation/pages/GuiPageTranslateSection.h"
-#include "shell/controller/Korvana.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,5 +1,6 @@
 #include "app/shots/WardrobeShots.h"
 
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "planner/GuiFilterPanel.h"
@@ -8,7 +9,6 @@
 #include "planner/wardrobe/GuiPageJewelInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/ItemType.h"
-#include "shell/controller/Korvana.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

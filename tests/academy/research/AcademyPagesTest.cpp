@@ -6,11 +6,11 @@
 #include "academy/research/GuiPageAcademyItemInfo.h"
 #include "academy/research/GuiPageAcademyTree.h"
 #include "academy/research/model/ResearchTime.h"
+#include "controller/Korvana.h"
 #include "engine/ShortCount.h"
 #include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
 #include "planner/GuiFilterPanel.h"
-#include "shell/controller/Korvana.h"
 
 #include <QRegularExpression>
 #include <QSlider>

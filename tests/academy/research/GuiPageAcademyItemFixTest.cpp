@@ -10,12 +10,12 @@
 #include "academy/research/GuiPageAcademy.h"
 #include "academy/research/GuiPageAcademyItemInfo.h"
 #include "academy/research/GuiPageAcademyTree.h"
+#include "controller/Korvana.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
 #include "protocol/messages/AcademyItemFix.h"
-#include "shell/controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <functional>

@@ -4,11 +4,11 @@
 #include "academy/GuiTreeNode.h"
 #include "academy/talents/GuiPageTalentInfo.h"
 #include "academy/talents/GuiPageTalents.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

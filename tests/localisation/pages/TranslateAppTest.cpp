@@ -3,13 +3,13 @@
 // else nothing), sending, stepping, a change of language, and what happens offline.
 #include "LobbyAppTest.h"
 #include "LobbydProcess.h"
+#include "controller/Korvana.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/pages/GuiPageTranslate.h"
 #include "localisation/pages/GuiPageTranslateSection.h"
-#include "shell/controller/Korvana.h"
 
 #include <QPushButton>
 

@@ -2,13 +2,13 @@
 // total reads as the decimal sum of the content's values, never with the binary tail of the
 // 32-bit floats they are stored in.
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/Item.h"
 #include "planner/wardrobe/model/ItemType.h"
 #include "planner/wardrobe/model/Jewel.h"
-#include "shell/controller/Korvana.h"
 
 #include <QLocale>
 #include <array>

@@ -4,12 +4,12 @@
 // donate set 1); jewels of kinds 3 (infantry attack 5), 17 (infantry attack 3), 5 (maximum energy
 // 2) and 8 (infantry attack 9, donate).
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "model/EquipmentFixture.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "planner/wardrobe/model/ItemType.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

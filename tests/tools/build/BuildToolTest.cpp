@@ -5,6 +5,7 @@
 #include "HeadlessApp.h"
 #include "academy/research/GuiPageAcademy.h"
 #include "academy/talents/GuiPageTalents.h"
+#include "controller/Korvana.h"
 #include "engine/Widgets.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
@@ -14,7 +15,6 @@
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/PlannerCodes.h"
 #include "saves/model/BundleText.h"
-#include "shell/controller/Korvana.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

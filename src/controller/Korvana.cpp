@@ -1,4 +1,4 @@
-#include "shell/controller/Korvana.h"
+#include "controller/Korvana.h"
 
 #include "engine/Input.h"
 #include "engine/Platform.h"
