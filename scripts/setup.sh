@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config clang-format python3
+    # The goal optimiser's mixed-integer solver.
+    coinor-libcbc-dev
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     libfribidi-dev libenet-dev libsqlite3-dev nettle-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -14,6 +14,12 @@ void Totals::Add(const ItemProperties& bonuses) {
     }
 }
 
+void Totals::Add(const Totals& other) {
+    for (std::size_t p = 0; p < mValues.size(); ++p) {
+        mValues[p] += other.mValues[p];
+    }
+}
+
 double Totals::Value(int property) const {
     return property >= 0 && property < kCount ? mValues[static_cast<std::size_t>(property)] : 0.0;
 }

@@ -20,6 +20,8 @@ public:
     /// Adds one bonus; a property outside 0..105 adds nothing.
     void Add(const ItemProperty& bonus);
     void Add(const ItemProperties& bonuses);
+    /// Adds every total of `other` (what one part of a build adds, into the whole).
+    void Add(const Totals& other);
     /// The total of `property`, 0 outside 0..105.
     double Value(int property) const;
     /// The properties whose totals are above zero (NONE never), largest first. Equal totals come

@@ -20,9 +20,13 @@ bool Item::IsDonate() const {
     return mSet == 1 || mSet == 2 || mIsDonate;
 }
 
+bool Item::IsCandidate(const FilterSwitches& switches, int playerLevel) const {
+    return !(switches.mHideDonateItems && IsDonate()) && playerLevel >= mLevel;
+}
+
 void Item::ApplyFilter(const Filter& filter, int quality, int playerLevel) {
     mImportance = 0.0f;
-    if ((filter.mSwitches.mHideDonateItems && IsDonate()) || playerLevel < mLevel) {
+    if (!IsCandidate(filter.mSwitches, playerLevel)) {
         return;
     }
     mImportance = filter.Score([this, quality](int p) { return GetProperty(p, quality); });

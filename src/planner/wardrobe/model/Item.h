@@ -24,8 +24,11 @@ public:
     float GetProperty(int id, int colorId) const;
     /// Sets 1 and 2 are donate sets; an item may also be marked on its own.
     bool IsDonate() const;
-    /// The item's rank under `filter` at `quality`: 0 for a hidden donate item or an item above
-    /// `playerLevel`, else the filter score.
+    /// A candidate at all: not a donate item while `switches` hide donate content, and within
+    /// `playerLevel`.
+    bool IsCandidate(const FilterSwitches& switches, int playerLevel) const;
+    /// The item's rank under `filter` at `quality`: 0 for an item that is no candidate, else the
+    /// filter score.
     void ApplyFilter(const Filter& filter, int quality, int playerLevel);
 
     int mId = -1;

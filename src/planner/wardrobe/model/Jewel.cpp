@@ -17,9 +17,13 @@ float Jewel::GetProperty(int id, int colorId) const {
     return FirstValueOf(GetParams(std::min(colorId, sQualityCount - 1)), id);
 }
 
+bool Jewel::IsCandidate(const FilterSwitches& switches) const {
+    return !(switches.mHideDonateItems && mIsDonate);
+}
+
 void Jewel::ApplyFilter(const Filter& filter, int globalQuality) {
     mImportance = 0.0f;
-    if (filter.mSwitches.mHideDonateItems && mIsDonate) {
+    if (!IsCandidate(filter.mSwitches)) {
         return;
     }
     const int quality = std::min(globalQuality, sQualityCount - 1);

@@ -19,8 +19,11 @@ public:
     const ItemProperties& GetParams(int quality) const;
     /// The first bonus of property `id` at quality min(colorId, 4); 0 when none.
     float GetProperty(int id, int colorId) const;
-    /// The jewel's rank under `filter` at `globalQuality` (at most gold): 0 for a hidden donate
-    /// jewel, else the filter score. Jewels have no level.
+    /// A candidate at all: not a donate jewel while `switches` hide donate content (jewels have
+    /// no level).
+    bool IsCandidate(const FilterSwitches& switches) const;
+    /// The jewel's rank under `filter` at `globalQuality` (at most gold): 0 for a jewel that is no
+    /// candidate, else the filter score.
     void ApplyFilter(const Filter& filter, int globalQuality);
 
     int mType = 0;
