@@ -13,6 +13,7 @@
 #include "planner/heroes/model/HeroesModel.h"
 #include "planner/model/FilterText.h"
 #include "planner/model/PropertyText.h"
+#include "planner/optimizer/BuildOptimizer.h"
 #include "planner/wardrobe/model/EquipmentContent.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
 #include "saves/model/BundleText.h"
@@ -26,6 +27,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 constexpr int kNone = Totals::kNone;
@@ -113,42 +115,97 @@ QString PropertyList(bool json) {
     return text;
 }
 
+/// A number of the report as a totals row shows it, not the binary tail of the content's floats.
+double Shown(double value) {
+    return QString::number(value, 'g', kShownSignificantDigits).toDouble();
+}
+
 std::vector<BuildTotal> ShownTotals(const Totals& totals) {
     const QStringList names = PropertyNames();
     std::vector<BuildTotal> shown;
     for (int property : totals.ShownOrder()) {
         const double value = totals.Value(property);
-        // The value as the row shows it, not the binary tail of the content's floats.
-        shown.push_back({property, names.value(property),
-                         QString::number(value, 'g', kShownSignificantDigits).toDouble(),
-                         FormatPropertyValue(property, value)});
+        shown.push_back(
+            {property, names.value(property), Shown(value), FormatPropertyValue(property, value)});
     }
     return shown;
 }
 
-/// The report of the planners' codes `codes` (those written) and the shown totals.
 /// What the planned research costs: its name in the report, and its count (the time shortened by
 /// the boost).
 std::vector<std::pair<QString, qint64>> ResearchCosts(const AcademyItemLevel& cost, float boost) {
-    return {{QStringLiteral("food"), cost.mFood},
-            {QStringLiteral("stone"), cost.mStone},
-            {QStringLiteral("wood"), cost.mWood},
-            {QStringLiteral("ore"), cost.mOre},
-            {QStringLiteral("gold"), cost.mGold},
-            {QStringLiteral("anima"), cost.mAnima},
-            {QStringLiteral("might"), cost.mMight},
-            {QStringLiteral("archaic_tomes"), cost.mArchaicTome},
-            {QStringLiteral("technolabes"), cost.mTechnolabes},
-            {QStringLiteral("time"), BoostedTime(cost.mTime, boost)},
-            {QStringLiteral("academy_level"), cost.mAcademyLevel}};
+    std::vector<std::pair<QString, qint64>> costs;
+    for (ResearchCost kind : kResearchCosts) {
+        const qint64 count = CostCount(cost, kind);
+        costs.emplace_back(ResearchCostName(kind), kind == ResearchCost::Time
+                                                       ? BoostedTime(static_cast<int>(count), boost)
+                                                       : count);
+    }
+    return costs;
 }
 
-/// The report of the planners' codes `codes` (those written), the shown totals and what the
-/// research costs from level 0.
-/// The report of the planners' codes `codes` (those written), the shown totals and what the
-/// research costs from level 0.
+/// What the optimiser's status reads as.
+QString StatusName(OptimizeStatus status) {
+    switch (status) {
+    case OptimizeStatus::Optimal:
+        return QStringLiteral("optimal");
+    case OptimizeStatus::TimeLimit:
+        return QStringLiteral("time_limit");
+    case OptimizeStatus::NoBuild:
+        return QStringLiteral("no_build");
+    }
+    return QString();
+}
+
+/// The optimiser's part of the report, as one JSON object.
+QJsonObject OptimizeReport(const OptimizeResult& result, const QStringList& names) {
+    QJsonArray minimums;
+    for (const MinimumOutcome& minimum : result.mMinimums) {
+        minimums.append(QJsonObject{{QStringLiteral("property"), minimum.mProperty},
+                                    {QStringLiteral("name"), names.value(minimum.mProperty)},
+                                    {QStringLiteral("minimum"), minimum.mMinimum},
+                                    {QStringLiteral("total"), Shown(minimum.mTotal)},
+                                    {QStringLiteral("met"), minimum.mMet}});
+    }
+    return QJsonObject{{QStringLiteral("status"), StatusName(result.mStatus)},
+                       {QStringLiteral("objective"), Shown(result.mObjective)},
+                       {QStringLiteral("bound"), Shown(result.mBound)},
+                       {QStringLiteral("gap"), result.mGap},
+                       {QStringLiteral("seconds"), result.mSeconds},
+                       {QStringLiteral("minimums"), minimums},
+                       {QStringLiteral("minimums_unmeetable"), result.mMinimumsUnmeetable}};
+}
+
+/// The optimiser's part of the text report, closed by the build text to paste into the app.
+QString OptimizeText(const OptimizeResult& result, const BuildCodes& codes,
+                     const QStringList& names) {
+    QString text;
+    QTextStream out(&text);
+    out << "Optimisation\n";
+    out << "  status: " << StatusName(result.mStatus) << '\n';
+    out << "  objective: " << QString::number(result.mObjective, 'g', kShownSignificantDigits)
+        << '\n';
+    out << "  bound: " << QString::number(result.mBound, 'g', kShownSignificantDigits) << '\n';
+    out << "  gap: " << QString::number(result.mGap * 100.0, 'f', 2) << "%\n";
+    out << "  seconds: " << QString::number(result.mSeconds, 'f', 3) << '\n';
+    for (const MinimumOutcome& minimum : result.mMinimums) {
+        out << "  at least " << FormatPropertyValue(minimum.mProperty, minimum.mMinimum) << ' '
+            << names.value(minimum.mProperty) << ": "
+            << FormatPropertyValue(minimum.mProperty, minimum.mTotal)
+            << (minimum.mMet ? " (met)" : " (not met)") << '\n';
+    }
+    if (result.mMinimumsUnmeetable) {
+        out << "  no build meets every minimum; this one comes closest\n";
+    }
+    out << "Build text\n" << BundleText::Write(codes);
+    return text;
+}
+
+/// The report of the planners' codes `codes` (those written), the shown totals, what the research
+/// costs from level 0 and, when given, what the optimiser found.
 QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals,
-               const AcademyItemLevel& researchCost, float boost, bool json) {
+               const AcademyItemLevel& researchCost, float boost,
+               const std::optional<OptimizeResult>& optimized, bool json) {
     if (json) {
         QJsonObject codesObject;
         for (const SavedPlannerNames& planner : SavedPlanners()) {
@@ -173,6 +230,9 @@ QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals,
         cost.insert(QStringLiteral("time_text"),
                     FormatTotalTime(BoostedTime(researchCost.mTime, boost)));
         report.insert(QStringLiteral("academy_cost"), cost);
+        if (optimized) {
+            report.insert(QStringLiteral("optimize"), OptimizeReport(*optimized, PropertyNames()));
+        }
         return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)) + u'\n';
     }
     QString text;
@@ -197,6 +257,9 @@ QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals,
                               : name == QStringLiteral("academy_level") ? QString::number(count)
                                                                         : engine::GetCount(count);
         out << "  " << name << ": " << shown << '\n';
+    }
+    if (optimized) {
+        out << OptimizeText(*optimized, codes, PropertyNames());
     }
     return text;
 }
@@ -249,6 +312,9 @@ bool ApplyTalents(TalentTrees& trees, const QString& code, QString& error) {
 namespace {
 /// The options of a run, or nothing with the reason in `error`.
 std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QString& error);
+/// The optimiser's options added to `options`.
+std::optional<BuildOptions> ReadOptimizeOptions(const QCommandLineParser& parser,
+                                                BuildOptions options, QString& error);
 } // namespace
 
 engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList& arguments) {
@@ -292,13 +358,40 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
                        "Without codes the filter dresses the wardrobe and takes the heroes and "
                        "familiars it ranks first."),
         QStringLiteral("LIST"));
+    const QCommandLineOption optimize(
+        QStringLiteral("optimize"),
+        QStringLiteral("Find the best build for the filter's weights (and the --at-least "
+                       "minimums) over the planners that may change, starting from the build the "
+                       "other options make, and report the objective, the solver's bound and the "
+                       "gap."));
+    const QCommandLineOption atLeast(
+        QStringLiteral("at-least"),
+        QStringLiteral("With --optimize: totals the build must reach, PROPERTY:VALUE, comma "
+                       "separated (27:50 is at least 50 % army attack)."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption planners(
+        QStringLiteral("planners"),
+        QStringLiteral("With --optimize: the planners that may change, comma separated, of "
+                       "wardrobe, talents, heroes, academy, familiars (default all)."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption researchBudget(
+        QStringLiteral("research-budget"),
+        QStringLiteral("With --optimize: limits on what the research costs from level 0, "
+                       "COST:VALUE, comma separated; COST is one of the research costs the report "
+                       "lists (time in seconds, shortened by --boost; academy_level the highest "
+                       "academy level needed)."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption timeLimit(
+        QStringLiteral("time-limit"),
+        QStringLiteral("With --optimize: the solver's time in seconds, 0.01 to 3600 (default 1)."),
+        QStringLiteral("SECONDS"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print one JSON object instead of text."));
     const QCommandLineOption list(
         QStringLiteral("list-properties"),
         QStringLiteral("Print the properties --filter takes: number, English name, unit."));
-    parser.addOptions(
-        {wardrobe, talents, heroes, research, familiars, boost, bundle, level, filter, json, list});
+    parser.addOptions({wardrobe, talents, heroes, research, familiars, boost, bundle, level, filter,
+                       optimize, atLeast, planners, researchBudget, timeLimit, json, list});
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction == engine::CommandLineAction::Run) {
         if (std::optional<BuildOptions> options = ReadOptions(parser, parsed.mText)) {
@@ -377,6 +470,118 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
             options.mFilter.push_back(*entry);
         }
     }
+    return ReadOptimizeOptions(parser, std::move(options), error);
+}
+
+/// The NAME:VALUE entries of option `name`, comma separated, each given to `read` (which sets
+/// `error` and returns false on a bad one); false with the option's name in `error` when one is
+/// not NAME:VALUE or `read` refuses it.
+bool ReadEntries(const QCommandLineParser& parser, const QString& name, QString& error,
+                 const std::function<bool(const QString&, const QString&, QString&)>& read) {
+    for (const QString& entry : parser.value(name).split(u',')) {
+        const QStringList parts = entry.trimmed().split(u':');
+        if (parts.size() != 2) {
+            error = QStringLiteral("--%1: %2 is not NAME:VALUE")
+                        .arg(name, engine::QuotedInput(entry.trimmed()));
+            return false;
+        }
+        if (!read(parts[0].trimmed(), parts[1].trimmed(), error)) {
+            error = QStringLiteral("--%1: ").arg(name) + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<BuildOptions> ReadOptimizeOptions(const QCommandLineParser& parser,
+                                                BuildOptions options, QString& error) {
+    options.mOptimize = parser.isSet(QStringLiteral("optimize"));
+    for (const char* name : {"at-least", "planners", "research-budget", "time-limit"}) {
+        if (!options.mOptimize && parser.isSet(QLatin1String(name))) {
+            error = QStringLiteral("--%1 needs --optimize").arg(QLatin1String(name));
+            return std::nullopt;
+        }
+    }
+    if (!options.mOptimize) {
+        return options;
+    }
+    const auto readMinimum = [&options](const QString& name, const QString& value,
+                                        QString& entryError) {
+        const std::optional<int> property = ParseBonusProperty(name, entryError);
+        const std::optional<double> minimum = engine::ParseInvariantDouble(value);
+        if (!property) {
+            return false;
+        }
+        if (!minimum || !std::isfinite(*minimum) || *minimum <= 0.0) {
+            entryError =
+                QStringLiteral("the minimum of property %1 is not a number above 0").arg(*property);
+            return false;
+        }
+        const bool repeated =
+            std::any_of(options.mAtLeast.begin(), options.mAtLeast.end(),
+                        [&](const GoalMinimum& other) { return other.mProperty == *property; });
+        if (repeated) {
+            entryError = QStringLiteral("property %1 is listed twice").arg(*property);
+            return false;
+        }
+        options.mAtLeast.push_back({*property, *minimum});
+        return true;
+    };
+    if (parser.isSet(QStringLiteral("at-least")) &&
+        !ReadEntries(parser, QStringLiteral("at-least"), error, readMinimum)) {
+        return std::nullopt;
+    }
+    if (options.mFilter.empty() && options.mAtLeast.empty()) {
+        error = QStringLiteral("--optimize needs a --filter or an --at-least to aim at");
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("planners"))) {
+        options.mPlanners.fill(false);
+        for (const QString& label : parser.value(QStringLiteral("planners")).split(u',')) {
+            const auto planners = SavedPlanners();
+            const auto named =
+                std::find_if(planners.begin(), planners.end(), [&](const SavedPlannerNames& p) {
+                    return p.mLabel == label.trimmed();
+                });
+            if (named == planners.end()) {
+                error = QStringLiteral("--planners: %1 is not one of wardrobe, talents, heroes, "
+                                       "academy, familiars")
+                            .arg(engine::QuotedInput(label.trimmed()));
+                return std::nullopt;
+            }
+            options.mPlanners[static_cast<std::size_t>(named->mPlanner)] = true;
+        }
+    }
+    const auto readBudget = [&options](const QString& name, const QString& value,
+                                       QString& entryError) {
+        const std::optional<ResearchCost> cost = ResearchCostNamed(name);
+        const std::optional<qint64> limit = engine::ParseInt64(value);
+        if (!cost) {
+            entryError = QStringLiteral("%1 is not one of the research costs the report lists")
+                             .arg(engine::QuotedInput(name));
+            return false;
+        }
+        if (!limit || *limit < 0) {
+            entryError =
+                QStringLiteral("the limit of %1 is not a whole number of 0 or more").arg(name);
+            return false;
+        }
+        options.mResearchBudgets.push_back({*cost, *limit});
+        return true;
+    };
+    if (parser.isSet(QStringLiteral("research-budget")) &&
+        !ReadEntries(parser, QStringLiteral("research-budget"), error, readBudget)) {
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("time-limit"))) {
+        const std::optional<double> seconds =
+            engine::ParseInvariantDouble(parser.value(QStringLiteral("time-limit")));
+        if (!seconds || !(*seconds >= 0.01 && *seconds <= 3600.0)) {
+            error = QStringLiteral("--time-limit must be a number of seconds from 0.01 to 3600");
+            return std::nullopt;
+        }
+        options.mTimeLimit = *seconds;
+    }
     return options;
 }
 } // namespace
@@ -414,20 +619,28 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     if (options.mAcademy && !ApplyResearch(academy, *options.mAcademy, error)) {
         return BuildBadInput;
     }
+    std::optional<OptimizeResult> optimized;
+    BuildPlanners build{planners.mWardrobe, talents, planners.mHeroes, academy, planners.mFams};
+    if (options.mOptimize) {
+        BuildGoals goals;
+        goals.mFilter = planners.mFilter;
+        goals.mMinimums = options.mAtLeast;
+        goals.mResearchBudgets = options.mResearchBudgets;
+        goals.mResearchBoost = options.mBoost;
+        goals.mMayChange = options.mPlanners;
+        goals.mPlayerLevel = options.mLevel;
+        goals.mTalentPoints = Player::sLevelPoints[static_cast<std::size_t>(options.mLevel)];
+        goals.mWardrobeQuality = kGlobalQuality;
+        goals.mHeroesQuality = kHeroesGlobalQuality;
+        goals.mTimeLimitSeconds = options.mTimeLimit;
+        optimized = OptimizeBuild(build, goals);
+    }
     // The totals panel's sums with every baseline at 0.
     AcademyItemLevel researchCost;
     academy.CollectDependences(researchCost);
-    // The planners add up in the app's recompute order.
-    Totals totals;
     BuildCodes codes;
-    planners.mWardrobe.AddBonuses(totals);
-    CodeOf(codes, SavedPlanner::Wardrobe) = planners.mWardrobe.WriteCode();
-    CodeOf(codes, SavedPlanner::Talents) = talents.RecalcProperties(totals);
-    planners.mHeroes.AddBonuses(totals);
-    CodeOf(codes, SavedPlanner::Heroes) = planners.mHeroes.WriteCode();
-    CodeOf(codes, SavedPlanner::Academy) = academy.RecalcProperties(totals);
-    planners.mFams.AddBonuses(totals);
-    CodeOf(codes, SavedPlanner::Familiars) = planners.mFams.WriteCode();
-    output = Report(codes, ShownTotals(totals), researchCost, options.mBoost, options.mJson);
+    const Totals totals = build.Recompute(codes);
+    output =
+        Report(codes, ShownTotals(totals), researchCost, options.mBoost, optimized, options.mJson);
     return BuildOk;
 }

@@ -4,6 +4,7 @@
 // the order the app does, and reports the normalised codes and the totals in display order, as
 // text or as one JSON object.
 #include "engine/CommandLine.h"
+#include "planner/optimizer/BuildGoals.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,17 @@ struct BuildOptions {
     /// Filter entries (property, weight in tenths 1..10), in the order given.
     std::vector<std::pair<int, int>> mFilter;
     bool mJson = false;
+    /// Find the best build for the filter and the minimums (the goal optimiser) from the build the
+    /// other options make.
+    bool mOptimize = false;
+    /// The totals the optimised build must reach, in the order given.
+    std::vector<GoalMinimum> mAtLeast;
+    /// The planners the optimiser may change, indexed by SavedPlanner.
+    std::array<bool, 5> mPlanners{true, true, true, true, true};
+    /// Limits on the optimised research.
+    std::vector<ResearchBudget> mResearchBudgets;
+    /// The optimiser's time, in seconds.
+    double mTimeLimit = 1.0;
     /// Print the properties --filter takes (number, name, unit) instead of running the planner.
     bool mListProperties = false;
 };

@@ -16,14 +16,10 @@ QString FilterToText(const Filter& filter) {
     return entries.join(u',');
 }
 
-std::optional<std::pair<int, int>> ParseFilterEntry(const QString& text, QString& error) {
-    const QStringList parts = text.split(u':');
-    const std::optional<int> property =
-        parts.size() == 2 ? engine::ParseInt(parts[0]) : std::nullopt;
-    const std::optional<double> weight =
-        parts.size() == 2 ? engine::ParseInvariantDouble(parts[1]) : std::nullopt;
-    if (!property || !weight) {
-        error = QStringLiteral("%1 is not PROPERTY:WEIGHT").arg(engine::QuotedInput(text));
+std::optional<int> ParseBonusProperty(const QString& text, QString& error) {
+    const std::optional<int> property = engine::ParseInt(text);
+    if (!property) {
+        error = QStringLiteral("%1 is not a property number").arg(engine::QuotedInput(text));
         return std::nullopt;
     }
     constexpr int kCount = static_cast<int>(EnumItemProperty::COUNT);
@@ -31,6 +27,21 @@ std::optional<std::pair<int, int>> ParseFilterEntry(const QString& text, QString
     if (*property < 0 || *property >= kCount || *property == kNone) {
         error =
             QStringLiteral("property %1 is not a bonus property (0..105, not 97)").arg(*property);
+        return std::nullopt;
+    }
+    return property;
+}
+
+std::optional<std::pair<int, int>> ParseFilterEntry(const QString& text, QString& error) {
+    const QStringList parts = text.split(u':');
+    const std::optional<double> weight =
+        parts.size() == 2 ? engine::ParseInvariantDouble(parts[1]) : std::nullopt;
+    if (parts.size() != 2 || !engine::ParseInt(parts[0]) || !weight) {
+        error = QStringLiteral("%1 is not PROPERTY:WEIGHT").arg(engine::QuotedInput(text));
+        return std::nullopt;
+    }
+    const std::optional<int> property = ParseBonusProperty(parts[0], error);
+    if (!property) {
         return std::nullopt;
     }
     const double tenths = *weight * 10.0;

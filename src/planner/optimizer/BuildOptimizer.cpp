@@ -165,6 +165,8 @@ double ShortfallSum(const BuildProgram& build, const std::vector<GoalMinimum>& m
 /// The solve, in up to three steps: the minimums as rows; when no build meets them (or none was
 /// found in time), the least shortfall; then the best objective within that shortfall.
 struct Search {
+    /// The program the solution solves.
+    MipProgram mProgram;
     MipSolution mSolution;
     bool mUnmeetable = false;
 };
@@ -174,10 +176,12 @@ Search Solve(const BuildChoices& choices, const BuildGoals& goals, const Deadlin
     const std::vector<double> current = choices.Current();
     Search search;
     if (goals.mMinimums.empty()) {
-        search.mSolution = SolveMip(build.Program(), deadline.Left(), current);
+        search.mProgram = build.Program();
+        search.mSolution = SolveMip(search.mProgram, deadline.Left(), current);
         return search;
     }
-    search.mSolution = SolveMip(WithMinimums(build, goals.mMinimums), deadline.Left(), current);
+    search.mProgram = WithMinimums(build, goals.mMinimums);
+    search.mSolution = SolveMip(search.mProgram, deadline.Left(), current);
     if (!search.mSolution.mValues.empty()) {
         return search;
     }
@@ -192,19 +196,45 @@ Search Solve(const BuildChoices& choices, const BuildGoals& goals, const Deadlin
     const double shortfall = ShortfallSum(build, goals.mMinimums, closest.mValues);
     search.mUnmeetable =
         infeasible || (closest.mStatus == MipStatus::Optimal && shortfall > kShortfallTolerance);
-    search.mSolution = SolveMip(WithShortfalls(build, goals.mMinimums, false, shortfall),
-                                deadline.Left(), closest.mValues);
+    search.mProgram = WithShortfalls(build, goals.mMinimums, false, shortfall);
+    search.mSolution = SolveMip(search.mProgram, deadline.Left(), closest.mValues);
     if (search.mSolution.mValues.empty()) {
         // The closest build stands, with the one bound that needs no search: every choice that
         // adds to the objective taken.
         search.mSolution = closest;
         search.mSolution.mStatus = MipStatus::Stopped;
+        search.mSolution.mObjective = 0.0;
         search.mSolution.mBound = 0.0;
-        for (const MipProgram::Column& column : build.Program().Columns()) {
-            search.mSolution.mBound += std::max(0.0, column.mObjective * column.mHigh);
+        const auto& columns = search.mProgram.Columns();
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            search.mSolution.mObjective += columns[c].mObjective * closest.mValues[c];
+            search.mSolution.mBound += std::max(0.0, columns[c].mObjective * columns[c].mHigh);
         }
     }
     return search;
+}
+
+/// Among the builds as good as `best` (its objective, and every row of `program`), one with the
+/// fewest choices: no research level, talent point, item, jewel, hero or familiar that adds
+/// nothing the goals ask for. `best` itself when none is found in the time left.
+std::vector<double> Tidy(const MipProgram& program, const MipSolution& best,
+                         const Deadline& deadline) {
+    if (deadline.Left() <= 0.0) {
+        return best.mValues;
+    }
+    MipProgram tidy = program;
+    std::vector<MipTerm> objective;
+    for (int c = 0; c < tidy.ColumnCount(); ++c) {
+        const MipProgram::Column& column = tidy.Columns()[static_cast<std::size_t>(c)];
+        if (column.mObjective != 0.0) {
+            objective.push_back({c, column.mObjective});
+        }
+        tidy.SetObjective(c, column.mInteger ? -1.0 : 0.0);
+    }
+    tidy.AddRow(std::move(objective), MipSense::AtLeast,
+                best.mObjective - kShortfallTolerance * std::max(1.0, std::abs(best.mObjective)));
+    MipSolution fewest = SolveMip(tidy, deadline.Left(), best.mValues);
+    return fewest.mValues.empty() ? best.mValues : std::move(fewest.mValues);
 }
 } // namespace
 
@@ -225,7 +255,7 @@ OptimizeResult OptimizeBuild(BuildPlanners& planners, const BuildGoals& goals) {
     OptimizeResult result;
     const MipSolution& solution = search.mSolution;
     if (!solution.mValues.empty()) {
-        choices.Apply(solution.mValues);
+        choices.Apply(Tidy(search.mProgram, solution, deadline));
         result.mStatus = solution.mStatus == MipStatus::Optimal ? OptimizeStatus::Optimal
                                                                 : OptimizeStatus::TimeLimit;
     }

@@ -9,6 +9,11 @@
 namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kShortestLimitSeconds = 0.01;
+/// How far a value may be off a bound or a whole number and still count as on it.
+constexpr double kTolerance = 1e-9;
+/// How far (relative) the solver's bound may stand above its solution for the solution to count
+/// as proven best: the bound comes from linear programs solved in floating point.
+constexpr double kProvenGap = 1e-6;
 
 /// The solver's model, deleted with its owner.
 struct CbcModelDeleter {
@@ -87,30 +92,53 @@ void MipProgram::SetObjective(int column, double objective) {
     }
 }
 
+bool MipProgram::Satisfies(const std::vector<double>& values) const {
+    if (values.size() != mColumns.size()) {
+        return false;
+    }
+    for (std::size_t c = 0; c < mColumns.size(); ++c) {
+        const Column& column = mColumns[c];
+        const bool whole = !column.mInteger || values[c] == std::round(values[c]);
+        if (!whole || values[c] < column.mLow - kTolerance ||
+            values[c] > column.mHigh + kTolerance) {
+            return false;
+        }
+    }
+    return std::all_of(mRows.begin(), mRows.end(), [&values](const Row& row) {
+        double sum = 0.0;
+        for (const MipTerm& term : row.mTerms) {
+            sum += term.mCoefficient * values[static_cast<std::size_t>(term.mColumn)];
+        }
+        const double slack = kTolerance * std::max(1.0, std::abs(row.mBound));
+        return row.mSense == MipSense::AtMost ? sum <= row.mBound + slack
+                                              : sum >= row.mBound - slack;
+    });
+}
+
+double MipProgram::Objective(const std::vector<double>& values) const {
+    double objective = 0.0;
+    for (std::size_t c = 0; c < mColumns.size() && c < values.size(); ++c) {
+        objective += mColumns[c].mObjective * values[c];
+    }
+    return objective;
+}
+
 MipSolution SolveMip(const MipProgram& program, double timeLimitSeconds,
                      const std::optional<std::vector<double>>& start) {
     MipSolution solution;
+    const bool startHolds = start && program.Satisfies(*start);
     if (program.ColumnCount() == 0) {
         // Nothing to choose: the empty solution is the only one.
-        const bool feasible =
-            std::all_of(program.Rows().begin(), program.Rows().end(), [](const auto& row) {
-                return row.mSense == MipSense::AtMost ? row.mBound >= 0.0 : row.mBound <= 0.0;
-            });
-        solution.mStatus = feasible ? MipStatus::Optimal : MipStatus::Infeasible;
+        solution.mStatus = program.Satisfies({}) ? MipStatus::Optimal : MipStatus::Infeasible;
         return solution;
     }
+    // The start is not handed to the solver: CBC 2.10 can report a start it was given as proven
+    // best while its own bound is better. It is weighed against the solver's answer instead.
     CbcModel model = Load(program);
     Cbc_setMaximumSeconds(model.get(), std::max(timeLimitSeconds, kShortestLimitSeconds));
     // Proven best means proven: the solver stops at its default relative gap otherwise.
     Cbc_setAllowableFractionGap(model.get(), 0.0);
-    Cbc_setAllowableGap(model.get(), 1e-9);
-    std::vector<int> startColumns;
-    if (start && start->size() == program.Columns().size()) {
-        for (int c = 0; c < program.ColumnCount(); ++c) {
-            startColumns.push_back(c);
-        }
-        Cbc_setMIPStartI(model.get(), program.ColumnCount(), startColumns.data(), start->data());
-    }
+    Cbc_setAllowableGap(model.get(), kTolerance);
     Cbc_solve(model.get());
 
     if (Cbc_isProvenInfeasible(model.get())) {
@@ -118,21 +146,27 @@ MipSolution SolveMip(const MipProgram& program, double timeLimitSeconds,
         return solution;
     }
     const double* best = Cbc_bestSolution(model.get());
-    if (!best) {
+    const double bound = Cbc_getBestPossibleObjValue(model.get());
+    if (best) {
+        solution.mValues.assign(best, best + program.ColumnCount());
+        for (std::size_t c = 0; c < solution.mValues.size(); ++c) {
+            if (program.Columns()[c].mInteger) {
+                solution.mValues[c] = std::round(solution.mValues[c]);
+            }
+        }
+        solution.mObjective = program.Objective(solution.mValues);
+    }
+    if (startHolds && (!best || program.Objective(*start) > solution.mObjective)) {
+        solution.mValues = *start;
+        solution.mObjective = program.Objective(*start);
+    }
+    if (solution.mValues.empty()) {
         solution.mStatus = MipStatus::NoSolution;
         return solution;
     }
-    solution.mValues.assign(best, best + program.ColumnCount());
-    for (std::size_t c = 0; c < solution.mValues.size(); ++c) {
-        if (program.Columns()[c].mInteger) {
-            solution.mValues[c] = std::round(solution.mValues[c]);
-        }
-        solution.mObjective += program.Columns()[c].mObjective * solution.mValues[c];
-    }
-    const bool optimal = Cbc_isProvenOptimal(model.get()) != 0;
-    solution.mStatus = optimal ? MipStatus::Optimal : MipStatus::Stopped;
-    solution.mBound = optimal
-                          ? solution.mObjective
-                          : std::max(solution.mObjective, Cbc_getBestPossibleObjValue(model.get()));
+    const bool proven = Cbc_isProvenOptimal(model.get()) != 0 &&
+                        bound <= solution.mObjective + kProvenGap * std::max(1.0, std::abs(bound));
+    solution.mStatus = proven ? MipStatus::Optimal : MipStatus::Stopped;
+    solution.mBound = proven ? solution.mObjective : std::max(solution.mObjective, bound);
     return solution;
 }

@@ -31,6 +31,10 @@ public:
     void SetObjective(int column, double objective);
 
     int ColumnCount() const { return static_cast<int>(mColumns.size()); }
+    /// Whether `values` (one per column) keeps every bound and row, up to rounding.
+    bool Satisfies(const std::vector<double>& values) const;
+    /// The objective of `values`.
+    double Objective(const std::vector<double>& values) const;
 
     struct Column {
         double mLow = 0.0;
@@ -73,7 +77,7 @@ struct MipSolution {
 };
 
 /// Maximises `program` within `timeLimitSeconds` (at least a hundredth of a second), on one
-/// thread and without output. `start`, when given with one value per column, is offered as a first
-/// solution; the solver checks it and ignores it when it breaks a row.
+/// thread and without output. `start`, when given, is a solution known beforehand (the build as it
+/// is): when it keeps every row and the solver finds nothing better in time, it is the answer.
 MipSolution SolveMip(const MipProgram& program, double timeLimitSeconds,
                      const std::optional<std::vector<double>>& start = std::nullopt);
