@@ -1,21 +1,14 @@
 #include "BuildTool.h"
 
-#include "academy/research/model/AcademyContent.h"
 #include "academy/research/model/ResearchTime.h"
-#include "academy/talents/model/TalentContent.h"
 #include "engine/Assets.h"
 #include "engine/CommandLine.h"
 #include "engine/NumberFormat.h"
 #include "engine/ShortCount.h"
-#include "planner/familiars/model/FamContent.h"
-#include "planner/familiars/model/FamsModel.h"
-#include "planner/heroes/model/HeroContent.h"
-#include "planner/heroes/model/HeroesModel.h"
 #include "planner/model/FilterText.h"
 #include "planner/model/PropertyText.h"
 #include "planner/optimizer/BuildOptimizer.h"
-#include "planner/wardrobe/model/EquipmentContent.h"
-#include "planner/wardrobe/model/EquipmentModel.h"
+#include "planner/optimizer/ContentPlanners.h"
 #include "saves/model/BundleText.h"
 #include "shell/Player.h"
 
@@ -38,18 +31,12 @@ constexpr int kEnglish = 10;
 constexpr int kGlobalQuality = 4;
 constexpr int kHeroesGlobalQuality = 0;
 
-/// The planners a filter ranks, on the shipped content and set up as the app starts them.
-struct RankedPlanners {
+/// The planners on the shipped content, set up as the app starts them, and the filter that ranks
+/// those that rank (wardrobe, heroes, familiars).
+struct RankedPlanners : ContentPlanners {
+    RankedPlanners() : ContentPlanners(QStringLiteral(":/content"), kGlobalQuality) {}
     /// The player level the wardrobe ranks for (level-locked items drop out below theirs).
     int mLevel = Player::kMaxLevel;
-    RankedPlanners() {
-        LoadEquipmentContent(mWardrobe);
-        LoadHeroContent(mHeroes);
-        LoadFamContent(mFams);
-        mWardrobe.Init(kGlobalQuality);
-        mHeroes.Init({mFilter, kHeroesGlobalQuality});
-        mFams.Init({mFilter, 0});
-    }
 
     /// Builds the filter the way the user does in the panel, every planner re-ranking at each
     /// step as its page does when the filter is built there (the ranking sort keeps no order of
@@ -79,9 +66,6 @@ struct RankedPlanners {
     void ApplyFams(const QString& code) { mFams.CodeApply(code, CodeMode::Planner, {mFilter, 0}); }
 
     Filter mFilter;
-    EquipmentModel mWardrobe;
-    HeroesModel mHeroes;
-    FamsModel mFams;
 };
 
 /// The English names of the properties, from the app's own text table.
@@ -602,9 +586,7 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
                     .arg(engine::QuotedInput(*options.mWardrobe));
         return BuildBadInput;
     }
-    TalentTrees talents;
-    LoadTalentContent(talents);
-    if (options.mTalents && !ApplyTalents(talents, *options.mTalents, error)) {
+    if (options.mTalents && !ApplyTalents(planners.mTalents, *options.mTalents, error)) {
         return BuildBadInput;
     }
     if (options.mHeroes) {
@@ -613,14 +595,11 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     if (options.mFamiliars) {
         planners.ApplyFams(*options.mFamiliars);
     }
-    Academy academy;
-    LoadResearchContent(academy);
-    academy.InitFirstTime();
-    if (options.mAcademy && !ApplyResearch(academy, *options.mAcademy, error)) {
+    if (options.mAcademy && !ApplyResearch(planners.mAcademy, *options.mAcademy, error)) {
         return BuildBadInput;
     }
     std::optional<OptimizeResult> optimized;
-    BuildPlanners build{planners.mWardrobe, talents, planners.mHeroes, academy, planners.mFams};
+    BuildPlanners build = planners.Planners();
     if (options.mOptimize) {
         BuildGoals goals;
         goals.mFilter = planners.mFilter;
@@ -637,7 +616,7 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     }
     // The totals panel's sums with every baseline at 0.
     AcademyItemLevel researchCost;
-    academy.CollectDependences(researchCost);
+    planners.mAcademy.CollectDependences(researchCost);
     BuildCodes codes;
     const Totals totals = build.Recompute(codes);
     output =

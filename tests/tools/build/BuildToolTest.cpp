@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -55,6 +56,23 @@ TEST(BuildToolOptions, BadInputIsRefusedWithAReason) {
         {"unknown option", {"--armour", "FF"}, "armour"},
         {"stray argument", {"FF:FF:FF:FF:FF:FF"}, "unexpected"},
         {"bundle without a build", {"--bundle", "wardrobe: FF:FF:FF:FF:FF:FF"}, "--bundle"},
+        {"minimums without --optimize", {"--filter", "9:1", "--at-least", "27:50"}, "--optimize"},
+        {"planners without --optimize", {"--planners", "heroes"}, "--optimize"},
+        {"optimize without a goal", {"--optimize"}, "--filter"},
+        {"minimum without a value", {"--optimize", "--at-least", "27"}, "NAME:VALUE"},
+        {"minimum of NONE", {"--optimize", "--at-least", "97:5"}, "property 97"},
+        {"minimum of zero", {"--optimize", "--at-least", "27:0"}, "above 0"},
+        {"minimum twice", {"--optimize", "--at-least", "27:5,27:6"}, "twice"},
+        {"unknown planner", {"--optimize", "--filter", "9:1", "--planners", "castle"}, "castle"},
+        {"unknown research cost",
+         {"--optimize", "--filter", "9:1", "--research-budget", "mana:5"},
+         "mana"},
+        {"negative research budget",
+         {"--optimize", "--filter", "9:1", "--research-budget", "food:-1"},
+         "food"},
+        {"time limit out of range",
+         {"--optimize", "--filter", "9:1", "--time-limit", "0"},
+         "--time-limit"},
     };
     for (const Case& c : cases) {
         QString error;
@@ -103,6 +121,25 @@ TEST(BuildToolOptions, ReadsCodesLevelAndFilterInTheirOrder) {
     EXPECT_EQ(options->mLevel, 30);
     EXPECT_EQ(options->mFilter, (std::vector<std::pair<int, int>>{{12, 10}, {27, 9}, {9, 3}}));
     EXPECT_TRUE(options->mJson);
+}
+
+TEST(BuildToolOptions, ReadsTheOptimisersGoals) {
+    QString error;
+    const auto options = Parse({"--optimize", "--filter", "9:1", "--at-least", "27:50, 35:12.5",
+                                "--planners", "wardrobe,heroes", "--research-budget",
+                                "time:86400,food:1000", "--time-limit", "0.5"},
+                               error);
+    ASSERT_TRUE(options) << error.toStdString();
+    EXPECT_TRUE(options->mOptimize);
+    ASSERT_EQ(options->mAtLeast.size(), 2u);
+    EXPECT_EQ(options->mAtLeast[1].mProperty, 35);
+    EXPECT_EQ(options->mAtLeast[1].mValue, 12.5);
+    EXPECT_EQ(options->mPlanners, (std::array<bool, 5>{true, false, true, false, false}));
+    ASSERT_EQ(options->mResearchBudgets.size(), 2u);
+    EXPECT_EQ(options->mResearchBudgets[0].mCost, ResearchCost::Time);
+    EXPECT_EQ(options->mResearchBudgets[0].mLimit, 86400);
+    EXPECT_EQ(options->mResearchBudgets[1].mCost, ResearchCost::Food);
+    EXPECT_EQ(options->mTimeLimit, 0.5);
 }
 
 TEST(BuildToolProperties, ListsEveryPropertyAFilterTakesWithItsNameAndUnit) {
@@ -418,6 +455,72 @@ TEST(BuildToolReport, ACodeThatIsNotSixSlotsIsBadInput) {
     EXPECT_TRUE(error.contains(QStringLiteral("--wardrobe")));
 }
 
+/// The tool's JSON report for `arguments`.
+QJsonObject JsonReport(const QStringList& arguments) {
+    QString error;
+    std::optional<BuildOptions> options = Parse(arguments + QStringList{"--json"}, error);
+    EXPECT_TRUE(options) << error.toStdString();
+    QString output;
+    EXPECT_EQ(RunBuild(options.value_or(BuildOptions()), output, error), BuildOk)
+        << error.toStdString();
+    return QJsonDocument::fromJson(output.toUtf8()).object();
+}
+
+/// The objective of `report`'s totals for the filter entries (property, weight) with the army
+/// switch on: each entry's total and its army-wide counterpart's.
+double ObjectiveOfTotals(const QJsonObject& report,
+                         const std::vector<std::pair<int, double>>& filter) {
+    std::map<int, double> totals;
+    for (const QJsonValue& row : report[QStringLiteral("totals")].toArray()) {
+        totals[row[QStringLiteral("property")].toInt()] = row[QStringLiteral("value")].toDouble();
+    }
+    double objective = 0.0;
+    for (const auto& [property, weight] : filter) {
+        objective += weight * (totals[property] + totals[Filter::GetPropertyArmy(property)]);
+    }
+    return objective;
+}
+
+TEST(BuildToolOptimize, ReportsABuildAtLeastAsGoodAsTheFilterFillsWithItsBoundAndGap) {
+    const QStringList filter{"--filter", "12:1,27:0.9"};
+    for (const QStringList& planners :
+         {QStringList{}, QStringList{"--planners", "wardrobe,heroes,familiars"}}) {
+        const QJsonObject filled = JsonReport(filter);
+        const QJsonObject best = JsonReport(filter + QStringList{"--optimize"} + planners);
+        const QJsonObject optimize = best[QStringLiteral("optimize")].toObject();
+        EXPECT_EQ(optimize[QStringLiteral("status")].toString(), QStringLiteral("optimal"));
+        const double objective = optimize[QStringLiteral("objective")].toDouble();
+        EXPECT_NEAR(objective, ObjectiveOfTotals(best, {{12, 1.0}, {27, 0.9}}), 0.01);
+        EXPECT_GE(objective, ObjectiveOfTotals(filled, {{12, 1.0}, {27, 0.9}}) - 0.01);
+        EXPECT_EQ(optimize[QStringLiteral("bound")].toDouble(), objective);
+        EXPECT_EQ(optimize[QStringLiteral("gap")].toDouble(), 0.0);
+        EXPECT_FALSE(filled.contains(QStringLiteral("optimize")));
+    }
+}
+
+TEST(BuildToolOptimize, PlannersThatMayNotChangeKeepTheirCodes) {
+    const QString wardrobe = QStringLiteral("0A@4.3@4@0.17@2@1..0:FF:00@5....1:1B@3....0:FF:FF");
+    const QJsonObject report = JsonReport({"--optimize", "--filter", "12:1", "--wardrobe", wardrobe,
+                                           "--talents", "05:", "--planners", "heroes,familiars"});
+    const QJsonObject codes = report[QStringLiteral("codes")].toObject();
+    EXPECT_EQ(codes[QStringLiteral("wardrobe")].toString(), wardrobe);
+    EXPECT_TRUE(codes[QStringLiteral("talents")].toString().startsWith(QStringLiteral("05:")));
+    EXPECT_FALSE(codes[QStringLiteral("heroes")].toString().isEmpty());
+}
+
+TEST(BuildToolOptimize, NamesTheMinimumsItMissesAndStaysWithinTheResearchBudget) {
+    const QJsonObject report = JsonReport({"--optimize", "--filter", "1:1", "--at-least",
+                                           "27:5000,9:10", "--research-budget", "food:100000"});
+    const QJsonObject optimize = report[QStringLiteral("optimize")].toObject();
+    EXPECT_TRUE(optimize[QStringLiteral("minimums_unmeetable")].toBool());
+    const QJsonArray minimums = optimize[QStringLiteral("minimums")].toArray();
+    ASSERT_EQ(minimums.size(), 2);
+    EXPECT_FALSE(minimums[0][QStringLiteral("met")].toBool());
+    EXPECT_LT(minimums[0][QStringLiteral("total")].toDouble(), 5000);
+    EXPECT_EQ(minimums[0][QStringLiteral("name")].toString(), QStringLiteral("Army Attack"));
+    EXPECT_LE(report[QStringLiteral("academy_cost")][QStringLiteral("food")].toInteger(), 100000);
+}
+
 TEST(BuildToolProcess, ExitsWithTwoOnBadInputAndPrintsTextOtherwise) {
     QProcess bad;
     bad.start(QStringLiteral(KORVANA_BUILD_TOOL), {QStringLiteral("--level"), QStringLiteral("0")});
@@ -433,6 +536,20 @@ TEST(BuildToolProcess, ExitsWithTwoOnBadInputAndPrintsTextOtherwise) {
     const QString text = QString::fromUtf8(good.readAllStandardOutput());
     EXPECT_TRUE(text.startsWith(QStringLiteral("Codes\n  wardrobe: 00@5....0:FF:FF:FF:FF:FF\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("Totals\n  ")));
+
+    QProcess optimized;
+    optimized.start(QStringLiteral(KORVANA_BUILD_TOOL),
+                    {QStringLiteral("--optimize"), QStringLiteral("--filter"),
+                     QStringLiteral("9:1"), QStringLiteral("--at-least"), QStringLiteral("27:20")});
+    ASSERT_TRUE(optimized.waitForFinished(30000));
+    EXPECT_EQ(optimized.exitCode(), 0);
+    const QString report = QString::fromUtf8(optimized.readAllStandardOutput());
+    EXPECT_TRUE(report.contains(QStringLiteral("Optimisation\n  status: optimal\n  objective: ")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("  at least 20% Army Attack: ")));
+    const qsizetype build = report.indexOf(QStringLiteral("Build text\n"));
+    ASSERT_GE(build, 0);
+    EXPECT_TRUE(BundleText::Read(report.mid(build)).has_value()) << "the app reads it back";
 }
 
 } // namespace

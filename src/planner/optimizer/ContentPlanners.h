@@ -1,0 +1,23 @@
+#pragma once
+// The five planners' models of one build, owned: loaded from the content and set up as the app
+// starts them (every slot at the wardrobe's global quality, no hero or familiar included, no
+// talent or research level). A build to work on apart from the pages' own: what korvana-build
+// plans on, and what a preview of the optimiser can fill without touching the pages.
+#include "planner/optimizer/BuildPlanners.h"
+
+#include <QString>
+
+class ContentPlanners {
+public:
+    /// The content of `directory` (":/content" in the app and the tools).
+    explicit ContentPlanners(const QString& directory = QStringLiteral(":/content"),
+                             int wardrobeQuality = 4);
+
+    BuildPlanners Planners() { return {mWardrobe, mTalents, mHeroes, mAcademy, mFams}; }
+
+    EquipmentModel mWardrobe;
+    TalentTrees mTalents;
+    HeroesModel mHeroes;
+    Academy mAcademy;
+    FamsModel mFams;
+};
