@@ -27,21 +27,13 @@ BuildGoals GoalsOf(std::size_t count, bool minimums) {
     return goals;
 }
 
-void Fill(ContentPlanners& planners, const BuildGoals& goals) {
-    planners.mWardrobe.ApplyFilter(goals.mFilter, goals.mPlayerLevel, goals.mWardrobeQuality);
-    planners.mHeroes.ApplyFilter({goals.mFilter, goals.mHeroesQuality});
-    planners.mFams.ApplyFilter({goals.mFilter, 0});
-    planners.mTalents.ApplyFilter(goals.mFilter, goals.mTalentPoints);
-    planners.mAcademy.ApplyFilter(goals.mFilter);
-}
-
 void BM_Optimize(benchmark::State& state) {
     const BuildGoals goals = GoalsOf(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
     ContentPlanners planners(kContent);
     bool optimal = true;
     for (auto _ : state) {
         state.PauseTiming();
-        Fill(planners, goals);
+        planners.Planners().ApplyFilter(goals);
         BuildPlanners build = planners.Planners();
         state.ResumeTiming();
         const OptimizeResult result = OptimizeBuild(build, goals);
@@ -59,7 +51,7 @@ void BM_FilterFill(benchmark::State& state) {
     const BuildGoals goals = GoalsOf(static_cast<std::size_t>(state.range(0)), false);
     ContentPlanners planners(kContent);
     for (auto _ : state) {
-        Fill(planners, goals);
+        planners.Planners().ApplyFilter(goals);
         BuildCodes codes;
         benchmark::DoNotOptimize(planners.Planners().Recompute(codes));
     }

@@ -26,3 +26,11 @@ Totals BuildPlanners::Recompute(BuildCodes& codes) const {
     }
     return totals;
 }
+
+void BuildPlanners::ApplyFilter(const BuildGoals& goals) {
+    mWardrobe.ApplyFilter(goals.mFilter, goals.mPlayerLevel, goals.mWardrobeQuality);
+    mTalents.ApplyFilter(goals.mFilter, goals.mTalentPoints);
+    mHeroes.ApplyFilter({goals.mFilter, goals.mHeroesQuality});
+    mAcademy.ApplyFilter(goals.mFilter);
+    mFams.ApplyFilter({goals.mFilter, 0});
+}

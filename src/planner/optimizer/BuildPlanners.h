@@ -6,6 +6,7 @@
 #include "planner/familiars/model/FamsModel.h"
 #include "planner/heroes/model/HeroesModel.h"
 #include "planner/model/Totals.h"
+#include "planner/optimizer/BuildGoals.h"
 #include "planner/wardrobe/model/EquipmentModel.h"
 #include "saves/model/SavedPlanners.h"
 
@@ -19,6 +20,9 @@ struct BuildPlanners {
     /// Adds what `planner` plans into `totals` and returns its code (the research's only once its
     /// sections are built).
     std::optional<QString> AddBonuses(SavedPlanner planner, Totals& totals) const;
+    /// Every planner filled by the filter of `goals` as its page fills it (with its player level,
+    /// talent points and qualities): what the optimiser is measured against.
+    void ApplyFilter(const BuildGoals& goals);
     /// The all-planner recompute: every planner's bonuses in the app's order, and the codes each
     /// writes on the way.
     Totals Recompute(BuildCodes& codes) const;

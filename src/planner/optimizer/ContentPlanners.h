@@ -7,12 +7,8 @@
 
 #include <QString>
 
-class ContentPlanners {
-public:
-    /// The content of `directory` (":/content" in the app and the tools).
-    explicit ContentPlanners(const QString& directory = QStringLiteral(":/content"),
-                             int wardrobeQuality = 4);
-
+/// The five models, owned, whatever fills them.
+struct OwnedPlanners {
     BuildPlanners Planners() { return {mWardrobe, mTalents, mHeroes, mAcademy, mFams}; }
 
     EquipmentModel mWardrobe;
@@ -20,4 +16,11 @@ public:
     HeroesModel mHeroes;
     Academy mAcademy;
     FamsModel mFams;
+};
+
+class ContentPlanners : public OwnedPlanners {
+public:
+    /// The content of `directory` (":/content" in the app and the tools).
+    explicit ContentPlanners(const QString& directory = QStringLiteral(":/content"),
+                             int wardrobeQuality = 4);
 };

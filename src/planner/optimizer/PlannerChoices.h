@@ -30,6 +30,29 @@ protected:
     }
 };
 
+/// What a level adds to the one below it for a talent or research node raising `property`, whose
+/// whole value is `below` at the level below and `value` at the level.
+inline Totals LevelStep(int property, float below, float value) {
+    Totals adds;
+    adds.Add(ItemProperty{property, value});
+    adds.Add(ItemProperty{property, -below});
+    return adds;
+}
+
+/// The columns "holds at least level k" of a talent or research node of `count` levels, k = 1 ..
+/// count, each adding `step(k)` and each taken only with the one below it.
+template <class Step> std::vector<int> AddLevels(BuildProgram& program, int count, Step&& step) {
+    std::vector<int> levels;
+    for (int level = 1; level <= count; ++level) {
+        const int column = program.AddChoice(step(level));
+        if (!levels.empty()) {
+            program.AddRow({{column, 1.0}, {levels.back(), -1.0}}, MipSense::AtMost, 0.0);
+        }
+        levels.push_back(column);
+    }
+    return levels;
+}
+
 /// The terms of "the sum of `columns`", each times `coefficient`.
 inline std::vector<MipTerm> SumOf(const std::vector<int>& columns, double coefficient = 1.0) {
     std::vector<MipTerm> terms;

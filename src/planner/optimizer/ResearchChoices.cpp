@@ -11,18 +11,13 @@ namespace {
 constexpr int kNone = static_cast<int>(EnumItemProperty::NONE);
 
 /// What taking `node` from level `level` - 1 to `level` adds.
-Totals LevelStep(const AcademyItem& node, int level) {
-    Totals adds;
+Totals LevelStepOf(const AcademyItem& node, int level) {
     if (node.mProperty == kNone) {
-        return adds;
+        return Totals();
     }
-    adds.Add(
-        ItemProperty{node.mProperty, node.mLevels[static_cast<std::size_t>(level - 1)].mValue});
-    if (level > 1) {
-        adds.Add(ItemProperty{node.mProperty,
-                              -node.mLevels[static_cast<std::size_t>(level - 2)].mValue});
-    }
-    return adds;
+    const float below = level > 1 ? node.mLevels[static_cast<std::size_t>(level - 2)].mValue : 0.0f;
+    return LevelStep(node.mProperty, below,
+                     node.mLevels[static_cast<std::size_t>(level - 1)].mValue);
 }
 } // namespace
 
@@ -36,14 +31,8 @@ void ResearchChoices::AddTo(BuildProgram& program) {
     mLevels.clear();
     for (const AcademyTree* tree : mAcademy.Trees()) {
         for (AcademyItem* node : tree->Items()) {
-            std::vector<int>& levels = mLevels[node];
-            for (int level = 1; level <= node->LevelCount(); ++level) {
-                const int column = program.AddChoice(LevelStep(*node, level));
-                if (!levels.empty()) {
-                    program.AddRow({{column, 1.0}, {levels.back(), -1.0}}, MipSense::AtMost, 0.0);
-                }
-                levels.push_back(column);
-            }
+            mLevels[node] = AddLevels(program, node->LevelCount(),
+                                      [node](int level) { return LevelStepOf(*node, level); });
             mNodes.push_back(node);
         }
     }

@@ -1,66 +1,46 @@
 #include "planner/optimizer/ResearchCost.h"
 
+#include <algorithm>
+
+namespace {
+struct CostField {
+    ResearchCost mCost;
+    const char* mName;
+    int32_t AcademyItemLevel::*mCount;
+};
+
+/// Every kind with its name and its count in a level record.
+constexpr std::array<CostField, kResearchCosts.size()> kFields{{
+    {ResearchCost::Food, "food", &AcademyItemLevel::mFood},
+    {ResearchCost::Stone, "stone", &AcademyItemLevel::mStone},
+    {ResearchCost::Wood, "wood", &AcademyItemLevel::mWood},
+    {ResearchCost::Ore, "ore", &AcademyItemLevel::mOre},
+    {ResearchCost::Gold, "gold", &AcademyItemLevel::mGold},
+    {ResearchCost::Anima, "anima", &AcademyItemLevel::mAnima},
+    {ResearchCost::Might, "might", &AcademyItemLevel::mMight},
+    {ResearchCost::ArchaicTomes, "archaic_tomes", &AcademyItemLevel::mArchaicTome},
+    {ResearchCost::Technolabes, "technolabes", &AcademyItemLevel::mTechnolabes},
+    {ResearchCost::Time, "time", &AcademyItemLevel::mTime},
+    {ResearchCost::AcademyLevel, "academy_level", &AcademyItemLevel::mAcademyLevel},
+}};
+
+const CostField& FieldOf(ResearchCost cost) {
+    return *std::find_if(kFields.begin(), kFields.end(),
+                         [cost](const CostField& field) { return field.mCost == cost; });
+}
+} // namespace
+
 QString ResearchCostName(ResearchCost cost) {
-    switch (cost) {
-    case ResearchCost::Food:
-        return QStringLiteral("food");
-    case ResearchCost::Stone:
-        return QStringLiteral("stone");
-    case ResearchCost::Wood:
-        return QStringLiteral("wood");
-    case ResearchCost::Ore:
-        return QStringLiteral("ore");
-    case ResearchCost::Gold:
-        return QStringLiteral("gold");
-    case ResearchCost::Anima:
-        return QStringLiteral("anima");
-    case ResearchCost::Might:
-        return QStringLiteral("might");
-    case ResearchCost::ArchaicTomes:
-        return QStringLiteral("archaic_tomes");
-    case ResearchCost::Technolabes:
-        return QStringLiteral("technolabes");
-    case ResearchCost::Time:
-        return QStringLiteral("time");
-    case ResearchCost::AcademyLevel:
-        return QStringLiteral("academy_level");
-    }
-    return QString();
+    return QString::fromLatin1(FieldOf(cost).mName);
 }
 
 std::optional<ResearchCost> ResearchCostNamed(const QString& name) {
-    for (ResearchCost cost : kResearchCosts) {
-        if (ResearchCostName(cost) == name) {
-            return cost;
-        }
-    }
-    return std::nullopt;
+    const auto field = std::find_if(kFields.begin(), kFields.end(), [&name](const CostField& f) {
+        return name == QLatin1String(f.mName);
+    });
+    return field == kFields.end() ? std::nullopt : std::optional(field->mCost);
 }
 
 qint64 CostCount(const AcademyItemLevel& level, ResearchCost cost) {
-    switch (cost) {
-    case ResearchCost::Food:
-        return level.mFood;
-    case ResearchCost::Stone:
-        return level.mStone;
-    case ResearchCost::Wood:
-        return level.mWood;
-    case ResearchCost::Ore:
-        return level.mOre;
-    case ResearchCost::Gold:
-        return level.mGold;
-    case ResearchCost::Anima:
-        return level.mAnima;
-    case ResearchCost::Might:
-        return level.mMight;
-    case ResearchCost::ArchaicTomes:
-        return level.mArchaicTome;
-    case ResearchCost::Technolabes:
-        return level.mTechnolabes;
-    case ResearchCost::Time:
-        return level.mTime;
-    case ResearchCost::AcademyLevel:
-        return level.mAcademyLevel;
-    }
-    return 0;
+    return level.*(FieldOf(cost).mCount);
 }

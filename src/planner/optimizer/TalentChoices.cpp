@@ -3,15 +3,11 @@
 #include <algorithm>
 
 namespace {
-/// What taking a talent from level `level` - 1 to `level` adds.
-Totals LevelStep(const Talent& talent, int level) {
+/// What taking `talent` from level `level` - 1 to `level` adds.
+Totals LevelStepOf(const Talent& talent, int level) {
     const auto& values = talent.mValuePerLevel;
-    Totals adds;
-    adds.Add(ItemProperty{talent.mProperty, values[static_cast<std::size_t>(level - 1)]});
-    if (level > 1) {
-        adds.Add(ItemProperty{talent.mProperty, -values[static_cast<std::size_t>(level - 2)]});
-    }
-    return adds;
+    const float below = level > 1 ? values[static_cast<std::size_t>(level - 2)] : 0.0f;
+    return LevelStep(talent.mProperty, below, values[static_cast<std::size_t>(level - 1)]);
 }
 } // namespace
 
@@ -20,15 +16,10 @@ void TalentChoices::AddTo(BuildProgram& program) {
     std::vector<int> every;
     // Parents come before their children, so a parent's columns are there when a child needs them.
     for (const Talent* talent : mTrees.Talents()) {
-        std::vector<int>& levels = mLevels[talent];
-        for (int level = 1; level <= talent->LevelCount(); ++level) {
-            const int column = program.AddChoice(LevelStep(*talent, level));
-            if (!levels.empty()) {
-                program.AddRow({{column, 1.0}, {levels.back(), -1.0}}, MipSense::AtMost, 0.0);
-            }
-            levels.push_back(column);
-            every.push_back(column);
-        }
+        const std::vector<int>& levels = mLevels[talent] =
+            AddLevels(program, talent->LevelCount(),
+                      [talent](int level) { return LevelStepOf(*talent, level); });
+        every.insert(every.end(), levels.begin(), levels.end());
         if (!talent->mParent || levels.empty()) {
             continue;
         }

@@ -36,15 +36,6 @@ BuildGoals GoalsFor(const Filter& filter, int level) {
     return goals;
 }
 
-/// Every planner filled by the filter, as each page fills it.
-void FillGreedily(ContentPlanners& planners, const BuildGoals& goals) {
-    planners.mWardrobe.ApplyFilter(goals.mFilter, goals.mPlayerLevel, goals.mWardrobeQuality);
-    planners.mHeroes.ApplyFilter({goals.mFilter, goals.mHeroesQuality});
-    planners.mFams.ApplyFilter({goals.mFilter, 0});
-    planners.mTalents.ApplyFilter(goals.mFilter, goals.mTalentPoints);
-    planners.mAcademy.ApplyFilter(goals.mFilter);
-}
-
 double ObjectiveOf(ContentPlanners& planners, const Filter& filter) {
     BuildCodes codes;
     return BuildObjective(ObjectiveWeights(filter), planners.Planners().Recompute(codes));
@@ -87,7 +78,7 @@ TEST(ShippedOptimizer, NeverBelowTheFiltersOwnFill) {
     for (const FilterCase& c : Filters()) {
         const BuildGoals goals = GoalsFor(c.mFilter, c.mLevel);
         ContentPlanners planners(kContent, goals.mWardrobeQuality);
-        FillGreedily(planners, goals);
+        planners.Planners().ApplyFilter(goals);
         const double greedy = ObjectiveOf(planners, goals.mFilter);
         BuildPlanners build = planners.Planners();
         const OptimizeResult result = OptimizeBuild(build, goals);
@@ -142,7 +133,7 @@ TEST(ShippedOptimizer, ASearchCutShortGivesItsBoundAndGapAndKeepsTheStartingBuil
         FilterOf({{12, 1.0f}, {13, 0.9f}, {14, 0.8f}, {27, 0.7f}, {17, 0.6f}, {28, 0.5f}}), 60);
     goals.mTimeLimitSeconds = 0.01;
     ContentPlanners planners(kContent, goals.mWardrobeQuality);
-    FillGreedily(planners, goals);
+    planners.Planners().ApplyFilter(goals);
     const double greedy = ObjectiveOf(planners, goals.mFilter);
     BuildPlanners build = planners.Planners();
     const OptimizeResult result = OptimizeBuild(build, goals);

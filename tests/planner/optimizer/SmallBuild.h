@@ -6,6 +6,7 @@
 #include "academy/talents/model/TalentContent.h"
 #include "planner/optimizer/BuildObjective.h"
 #include "planner/optimizer/BuildOptimizer.h"
+#include "planner/optimizer/ContentPlanners.h"
 
 #include <vector>
 
@@ -29,16 +30,9 @@ struct SmallContent {
 };
 
 /// The five planners' models holding `content`, set up as the app starts them.
-class SmallBuild {
+class SmallBuild : public OwnedPlanners {
 public:
     explicit SmallBuild(const SmallContent& content);
-    BuildPlanners Planners() { return {mWardrobe, mTalents, mHeroes, mAcademy, mFams}; }
-
-    EquipmentModel mWardrobe;
-    TalentTrees mTalents;
-    HeroesModel mHeroes;
-    Academy mAcademy;
-    FamsModel mFams;
 };
 
 /// How a build stands to the goals: whether it keeps the planners' rules and the budgets, how far
