@@ -1,18 +1,14 @@
 #pragma once
 // Facts about the device and actions handed to the platform. Each fact can be fixed by a test.
-#include <QLocale>
 #include <QString>
 #include <functional>
 
 namespace engine {
 
-/// Engine language numbers: 0 Afrikaans ... 10 English ... 30 Russian ... 42 Unknown, the numbering
-/// the stored "Language" setting and the language tables use.
+/// The device's language as an engine language number (Languages.h).
 int SystemLanguage();
 /// Makes SystemLanguage() answer `language` (tests); -1 returns to the device's language.
 void SetSystemLanguageOverride(int language);
-/// The engine language number of a Qt language, 42 (Unknown) for one outside the numbering.
-int EngineLanguageOf(const QLocale& locale);
 
 /// The secret that identifies this app installation to the lobby: 32 lower-case hexadecimal
 /// digits, 128 bits from the system's random source, made on first use and kept in the settings

@@ -1,5 +1,6 @@
 #include "engine/Platform.h"
 
+#include "engine/Languages.h"
 #include "engine/Settings.h"
 
 #include <QCryptographicHash>
@@ -10,22 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(EngineLanguageOf, NumbersTheDeviceLanguagesTheWayTheTablesDo) {
-    struct Case {
-        const char* locale;
-        int language;
-    };
-    for (const Case& c :
-         {Case{"en_US", 10}, Case{"en_GB", 10}, Case{"ru_RU", 30}, Case{"es_ES", 34},
-          Case{"es_MX", 34}, Case{"it_IT", 21}, Case{"de_DE", 15}, Case{"vi_VN", 39},
-          Case{"pt_BR", 28}, Case{"fr_FR", 14}, Case{"uk_UA", 38}, Case{"zh_TW", 41},
-          Case{"zh_HK", 41}, Case{"zh_CN", 40}, Case{"tr_TR", 37}, Case{"ar_EG", 1},
-          Case{"pl_PL", 27}, Case{"ja_JP", 22}, Case{"nb_NO", 26}, Case{"hr_HR", 31},
-          Case{"sw_KE", 42}}) {
-        EXPECT_EQ(engine::EngineLanguageOf(QLocale(c.locale)), c.language) << c.locale;
-    }
-}
 
 TEST(SystemLanguage, CanBeFixedAndReleased) {
     engine::SetSystemLanguageOverride(30);

@@ -2,7 +2,9 @@
 
 #include "CaseName.h"
 #include "engine/Assets.h"
+#include "engine/Languages.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -214,6 +216,20 @@ TEST_F(LocalizeManagerTest, LoadInfoAssetsReadsTheLoadedLanguagesTextWhole) {
     Load(kTestLanguage);
     EXPECT_EQ(LocalizeManager::LoadInfoAssets("info_"), "First info line\nSecond|kept\n");
     EXPECT_EQ(LocalizeManager::LoadInfoAssets("no_such_info_"), std::nullopt);
+}
+
+// A first start takes the device's language when the app ships it: each shipped language must be
+// a language of the engine's numbering that some locale a device reports comes to.
+TEST(ShippedTexts, EveryLanguageIsOneADeviceCanReport) {
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const int language : LocalizeManager::sLanguageIds) {
+        EXPECT_NE(language, engine::kUnknownLanguage);
+        EXPECT_FALSE(engine::LanguageName(language).isEmpty()) << language;
+        EXPECT_TRUE(std::ranges::any_of(locales, [language](const QLocale& locale) {
+            return engine::EngineLanguageOf(locale) == language;
+        })) << engine::LanguageName(language).toStdString();
+    }
 }
 
 TEST(ShippedTexts, EveryLanguageHasTheSameLinesInEverySection) {

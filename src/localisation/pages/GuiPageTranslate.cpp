@@ -1,8 +1,8 @@
 #include "localisation/pages/GuiPageTranslate.h"
 
+#include "engine/Languages.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
-#include "localisation/pages/EngineLanguages.h"
 #include "localisation/pages/GuiPageTranslateSection.h"
 #include "localisation/pages/TranslateTexts.h"
 
@@ -13,7 +13,7 @@ void GuiPageTranslate::Init() {
     if (mLanguageDropDown) {
         const QSignalBlocker blocker(mLanguageDropDown);
         mLanguageDropDown->clear();
-        mLanguageDropDown->addItems(EngineLanguages::Names());
+        mLanguageDropDown->addItems(engine::LanguageNames());
     }
     OnLanguageChanged();
     GuiPage::Init();

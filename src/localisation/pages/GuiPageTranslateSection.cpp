@@ -1,11 +1,11 @@
 #include "localisation/pages/GuiPageTranslateSection.h"
 
+#include "engine/Languages.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
-#include "localisation/pages/EngineLanguages.h"
 #include "localisation/pages/TranslateTexts.h"
 
 namespace {
@@ -93,7 +93,7 @@ void GuiPageTranslateSection::ShowHeading() {
     mHeadingLanguage = LocalizeManager::sLanguage;
     if (mHeading) {
         mHeading->setText(LocalizeManager::Compose(
-            {EngineLanguages::Name(mLanguage), QStringLiteral(" · "),
+            {engine::LanguageName(mLanguage), QStringLiteral(" · "),
              LocalizeManager::GetText(TranslateTexts::SectionName(mSection))}));
     }
 }

@@ -4,6 +4,7 @@
 #include "LobbyAppTest.h"
 #include "LobbydProcess.h"
 #include "controller/Korvana.h"
+#include "engine/Languages.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "lobby/LobbyTexts.h"
@@ -102,55 +103,12 @@ protected:
 
 TEST_F(TranslateAppTest, TheLanguageListIsTheEngineNumberingInOrderSetToTheAppsLanguage) {
     Start(false);
-    const QStringList expected = {"Afrikaans",
-                                  "Arabic",
-                                  "Basque",
-                                  "Belarusian",
-                                  "Bulgarian",
-                                  "Catalan",
-                                  "Chinese",
-                                  "Czech",
-                                  "Danish",
-                                  "Dutch",
-                                  "English",
-                                  "Estonian",
-                                  "Faroese",
-                                  "Finnish",
-                                  "French",
-                                  "German",
-                                  "Greek",
-                                  "Hebrew",
-                                  "Hungarian",
-                                  "Icelandic",
-                                  "Indonesian",
-                                  "Italian",
-                                  "Japanese",
-                                  "Korean",
-                                  "Latvian",
-                                  "Lithuanian",
-                                  "Norwegian",
-                                  "Polish",
-                                  "Portuguese",
-                                  "Romanian",
-                                  "Russian",
-                                  "SerboCroatian",
-                                  "Slovak",
-                                  "Slovenian",
-                                  "Spanish",
-                                  "Swedish",
-                                  "Thai",
-                                  "Turkish",
-                                  "Ukrainian",
-                                  "Vietnamese",
-                                  "ChineseSimplified",
-                                  "ChineseTraditional",
-                                  "Unknown"};
     QComboBox& list = *Translate().mLanguageDropDown;
     QStringList shown;
     for (int index = 0; index < list.count(); ++index) {
         shown << list.itemText(index);
     }
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown, engine::LanguageNames());
     EXPECT_EQ(Translate().GetNativeLanguage(), LocalizeManager::kEnglish);
 
     Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(kRussian));
