@@ -98,7 +98,10 @@ void LobbyAppTest::Step() {
     for (const auto& pump : mPumps) {
         pump();
     }
-    mApp->Frame();
+    // A fixture may wait on its servers before it boots the app.
+    if (mApp) {
+        mApp->Frame();
+    }
     QCoreApplication::processEvents();
     std::this_thread::sleep_for(2ms); // the servers are real sockets: they need real time
 }

@@ -47,8 +47,8 @@ protected:
 
     /// Something the wait loop services every round (a scripted server).
     void AddPump(std::function<void()> pump) { mPumps.push_back(std::move(pump)); }
-    /// Steps frames, Qt events and the pumps until `done` holds. At the deadline the test fails
-    /// with "timed out waiting for `what`" and the result is false.
+    /// Steps frames (once the app is booted), Qt events and the pumps until `done` holds. At the
+    /// deadline the test fails with "timed out waiting for `what`" and the result is false.
     bool WaitUntil(const std::function<bool()>& done, const std::string& what,
                    std::chrono::milliseconds limit = 5s);
     /// Waits until an attempt has logged in and become the app's lobby connection.
