@@ -331,7 +331,7 @@ TEST_F(LobbyServerTest, APeerThatReadsNoRepliesHasABoundedQueue) {
     for (int i = 0; i < 200; ++i) {
         peer->SendRaw(check); // sends without reading, so nothing is acknowledged
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the server's turn to queue
+    ASSERT_TRUE(mServer->WaitForLog("over budget")) << "the server found the queue full";
     int answered = 0;
     while (peer->Receive(std::chrono::milliseconds(300))) {
         ++answered;

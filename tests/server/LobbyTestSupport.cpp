@@ -126,6 +126,33 @@ server::ServerConfig TestConfig(const std::filesystem::path& database) {
     return config;
 }
 
+std::string SharedLog::Text() const {
+    const std::lock_guard lock(mMutex);
+    return mText;
+}
+
+bool SharedLog::WaitFor(std::string_view text, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mMutex);
+    return mWritten.wait_for(lock, timeout, [&] { return mText.find(text) != std::string::npos; });
+}
+
+SharedLog::int_type SharedLog::overflow(int_type character) {
+    if (!traits_type::eq_int_type(character, traits_type::eof())) {
+        const char written = traits_type::to_char_type(character);
+        xsputn(&written, 1);
+    }
+    return traits_type::not_eof(character);
+}
+
+std::streamsize SharedLog::xsputn(const char* characters, std::streamsize count) {
+    {
+        const std::lock_guard lock(mMutex);
+        mText.append(characters, static_cast<std::size_t>(count));
+    }
+    mWritten.notify_all();
+    return count;
+}
+
 InProcessServer::InProcessServer(server::ServerConfig config,
                                  std::function<std::int32_t()> nowSeconds)
     : mConfig(std::move(config)), mLogger(mLog, server::LogLevel::Debug) {

@@ -14,11 +14,14 @@
 #include "transport/EnetLibrary.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
-#include <sstream>
+#include <streambuf>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -69,8 +72,26 @@ std::uint16_t FreeBasePort();
 /// Settings for test servers: short timeouts, a temporary database.
 server::ServerConfig TestConfig(const std::filesystem::path& database);
 
+/// A log sink the server thread writes to while a test reads it or waits for a line.
+class SharedLog : public std::streambuf {
+public:
+    std::string Text() const;
+    /// Whether the log holds `text` within `timeout`.
+    bool WaitFor(std::string_view text, std::chrono::milliseconds timeout) const;
+
+protected:
+    int_type overflow(int_type character) override;
+    std::streamsize xsputn(const char* characters, std::streamsize count) override;
+
+private:
+    mutable std::mutex mMutex;
+    mutable std::condition_variable mWritten;
+    std::string mText;
+};
+
 /// The server core with every feature on its own thread and its own stores; stopped and joined on
-/// destruction. The stores and the log belong to the server thread while it runs.
+/// destruction. The stores belong to the server thread while it runs; the log may be read at any
+/// time.
 class InProcessServer {
 public:
     /// `nowSeconds` is the server's clock (wire seconds); it is called on the server thread.
@@ -82,12 +103,17 @@ public:
 
     const server::ServerConfig& Config() const { return mConfig; }
     std::uint16_t BasePort() const { return mConfig.basePort; }
-    std::string Log() const { return mLog.str(); }
+    std::string Log() const { return mLogText.Text(); }
+    /// Whether the server logs `text` within `timeout`.
+    bool WaitForLog(std::string_view text, std::chrono::milliseconds timeout = 2s) const {
+        return mLogText.WaitFor(text, timeout);
+    }
     server::SqliteStores& Stores() { return *mStores; }
 
 private:
     server::ServerConfig mConfig;
-    std::ostringstream mLog;
+    SharedLog mLogText;
+    std::ostream mLog{&mLogText};
     server::Logger mLogger;
     std::unique_ptr<server::SqliteStores> mStores;
     server::ArenaHeroes mHeroes;

@@ -119,13 +119,8 @@ TEST_F(ExchangeLifetimeTest, ThirtyDaysAfterItsExpiryAnOfferIsGoneAndSweptAway) 
               offer.uniqueId);
 
     // The sweep runs once a second on the server's own thread.
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (mServer->Log().find("exchange sweep removed 1 expired offers") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms); // waiting on the server's thread, not on a clock
-    }
+    EXPECT_TRUE(mServer->WaitForLog("exchange sweep removed 1 expired offers", 3s));
     mServer->Stop();
-    EXPECT_NE(mServer->Log().find("exchange sweep removed 1 expired offers"), std::string::npos);
     EXPECT_EQ(mServer->Stores().Exchange().Oldest(), nullptr);
 }
 
