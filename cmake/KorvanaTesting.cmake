@@ -1,11 +1,14 @@
-# korvana_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT])
+# korvana_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT] [ONE_PROCESS])
 # Builds one GoogleTest executable per module and registers its cases with CTest. QT marks tests that
 # need the Qt platform: they run offscreen with a fixed locale through tests/support/QtTestMain.cpp.
+# ONE_PROCESS registers the executable as one CTest test, for cases that share one costly
+# test-suite set-up (CTest would run it again in each case's own process); GoogleTest still names
+# each failing case in the output.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(korvana_add_test name)
-    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT;ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     korvana_warnings(${name})
     # Shared test helpers (CaseName.h, the headless app) are included by their file name.
@@ -15,7 +18,13 @@ function(korvana_add_test name)
     else()
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     endif()
-    # The executable's name prefixes its cases, so `ctest -R lobby` picks one suite.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    if(ARG_ONE_PROCESS)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    else()
+        # The executable's name prefixes its cases, so `ctest -R lobby` picks one suite.
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
+                             PROPERTIES ENVIRONMENT "${environment}")
+    endif()
 endfunction()

@@ -1,10 +1,7 @@
 #include "app/shots/Shots.h"
 
-#include "HeadlessApp.h"
 #include "app/App.h"
 #include "app/Scene.h"
-#include "app/shots/ShotsLobby.h"
-#include "controller/Korvana.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -12,6 +9,7 @@
 #include "localisation/LocalizedText.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
+#include "controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -23,8 +21,12 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -42,32 +44,6 @@ bool HasDrawing(const QImage& picture) {
         }
     }
     return false;
-}
-
-TEST(Shots, WritesANonEmptyPictureOfEveryState) {
-    HeadlessApp app;
-    QTemporaryDir directory;
-    const QString target = directory.filePath("shots");
-    const QStringList files = Shots::RenderAll(app.GetScene(), target);
-    ASSERT_FALSE(files.isEmpty());
-    // No lobby attempt is left whose timeout could open a dialog over a later shot.
-    EXPECT_EQ(Korvana::sLobbyConnections[0], nullptr);
-    EXPECT_EQ(Korvana::sLobbyConnections[1], nullptr);
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(target).absolutePath());
-        const QImage picture(file);
-        ASSERT_FALSE(picture.isNull());
-        // The window shot shows the scene scaled into a window of its own size.
-        if (!QFileInfo(file).baseName().startsWith("window_")) {
-            EXPECT_EQ(picture.size(), app.GetScene().Root()->size());
-        }
-        EXPECT_TRUE(HasDrawing(picture));
-    }
-    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), files.size());
-    for (const char* state : {"startup_overlay", "wardrobe", "dialog_leave"}) {
-        EXPECT_TRUE(files.contains(QDir(target).filePath(QString(state) + ".png"))) << state;
-    }
 }
 
 /// Whether `widget` stands in a scrolling list wider than the list's area, where it is cut at the
@@ -170,71 +146,134 @@ std::vector<const QWidget*> FixedTexts() {
     return widgets;
 }
 
-TEST(Shots, EveryFixedLabelShowsWholeInEveryLanguageAndState) {
-    HeadlessApp app;
-    const ShotList states = Shots::States(app.GetScene());
-    QStringList cut;
-    for (int index = 0; index < LocalizeManager::kLanguageCount; ++index) {
-        app.Controller().OnLanguageChanged(index);
-        const int language = LocalizeManager::sLanguage;
-        for (const Shot& state : states) {
-            ShotsLobby& lobby = ShotsLobby::Instance();
-            if (state.mOnline) {
-                ASSERT_TRUE(lobby.Online(app.Controller())) << lobby.Error().toStdString();
-            } else {
-                lobby.Offline(app.Controller());
-            }
-            state.mPrepare();
-            // Drawn twice, so laid out as a player sees it (the scene is never shown in a test,
-            // and a list that grows takes a second pass to settle).
-            for (int pass = 0; pass < 2; ++pass) {
-                Shots::Settle(app.GetScene());
-                app.GetScene().Root()->grab();
-            }
-            const auto report = [&](const QWidget* widget, const std::optional<QString>& why) {
-                if (why) {
-                    cut << QStringLiteral("%1 %2 %3: %4")
-                               .arg(language)
-                               .arg(state.mName, widget->objectName(), *why);
-                }
-            };
-            for (const QWidget* widget : FixedTexts()) {
-                if (widget && engine::IsShownInScene(widget)) {
-                    report(widget, WhyCut(widget));
-                }
-            }
-            for (const QWidget* widget : app.GetScene().Root()->findChildren<QWidget*>()) {
-                if (engine::IsShownInScene(widget)) {
-                    report(widget, WhyOutsideItsList(widget));
-                }
-            }
-            Shots::ClosePopups();
+/// Adds to `cut` the fixed texts of the state as drawn now that do not show whole, and the widgets
+/// cut at the edge of their list, each as "<language> <state> <widget>: <why>".
+void FindCut(const Scene& scene, const Shot& state, QStringList& cut) {
+    // Drawn a second time (after the picture, or the walk's own first pass), so laid out as a
+    // player sees it: the scene is never shown in a test, and a list that grows takes a second
+    // pass to settle.
+    Shots::Settle(scene);
+    scene.Root()->grab();
+    const auto report = [&](const QWidget* widget, const std::optional<QString>& why) {
+        if (why) {
+            cut << QStringLiteral("%1 %2 %3: %4")
+                       .arg(LocalizeManager::sLanguage)
+                       .arg(state.mName, widget->objectName(), *why);
+        }
+    };
+    for (const QWidget* widget : FixedTexts()) {
+        if (widget && engine::IsShownInScene(widget)) {
+            report(widget, WhyCut(widget));
         }
     }
+    for (const QWidget* widget : scene.Root()->findChildren<QWidget*>()) {
+        if (engine::IsShownInScene(widget)) {
+            report(widget, WhyOutsideItsList(widget));
+        }
+    }
+}
+
+/// One review run of the app on a settings file of the user's, shared by the checks below
+/// (rendering every state takes seconds): the review languages' pictures with every state's
+/// fixed texts checked as each is taken, then the other shipped languages walked for the texts
+/// alone, then the user's file read once the app has ended.
+class ShotsRun : public ::testing::Test {
+protected:
+    struct Outcome {
+        QTemporaryDir mDirectory;
+        QString mTarget = mDirectory.filePath("shots");
+        QStringList mFiles;
+        QSize mSceneSize;
+        bool mLobbyAttemptLeft = false;
+        QString mWalkFailure;
+        std::set<int> mLanguagesChecked;
+        QStringList mCut;
+        QByteArray mSettingsAfter;
+    };
+
+    /// No language stored yet: a start stores the one it chose.
+    static constexpr char kSettingsBefore[] = "[General]\nSound=0\n";
+
+    static void SetUpTestSuite() {
+        sRun = std::make_unique<Outcome>();
+        Outcome& run = *sRun;
+        const QString settings = run.mDirectory.filePath("korvana.ini");
+        {
+            QFile file(settings);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(kSettingsBefore);
+        }
+        AppOptions options;
+        options.mSettingsPath = settings;
+        options.mShotsDirectory = run.mTarget;
+        {
+            App app(options);
+            Scene& scene = app.GetScene();
+            run.mSceneSize = scene.Root()->size();
+            const auto check = [&](const Shot& state) {
+                run.mLanguagesChecked.insert(LocalizeManager::sLanguage);
+                FindCut(scene, state, run.mCut);
+            };
+            run.mFiles = Shots::RenderAll(scene, run.mTarget, check);
+            run.mLobbyAttemptLeft = Korvana::sLobbyConnections[0] != nullptr ||
+                                    Korvana::sLobbyConnections[1] != nullptr;
+            const std::vector<int> review = Shots::ReviewLanguages();
+            std::vector<int> others;
+            std::ranges::copy_if(
+                LocalizeManager::sLanguageIds, std::back_inserter(others),
+                [&](int language) { return !std::ranges::count(review, language); });
+            run.mWalkFailure = Shots::Walk(scene, others, [&](const Shot& state) {
+                Shots::Settle(scene);
+                scene.Root()->grab();
+                check(state);
+            });
+        }
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        run.mSettingsAfter = file.readAll();
+    }
+    static void TearDownTestSuite() { sRun.reset(); }
+
+    static inline std::unique_ptr<Outcome> sRun;
+};
+
+TEST_F(ShotsRun, WritesANonEmptyPictureOfEveryState) {
+    const Outcome& run = *sRun;
+    ASSERT_FALSE(run.mFiles.isEmpty());
+    // No lobby attempt is left whose timeout could open a dialog over a later shot.
+    EXPECT_FALSE(run.mLobbyAttemptLeft);
+    for (const QString& file : run.mFiles) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(run.mTarget).absolutePath());
+        const QImage picture(file);
+        ASSERT_FALSE(picture.isNull());
+        // The window shot shows the scene scaled into a window of its own size.
+        if (!QFileInfo(file).baseName().startsWith("window_")) {
+            EXPECT_EQ(picture.size(), run.mSceneSize);
+        }
+        EXPECT_TRUE(HasDrawing(picture));
+    }
+    EXPECT_EQ(QDir(run.mTarget).entryList(QDir::Files).size(), run.mFiles.size());
+    for (const char* state : {"startup_overlay", "wardrobe", "dialog_leave"}) {
+        EXPECT_TRUE(run.mFiles.contains(QDir(run.mTarget).filePath(QString(state) + ".png")))
+            << state;
+    }
+}
+
+TEST_F(ShotsRun, EveryFixedLabelShowsWholeInEveryLanguageAndState) {
+    const Outcome& run = *sRun;
+    ASSERT_FALSE(run.mFiles.isEmpty()) << "the pictures' run failed";
+    ASSERT_TRUE(run.mWalkFailure.isEmpty()) << run.mWalkFailure.toStdString();
+    EXPECT_EQ(run.mLanguagesChecked, std::set<int>(LocalizeManager::sLanguageIds.begin(),
+                                                   LocalizeManager::sLanguageIds.end()));
+    QStringList cut = run.mCut;
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << cut.join(u'\n').toStdString();
 }
 
-TEST(Shots, LeaveTheUsersSettingsFileAlone) {
-    QTemporaryDir directory;
-    const QString settings = directory.filePath("korvana.ini");
-    // No language stored yet: a start stores the one it chose.
-    const QByteArray before = "[General]\nSound=0\n";
-    {
-        QFile file(settings);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(before);
-    }
-    AppOptions options;
-    options.mSettingsPath = settings;
-    options.mShotsDirectory = directory.filePath("shots");
-    {
-        App app(options);
-        EXPECT_FALSE(Shots::RenderAll(app.GetScene(), options.mShotsDirectory).isEmpty());
-    }
-    QFile file(settings);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+TEST_F(ShotsRun, LeaveTheUsersSettingsFileAlone) {
+    ASSERT_FALSE(sRun->mFiles.isEmpty()) << "the run failed";
+    EXPECT_EQ(sRun->mSettingsAfter, QByteArray(kSettingsBefore));
 }
 
 } // namespace

@@ -128,44 +128,59 @@ void Shots::ClosePopups() {
     }
 }
 
-QStringList Shots::RenderAll(Scene& scene, const QString& directory) {
-    QDir().mkpath(directory);
-    QStringList written;
-    Korvana& korvana = scene.Controller();
-    engine::FrameLoop::Instance().Frame();
-    // The first frame started the lobby; its timeout would open the no-connection dialog over
-    // whatever state is being shot.
-    korvana.StayOffline();
-
-    const ShotList shots = States(scene);
-    const int english = LocalizeManager::IndexOfLanguage(LocalizeManager::sLanguage);
-    bool ok = true;
+std::vector<int> Shots::ReviewLanguages() {
     std::vector<int> languages{LocalizeManager::kEnglish};
     languages.insert(languages.end(), std::begin(kReviewLanguages), std::end(kReviewLanguages));
+    return languages;
+}
+
+QString Shots::Walk(Scene& scene, const std::vector<int>& languages, const ShotVisit& visit) {
+    Korvana& korvana = scene.Controller();
+    const ShotList shots = States(scene);
+    const int found = LocalizeManager::IndexOfLanguage(LocalizeManager::sLanguage);
     for (int language : languages) {
         korvana.OnLanguageChanged(LocalizeManager::IndexOfLanguage(language));
-        const QString suffix =
-            language == LocalizeManager::kEnglish ? QString() : QStringLiteral("_%1").arg(language);
         for (const Shot& shot : shots) {
             ShotsLobby& lobby = ShotsLobby::Instance();
             if (!shot.mOnline) {
                 lobby.Offline(korvana);
             } else if (!lobby.Online(korvana)) {
-                QTextStream(stderr)
-                    << "korvana --shots: " << shot.mName << ": " << lobby.Error() << '\n';
-                return {};
+                return shot.mName + QStringLiteral(": ") + lobby.Error();
             }
             shot.mPrepare();
             if (shot.mOnline && !lobby.Error().isEmpty()) {
-                QTextStream(stderr)
-                    << "korvana --shots: " << shot.mName << ": " << lobby.Error() << '\n';
-                return {};
+                return shot.mName + QStringLiteral(": ") + lobby.Error();
             }
-            ok = ok && Save(scene, directory, shot.mName + suffix, written);
+            visit(shot);
             ClosePopups();
         }
     }
-    korvana.OnLanguageChanged(english);
+    korvana.OnLanguageChanged(found);
+    return {};
+}
+
+QStringList Shots::RenderAll(Scene& scene, const QString& directory, const ShotVisit& check) {
+    QDir().mkpath(directory);
+    QStringList written;
+    engine::FrameLoop::Instance().Frame();
+    // The first frame started the lobby; its timeout would open the no-connection dialog over
+    // whatever state is being shot.
+    scene.Controller().StayOffline();
+
+    bool ok = true;
+    const QString failed = Walk(scene, ReviewLanguages(), [&](const Shot& shot) {
+        const int language = LocalizeManager::sLanguage;
+        const QString suffix =
+            language == LocalizeManager::kEnglish ? QString() : QStringLiteral("_%1").arg(language);
+        ok = ok && Save(scene, directory, shot.mName + suffix, written);
+        if (check) {
+            check(shot);
+        }
+    });
+    if (!failed.isEmpty()) {
+        QTextStream(stderr) << "korvana --shots: " << failed << '\n';
+        return {};
+    }
 
     // The window scales the scene to its own size, keeping the phone's proportions.
     {

@@ -6,14 +6,27 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 class Scene;
+
+/// Told of each state once it is drawn, its popups still open, in the loaded language.
+using ShotVisit = std::function<void(const Shot& state)>;
 
 class Shots {
 public:
     /// Writes DIR/<state>.png for every state in English and DIR/<state>_<language id>.png in
     /// each review language, then the scaled window; returns the files written, empty on failure.
-    static QStringList RenderAll(Scene& scene, const QString& directory);
+    /// `check` is told of each state once its picture is taken.
+    static QStringList RenderAll(Scene& scene, const QString& directory,
+                                 const ShotVisit& check = {});
+    /// English and the review languages (engine numbers): those RenderAll takes pictures in.
+    static std::vector<int> ReviewLanguages();
+    /// Loads each of `languages` (engine numbers) in turn and brings every state in it, telling
+    /// `visit` of each, then loads the language it found. Returns why a state could not be
+    /// brought (its name first, and the walk stops there), empty when every state was.
+    static QString Walk(Scene& scene, const std::vector<int>& languages, const ShotVisit& visit);
     /// The review states in order, each from the state the previous one left, in the loaded
     /// language; the first brings the app back to its start, so the rows may run again.
     static ShotList States(Scene& scene);
