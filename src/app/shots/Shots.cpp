@@ -19,8 +19,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QTextStream>
+#include <QThread>
+#include <QThreadPool>
 #include <QToolButton>
+#include <algorithm>
+#include <atomic>
 
 namespace {
 /// Languages the shots are taken in besides English: the long words of German and Russian, and
@@ -88,14 +93,38 @@ QPixmap Picture(const Scene& scene) {
     return picture;
 }
 
-bool Save(Scene& scene, const QString& directory, const QString& name, QStringList& written) {
+/// Writes the pictures on worker threads while the next state is brought: compressing a PNG takes
+/// longer than drawing the state. A few pictures wait at the most, so memory stays bounded.
+class PictureWriter {
+public:
+    void Write(QImage picture, QString path) {
+        mRoom.acquire();
+        mPool.start([this, picture = std::move(picture), path = std::move(path)] {
+            if (!picture.save(path)) {
+                mFailed = true;
+            }
+            mRoom.release();
+        });
+    }
+    /// Waits for every picture; false when one could not be written.
+    bool Finish() {
+        mPool.waitForDone();
+        return !mFailed;
+    }
+
+private:
+    std::atomic<bool> mFailed = false;
+    QSemaphore mRoom{2 * std::max(1, QThread::idealThreadCount())};
+    // Last, so that it is gone, its work done, before what the work uses.
+    QThreadPool mPool;
+};
+
+void Save(const Scene& scene, PictureWriter& writer, const QString& directory, const QString& name,
+          QStringList& written) {
     Shots::Settle(scene);
     const QString path = QDir(directory).filePath(name + ".png");
-    if (!Picture(scene).save(path)) {
-        return false;
-    }
+    writer.Write(Picture(scene).toImage(), path);
     written << path;
-    return true;
 }
 } // namespace
 
@@ -167,12 +196,12 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory, const ShotV
     // whatever state is being shot.
     scene.Controller().StayOffline();
 
-    bool ok = true;
+    PictureWriter writer;
     const QString failed = Walk(scene, ReviewLanguages(), [&](const Shot& shot) {
         const int language = LocalizeManager::sLanguage;
         const QString suffix =
             language == LocalizeManager::kEnglish ? QString() : QStringLiteral("_%1").arg(language);
-        ok = ok && Save(scene, directory, shot.mName + suffix, written);
+        Save(scene, writer, directory, shot.mName + suffix, written);
         if (check) {
             check(shot);
         }
@@ -190,15 +219,15 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory, const ShotV
         engine::FrameLoop::Instance().Frame();
         QApplication::processEvents();
         const QString path = QDir(directory).filePath("window_960x600.png");
-        ok = ok && view.grab().save(path);
+        writer.Write(view.grab().toImage(), path);
         written << path;
         // Popups of the scene open inside the scaled window, whole.
         scene.Frame().mRailLanguageButton->click();
         QApplication::processEvents();
         const QString listPath = QDir(directory).filePath("window_960x600_language_list.png");
-        ok = ok && view.grab().save(listPath);
+        writer.Write(view.grab().toImage(), listPath);
         written << listPath;
         Shots::ClosePopups();
     }
-    return ok ? written : QStringList();
+    return writer.Finish() ? written : QStringList();
 }
