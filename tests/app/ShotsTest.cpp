@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Scene.h"
+#include "controller/Korvana.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -9,7 +10,6 @@
 #include "localisation/LocalizedText.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
-#include "controller/Korvana.h"
 
 #include <QAbstractButton>
 #include <QDir>
