@@ -7,6 +7,8 @@
 #include "server/Session.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace server {
@@ -18,6 +20,19 @@ struct Request {
     protocol::Reader& payload;
     /// Shared reply writer: a handler that answers starts, fills and finishes it.
     protocol::Writer& reply;
+
+    /// The payload read as one whole `Message`: std::nullopt, with the payload failed, when a field
+    /// is missing or bytes follow the last one. Every handler reads its request this way, so a
+    /// frame holding more than its message is malformed whatever its type, before anything is
+    /// done with it.
+    template <typename Message> std::optional<Message> Read() {
+        std::optional<Message> message = Message::Read(payload);
+        if (message && payload.Remaining() != 0) {
+            payload.Fail(std::to_string(payload.Remaining()) + " bytes after the last field");
+            return std::nullopt;
+        }
+        return message;
+    }
 };
 
 /// What a handler decided.

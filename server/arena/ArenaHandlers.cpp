@@ -22,7 +22,7 @@ ArenaRules Rules(const FeatureServices& services) {
 } // namespace
 
 Outcome HandleColliseumTeams(Request& request, const FeatureServices& services) {
-    const auto asked = ColliseumTeamsRequest::Read(request.payload);
+    const auto asked = request.Read<ColliseumTeamsRequest>();
     if (!asked) {
         return Outcome::Malformed();
     }
@@ -44,7 +44,7 @@ Outcome HandleColliseumTeams(Request& request, const FeatureServices& services) 
 }
 
 Outcome HandleTeamsLike(Request& request, const FeatureServices& services) {
-    const auto vote = TeamsLike::Read(request.payload);
+    const auto vote = request.Read<TeamsLike>();
     if (!vote) {
         return Outcome::Malformed();
     }

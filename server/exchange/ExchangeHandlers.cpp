@@ -36,6 +36,9 @@ public:
                     services.config.expiredOfferDays * SecondsPerDay) {}
 
     Outcome CheckMarket(Request& request) {
+        if (!request.Read<CheckMarketRequest>()) {
+            return Outcome::Malformed();
+        }
         const std::optional<std::int32_t> newest = mStore.NewestUpdateStamp();
         if (!newest) {
             return Failed(request, "CheckMarket");
@@ -45,6 +48,9 @@ public:
     }
 
     Outcome First(Request& request) {
+        if (!request.Read<MarketItemFirstRequest>()) {
+            return Outcome::Malformed();
+        }
         const StoredOffer* newest = mStore.Newest();
         MarketItemFirstReply reply;
         if (newest && mLifetime.Live(*newest, mServices.nowSeconds())) {
@@ -55,7 +61,7 @@ public:
     }
 
     Outcome Next(Request& request) {
-        const auto asked = MarketItemNextRequest::Read(request.payload);
+        const auto asked = request.Read<MarketItemNextRequest>();
         if (!asked) {
             return Outcome::Malformed();
         }
@@ -78,7 +84,7 @@ public:
     }
 
     Outcome Info(Request& request) {
-        const auto asked = MarketItemInfoRequest::Read(request.payload);
+        const auto asked = request.Read<MarketItemInfoRequest>();
         if (!asked) {
             return Outcome::Malformed();
         }
@@ -93,7 +99,7 @@ public:
     }
 
     Outcome View(Request& request) {
-        const auto asked = MarketItemRequest::Read(request.payload);
+        const auto asked = request.Read<MarketItemRequest>();
         if (!asked) {
             return Outcome::Malformed();
         }
@@ -107,7 +113,7 @@ public:
     }
 
     Outcome Edit(Request& request) {
-        const auto asked = MarketItemEditRequest::Read(request.payload);
+        const auto asked = request.Read<MarketItemEditRequest>();
         if (!asked) {
             return Outcome::Malformed();
         }
@@ -124,8 +130,8 @@ public:
     }
 
     Outcome Add(Request& request) {
-        const auto sent = MarketItemAddRequest::Read(request.payload);
-        if (!sent || request.payload.Remaining() != 0) {
+        const auto sent = request.Read<MarketItemAddRequest>();
+        if (!sent) {
             return Outcome::Malformed();
         }
         if (const std::string refusal = RefusalOf(sent->offer); !refusal.empty()) {
@@ -153,7 +159,7 @@ public:
     }
 
     Outcome Seller(Request& request) {
-        const auto asked = MarketItemSellerRequest::Read(request.payload);
+        const auto asked = request.Read<MarketItemSellerRequest>();
         if (!asked) {
             return Outcome::Malformed();
         }
@@ -177,7 +183,7 @@ public:
     }
 
     Outcome Up(Request& request) {
-        const auto asked = MarketItemSellerUpRequest::Read(request.payload);
+        const auto asked = request.Read<MarketItemSellerUpRequest>();
         if (!asked) {
             return Outcome::Malformed();
         }
@@ -193,6 +199,12 @@ public:
         if (std::int64_t{now} - offer->changedAt < mServices.config.bumpCooldownSeconds) {
             return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
         }
+        // A bump makes an expired offer live again: one more live offer, like a listing.
+        if (!mLifetime.Live(*offer, now) &&
+            AtSellerLimit(request, LiveOffersOf(request.session.userId, now),
+                          "bump of an expired offer")) {
+            return Outcome::Refuse(EnumBadCommand::BadData);
+        }
         const std::int32_t uniqueId = offer->offer.mUniqueId;
         if (!mStore.Bump(*offer, now)) {
             return Failed(request, "MarketItemSellerUp");
@@ -203,7 +215,7 @@ public:
     }
 
     Outcome Delete(Request& request) {
-        const auto asked = MarketItemSellerDeleteRequest::Read(request.payload);
+        const auto asked = request.Read<MarketItemSellerDeleteRequest>();
         if (!asked) {
             return Outcome::Malformed();
         }
@@ -235,9 +247,7 @@ public:
 private:
     Outcome List(Request& request, const MarketOffer& sent, std::int32_t seller, std::int32_t now) {
         const std::int32_t live = LiveOffersOf(seller, now);
-        if (live >= static_cast<std::int64_t>(mServices.config.maxOffersPerSeller)) {
-            Note(request, "listing over the limit of " +
-                              std::to_string(mServices.config.maxOffersPerSeller) + " offers");
+        if (AtSellerLimit(request, live, "listing")) {
             return Outcome::Refuse(EnumBadCommand::BadData);
         }
         MarketOffer offer = sent;
@@ -250,6 +260,16 @@ private:
                            listed->offer.mUpdateTime}
             .Write(request.reply);
         return Outcome::Reply();
+    }
+
+    /// Whether a seller with `live` offers has as many as one may have; `what` would add one.
+    bool AtSellerLimit(const Request& request, std::int32_t live, const char* what) const {
+        if (live < static_cast<std::int64_t>(mServices.config.maxOffersPerSeller)) {
+            return false;
+        }
+        Note(request, std::string(what) + " over the limit of " +
+                          std::to_string(mServices.config.maxOffersPerSeller) + " offers");
+        return true;
     }
 
     const StoredOffer* LiveAt(std::int32_t slot, std::int32_t uniqueId, std::int32_t now) const {

@@ -76,7 +76,7 @@ Outcome HandleLogin(Request& request, const FeatureServices& services) {
     Session& session = request.session;
 
     const auto version = GetUserInfoRequest::ReadVersion(request.payload);
-    const auto login = GetUserInfoRequest::Read(request.payload);
+    const auto login = request.Read<GetUserInfoRequest>();
     switch (Admit(version, login, {config.minClientVersion, config.deviceProofSalt})) {
     case Admission::Unreadable:
         return Outcome::Malformed();

@@ -34,7 +34,7 @@ std::optional<Outcome> Refused(const char* what, const std::string& refusal, Req
 } // namespace
 
 Outcome HandleFix(Request& request, const FeatureServices& services) {
-    const auto report = FixRequest::Read(request.payload);
+    const auto report = request.Read<FixRequest>();
     if (!report) {
         return Outcome::Malformed();
     }
@@ -49,7 +49,7 @@ Outcome HandleFix(Request& request, const FeatureServices& services) {
 }
 
 Outcome HandleAcademyItemFix(Request& request, const FeatureServices& services) {
-    const auto correction = AcademyItemFixRequest::Read(request.payload);
+    const auto correction = request.Read<AcademyItemFixRequest>();
     if (!correction) {
         return Outcome::Malformed();
     }

@@ -19,7 +19,7 @@ using protocol::messages::TranslateRequest;
 } // namespace
 
 Outcome HandleTranslate(Request& request, const FeatureServices& services) {
-    const auto translation = TranslateRequest::Read(request.payload);
+    const auto translation = request.Read<TranslateRequest>();
     if (!translation) {
         return Outcome::Malformed();
     }
@@ -46,7 +46,7 @@ Outcome HandleTranslate(Request& request, const FeatureServices& services) {
 }
 
 Outcome HandleExistTranslate(Request& request, const FeatureServices& services) {
-    const auto asked = ExistTranslateRequest::Read(request.payload);
+    const auto asked = request.Read<ExistTranslateRequest>();
     if (!asked) {
         return Outcome::Malformed();
     }

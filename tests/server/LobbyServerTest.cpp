@@ -1,5 +1,16 @@
 // The server core over real ENet on loopback, on its own thread.
+#include "ExchangePeer.h"
 #include "LobbyTestSupport.h"
+#include "protocol/messages/AcademyItemFix.h"
+#include "protocol/messages/CheckMarket.h"
+#include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/ExistTranslate.h"
+#include "protocol/messages/Fix.h"
+#include "protocol/messages/MarketItemFirst.h"
+#include "protocol/messages/MarketItemSeller.h"
+#include "protocol/messages/MarketItemView.h"
+#include "protocol/messages/TeamsLike.h"
+#include "protocol/messages/Translate.h"
 #include "server/Secrets.h"
 
 #include <algorithm>
@@ -214,6 +225,62 @@ TEST_F(LobbyServerTest, MalformedInputGetsBadDataAndTheServerGoesOn) {
         EXPECT_EQ(BadCommandCode(peer->Receive()), EnumBadCommand::BadData);
         EXPECT_TRUE(LogIn(*peer, Login())) << "one bad frame must not end the connection";
     }
+}
+
+TEST_F(LobbyServerTest, EveryRequestWithBytesAfterItsLastFieldIsMalformedAndDoesNothing) {
+    Start([](server::ServerConfig& c) {
+        c.maxBadFrames = 100;
+        c.rateLimit = 0;
+    });
+    auto stranger = Peer();
+    stranger->SendRaw(WithByteAfter(Login().Build()));
+    EXPECT_EQ(BadCommandCode(stranger->Receive()), EnumBadCommand::BadData) << "the login too";
+
+    ExchangePeer user(mServer->BasePort(), "device-a");
+    ASSERT_TRUE(user.Ready());
+    const auto written = [](const auto& message) {
+        protocol::Writer writer;
+        EXPECT_TRUE(message.Write(writer));
+        return writer;
+    };
+    using namespace protocol::messages;
+    struct Case {
+        const char* name;
+        protocol::Writer request;
+    };
+    const Case cases[] = {
+        {"CheckMarket", written(CheckMarketRequest{})},
+        {"MarketItemFirst", written(MarketItemFirstRequest{})},
+        {"MarketItemNext", written(MarketItemNextRequest{0, 0})},
+        {"MarketItemInfo", written(MarketItemInfoRequest{0, 0})},
+        {"MarketItem", written(MarketItemRequest{0, 0})},
+        {"MarketItemEdit", written(MarketItemEditRequest{0, 0})},
+        {"MarketItemSeller", written(MarketItemSellerRequest{-1})},
+        {"MarketItemSellerUp", written(MarketItemSellerUpRequest{0, 0})},
+        {"MarketItemSellerDelete", written(MarketItemSellerDeleteRequest{0, 0})},
+        {"MarketItemAdd", written(MarketItemAddRequest{.offer = OfferToList()})},
+        {"ColliseumTeams", written(ColliseumTeamsRequest{31, true})},
+        {"TeamsLike", written(TeamsLike{31, 992, false, true})},
+        {"Fix", written(FixRequest{15, -1, 10, "wrong"})},
+        {"AcademyItemFix", written(AcademyItemFixRequest{})},
+        {"Translate", written(TranslateRequest{30, 0, 0, "text"})},
+        {"ExistTranslate", written(ExistTranslateRequest{30, 0, 0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.Peer().SendRaw(WithByteAfter(c.request));
+        EXPECT_EQ(BadCommandCode(user.Peer().Receive()), EnumBadCommand::BadData);
+    }
+    mServer->Stop();
+    EXPECT_EQ(mServer->Log().find("bytes after the last field") == std::string::npos, false);
+    server::SqliteStores& stores = mServer->Stores();
+    EXPECT_EQ(stores.Exchange().Newest(), nullptr);
+    std::vector<server::StoredReport> reports;
+    std::vector<server::StoredCorrection> corrections;
+    std::vector<server::StoredTranslation> translations;
+    ASSERT_TRUE(stores.Reports().Reports(reports) && stores.Reports().Corrections(corrections) &&
+                stores.Translations().List(std::nullopt, translations));
+    EXPECT_TRUE(reports.empty() && corrections.empty() && translations.empty());
 }
 
 TEST_F(LobbyServerTest, APeerThatKeepsSendingGarbageIsDisconnected) {

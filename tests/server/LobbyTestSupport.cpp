@@ -331,4 +331,13 @@ protocol::Writer Empty(protocol::EnumRpc type) {
     return writer;
 }
 
+Bytes WithByteAfter(const protocol::Writer& writer) {
+    Bytes frame(writer.Message().begin(), writer.Message().end());
+    frame.push_back(0x01);
+    const auto length = static_cast<std::uint16_t>(frame.size() - protocol::FrameHeaderSize);
+    frame[0] = static_cast<std::uint8_t>(length & 0xFF);
+    frame[1] = static_cast<std::uint8_t>(length >> 8);
+    return frame;
+}
+
 } // namespace lobbytest

@@ -209,4 +209,8 @@ std::optional<protocol::EnumBadCommand> BadCommandCode(const std::optional<Recei
 /// A message with only a type.
 protocol::Writer Empty(protocol::EnumRpc type);
 
+/// The finished message of `writer` with one byte more after its last field, its length counting
+/// it.
+Bytes WithByteAfter(const protocol::Writer& writer);
+
 } // namespace lobbytest

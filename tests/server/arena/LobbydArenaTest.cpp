@@ -165,6 +165,18 @@ TEST_F(LobbydArenaTest, AShortRequestIsMalformedAndAPeerMustLogInFirst) {
     EXPECT_NE(mLobbyd->Log().find("malformed frame"), std::string::npos);
 }
 
+TEST_F(LobbydArenaTest, AVoteWithBytesAfterItsLastFieldIsMalformedAndChangesNothing) {
+    Start();
+    auto peer = User("device-a");
+    Vote(*peer, Plain, false);
+    protocol::Writer like;
+    TeamsLike{Enemy, Plain, false, true}.Write(like);
+    peer->Peer().SendRaw(WithByteAfter(like));
+    EXPECT_EQ(BadCommandCode(peer->Peer().Receive()), EnumBadCommand::BadData);
+    EXPECT_EQ(Counters(*peer), (std::vector<CounterLineup>{{Plain, 0, 1}})) << "still a dislike";
+    EXPECT_NE(mLobbyd->Log().find("bytes after the last field"), std::string::npos);
+}
+
 TEST_F(LobbydArenaTest, ARestartKeepsEveryVote) {
     Start();
     {

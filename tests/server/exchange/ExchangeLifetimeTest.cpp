@@ -26,6 +26,7 @@ protected:
     ExchangeLifetimeTest() {
         server::ServerConfig config = TestConfig(mDir.path() / "lobby.sqlite");
         config.rateLimit = 0;
+        config.maxOffersPerSeller = 4;
         mServer = std::make_unique<InProcessServer>(config, [this] { return mNow.load(); });
         mSeller = std::make_unique<ExchangePeer>(mServer->BasePort(), "seller");
         mBuyer = std::make_unique<ExchangePeer>(mServer->BasePort(), "buyer");
@@ -122,6 +123,29 @@ TEST_F(ExchangeLifetimeTest, ThirtyDaysAfterItsExpiryAnOfferIsGoneAndSweptAway) 
     EXPECT_TRUE(mServer->WaitForLog("exchange sweep removed 1 expired offers", 3s));
     mServer->Stop();
     EXPECT_EQ(mServer->Stores().Exchange().Oldest(), nullptr);
+}
+
+TEST_F(ExchangeLifetimeTest, ABumpThatMakesAnExpiredOfferLiveAgainCountsAgainstTheLimit) {
+    const MarketItemAddReply old = ListAt(Start, "old");
+    ListAt(Start + 1, "older too");
+    const std::int32_t expired = Start + 90 * Day + 2;
+    ListAt(expired, "new 1");
+    ListAt(expired, "new 2");
+    ListAt(expired, "new 3");
+    const MarketItemAddReply last = ListAt(expired, "new 4");
+    ASSERT_EQ(last.liveOffers, 4) << "the limit, with two expired offers besides";
+    const MarketItemSellerUpRequest bumpOld{old.slot, old.uniqueId};
+    EXPECT_EQ(AskAt<MarketItemSellerUpReply>(*mSeller, expired, bumpOld).refused,
+              EnumBadCommand::BadData);
+    EXPECT_TRUE(AskAt<MarketItemSellerUpReply>(*mSeller, expired + 3600,
+                                               MarketItemSellerUpRequest{last.slot, last.uniqueId})
+                    .reply)
+        << "a live offer's bump adds none";
+    AskAt<MarketItemSellerDeleteReply>(*mSeller, expired + 3600,
+                                       MarketItemSellerDeleteRequest{last.slot, last.uniqueId});
+    const auto bumped = AskAt<MarketItemSellerUpReply>(*mSeller, expired + 3600, bumpOld);
+    ASSERT_TRUE(bumped.reply) << "room again after a deletion";
+    EXPECT_EQ(bumped.reply->liveOffers, 4);
 }
 
 TEST_F(ExchangeLifetimeTest, ABumpWaitsAnHourAfterTheListingOrTheLastBump) {

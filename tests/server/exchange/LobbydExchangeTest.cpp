@@ -273,10 +273,7 @@ TEST_F(LobbydExchangeTest, AnInvalidOfferIsRefusedAndNothingIsStored) {
     // Trailing bytes after the add form: a malformed request, and the session goes on.
     protocol::Writer writer;
     MarketItemAddRequest{.offer = OfferToList()}.Write(writer);
-    Bytes frame(writer.Message().begin(), writer.Message().end());
-    frame.push_back(0x07);
-    frame[0] = static_cast<std::uint8_t>(frame[0] + 1);
-    seller->Peer().SendRaw(frame);
+    seller->Peer().SendRaw(WithByteAfter(writer));
     EXPECT_EQ(BadCommandCode(seller->Peer().Receive()), EnumBadCommand::BadData);
     EXPECT_EQ(First(*seller)->slot, -1);
     EXPECT_TRUE(ListOffer(*seller, "valid").uniqueId >= 0) << "the peer is still served";
