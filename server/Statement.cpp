@@ -50,8 +50,12 @@ double Statement::Double(int column) const {
 }
 
 std::string Statement::Text(int column) const {
+    // By its length: a text may hold NUL bytes, which a C string would end at.
     const auto* text = sqlite3_column_text(mStatement, column);
-    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
+    const int bytes = sqlite3_column_bytes(mStatement, column);
+    return text == nullptr
+               ? std::string()
+               : std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
 }
 
 void Statement::Reset() {

@@ -1,43 +1,53 @@
 #include "server/Utf8.h"
 
-#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 namespace server {
 
+std::size_t DecodeAt(std::string_view text, std::size_t at, char32_t& point) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    std::uint32_t value = 0;
+    if (lead < 0x80) {
+        point = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    constexpr std::uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < Smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return 0;
+    }
+    point = value;
+    return length;
+}
+
 bool IsUtf8(std::string_view text) {
+    char32_t point = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t point = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            point = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            point = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            point = (point << 6) | (next & 0x3F);
-        }
-        constexpr std::uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        const std::size_t length = DecodeAt(text, i, point);
+        if (length == 0) {
             return false;
         }
         i += length;
@@ -45,24 +55,30 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-bool HasControlCharacter(std::string_view text, std::string_view allowed) {
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if ((byte < 0x20 || byte == 0x7F) && allowed.find(ch) == std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
+bool IsControl(char32_t point) {
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029 ||
+           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
 }
 
-std::string PlayerTextRefusal(std::string_view text, std::size_t maxBytes,
-                              std::string_view allowed) {
-    if (text.empty() || text.size() > maxBytes) {
-        return "a text of " + std::to_string(text.size()) + " bytes, not 1 to " +
-               std::to_string(maxBytes);
+std::string TextRefusal(std::string_view text, std::size_t minBytes, std::size_t maxBytes,
+                        TextLayout layout) {
+    if (text.size() < minBytes || text.size() > maxBytes) {
+        return "a text of " + std::to_string(text.size()) + " bytes, not " +
+               std::to_string(minBytes) + " to " + std::to_string(maxBytes);
     }
-    if (!IsUtf8(text) || HasControlCharacter(text, allowed)) {
-        return "a text that is not UTF-8 or holds control characters";
+    char32_t point = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = DecodeAt(text, i, point);
+        if (length == 0) {
+            return "a text that is not UTF-8";
+        }
+        const bool breaks = point == '\n' || point == '\t';
+        if (IsControl(point) && !(breaks && layout == TextLayout::Paragraphs)) {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(point));
+            return std::string("a text holding the control ") + name;
+        }
+        i += length;
     }
     return {};
 }

@@ -177,9 +177,10 @@ bool AcceptTeamsLike(AppState& app, protocol::Reader& reply) {
            });
 }
 
-/// The line of the words table an app translates and asks about: its own, from its user id.
+/// The line of the items table (every one of whose lines has an English text) an app translates
+/// and asks about: its own, from its user id.
 protocol::messages::ExistTranslateRequest AppLine(const AppState& app) {
-    return {30, 0, app.login ? app.login->userId % 200 : 0};
+    return {30, 9, app.login ? app.login->userId % 200 : 0};
 }
 
 std::string AppTranslation(const AppState& app) {

@@ -9,16 +9,18 @@ namespace {
 
 using protocol::messages::MarketOffer;
 
-/// Why `code` is refused as one of an offer's planner codes, empty when it is not.
-std::string TextRefusal(const char* name, std::string_view code, std::size_t maxBytes) {
-    if (code.size() > maxBytes) {
-        return std::string(name) + " of " + std::to_string(code.size()) + " bytes, over " +
-               std::to_string(maxBytes);
-    }
-    if (!IsUtf8(code)) {
-        return std::string(name) + " is not UTF-8";
+/// Why `text` is refused as the offer's field `name`, empty when it is not.
+std::string FieldRefusal(const char* name, std::string_view text, std::size_t minBytes,
+                         std::size_t maxBytes, TextLayout layout) {
+    if (std::string refusal = TextRefusal(text, minBytes, maxBytes, layout); !refusal.empty()) {
+        return std::string(name) + ": " + refusal;
     }
     return {};
+}
+
+/// Why `code` is refused as one of an offer's planner codes, empty when it is not.
+std::string CodeRefusal(const char* name, std::string_view code, std::size_t maxBytes) {
+    return FieldRefusal(name, code, 0, maxBytes, TextLayout::Line);
 }
 
 std::string EquipmentRefusal(std::string_view equipment) {
@@ -29,7 +31,7 @@ std::string EquipmentRefusal(std::string_view equipment) {
     for (std::size_t start = 0; start <= equipment.size(); ++sets) {
         const std::size_t end = std::min(equipment.find('|', start), equipment.size());
         if (std::string refusal =
-                TextRefusal("an equipment set", equipment.substr(start, end - start),
+                CodeRefusal("an equipment set", equipment.substr(start, end - start),
                             OfferLimits::EquipmentSetBytes);
             !refusal.empty()) {
             return refusal;
@@ -67,10 +69,10 @@ std::string RefusalOf(const MarketOffer& offer) {
         return "a count is negative";
     }
     for (std::string refusal :
-         {TextRefusal("the text", offer.mInfo, OfferLimits::InfoBytes),
-          TextRefusal("the hero code", offer.mHeroes, OfferLimits::PlannerCodeBytes),
-          TextRefusal("the familiar code", offer.mFams, OfferLimits::PlannerCodeBytes),
-          TextRefusal("the academy code", offer.mAcademy, OfferLimits::PlannerCodeBytes),
+         {FieldRefusal("the text", offer.mInfo, 1, OfferLimits::InfoBytes, TextLayout::Paragraphs),
+          CodeRefusal("the hero code", offer.mHeroes, OfferLimits::PlannerCodeBytes),
+          CodeRefusal("the familiar code", offer.mFams, OfferLimits::PlannerCodeBytes),
+          CodeRefusal("the academy code", offer.mAcademy, OfferLimits::PlannerCodeBytes),
           EquipmentRefusal(offer.mEquipment)}) {
         if (!refusal.empty()) {
             return refusal;

@@ -26,7 +26,9 @@ struct OfferLimits {
 
 /// Why `offer`, as a seller sent it, cannot be stored; empty when it can. A price above 0, might of
 /// at least 1000, no negative count (troops, resources, tomes, gems, stars), and texts of
-/// well-formed UTF-8 within OfferLimits. The VIP level is the game's business and any value goes.
+/// well-formed UTF-8 within OfferLimits: the free text not empty and without controls but line
+/// feeds and tabs, the codes and equipment sets without any control (TextRefusal). The VIP level
+/// is the game's business and any value goes.
 std::string RefusalOf(const protocol::messages::MarketOffer& offer);
 
 /// How long offers live. An offer is live (buyers see it) for `lifetimeSeconds` after its listing

@@ -85,6 +85,9 @@ Outcome HandleLogin(Request& request, const FeatureServices& services) {
                              std::to_string(*version) + " below " +
                              std::to_string(config.minClientVersion));
         return Outcome::Refuse(EnumBadCommand::BadVersion);
+    case Admission::BadDeviceId:
+        services.logger.Info("login refused peer=" + session.address + ": unusable device id");
+        return Outcome::Refuse(EnumBadCommand::BadData);
     case Admission::WrongProof:
         services.logger.Info("login refused peer=" + session.address + ": wrong device proof");
         return Outcome::Refuse(EnumBadCommand::BadData);

@@ -1,6 +1,7 @@
 #include "server/login/LoginRules.h"
 
 #include "server/Secrets.h"
+#include "server/Utf8.h"
 
 namespace server {
 
@@ -13,8 +14,10 @@ Admission Admit(std::optional<std::int32_t> version,
     if (!login) {
         return Admission::Unreadable;
     }
-    if (login->deviceId.empty() ||
-        !SecretsEqual(login->deviceProof, DeviceProof(rules.deviceProofSalt, login->deviceId))) {
+    if (!TextRefusal(login->deviceId, 1, LoginRules::DeviceIdBytes, TextLayout::Line).empty()) {
+        return Admission::BadDeviceId;
+    }
+    if (!SecretsEqual(login->deviceProof, DeviceProof(rules.deviceProofSalt, login->deviceId))) {
         return Admission::WrongProof;
     }
     return Admission::Admitted;

@@ -4,6 +4,7 @@
 #include "protocol/messages/GetUserInfo.h"
 #include "server/login/UserStore.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,14 +13,18 @@ namespace server {
 
 /// The settings a login is judged by.
 struct LoginRules {
+    /// The longest device id kept, in bytes: the app's is 32 hex digits.
+    static constexpr std::size_t DeviceIdBytes = 128;
+
     std::int32_t minClientVersion = 0;
     std::string_view deviceProofSalt;
 };
 
 enum class Admission {
-    Unreadable, ///< the request's fields cannot be read
-    OldClient,  ///< the client's version is below the lowest accepted: it must update
-    WrongProof, ///< no device id, or a device proof the salt does not give
+    Unreadable,  ///< the request's fields cannot be read
+    OldClient,   ///< the client's version is below the lowest accepted: it must update
+    BadDeviceId, ///< no device id, or one that is not a line of 1 to DeviceIdBytes bytes of UTF-8
+    WrongProof,  ///< a device proof the salt does not give
     Admitted,
 };
 

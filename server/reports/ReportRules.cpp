@@ -36,7 +36,8 @@ std::string OutOfRange(const char* name, std::int32_t value) {
 } // namespace
 
 std::string RefusalOf(const protocol::messages::FixRequest& report) {
-    if (std::string refusal = PlayerTextRefusal(report.text, ReportLimits::TextBytes, "\n\t");
+    if (std::string refusal =
+            TextRefusal(report.text, 1, ReportLimits::TextBytes, TextLayout::Paragraphs);
         !refusal.empty()) {
         return refusal;
     }

@@ -22,7 +22,11 @@ std::string RefusalOf(const protocol::messages::TranslateRequest& translation,
         !refusal.empty()) {
         return refusal;
     }
-    return PlayerTextRefusal(translation.text, TranslationLimits::TextBytes);
+    if (texts.English(translation.section)[static_cast<std::size_t>(translation.entry)].empty()) {
+        return "section " + std::to_string(translation.section) + " entry " +
+               std::to_string(translation.entry) + " is empty in English: nothing to translate";
+    }
+    return TextRefusal(translation.text, 1, TranslationLimits::TextBytes, TextLayout::Line);
 }
 
 } // namespace server

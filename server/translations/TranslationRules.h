@@ -20,8 +20,9 @@ struct TranslationLimits {
 /// table.
 std::string RefusalOf(const TextLine& line, const ShippedTexts& texts);
 
-/// Why `translation` cannot be stored; empty when it can: its line as above, and a text of 1 to
-/// TextBytes bytes of UTF-8 without control characters (one line of a table holds no line feed).
+/// Why `translation` cannot be stored; empty when it can: its line as above with an English text
+/// to translate (not an empty line), and a text of 1 to TextBytes bytes of UTF-8 without any
+/// control (one line of a table holds no line feed).
 std::string RefusalOf(const protocol::messages::TranslateRequest& translation,
                       const ShippedTexts& texts);
 

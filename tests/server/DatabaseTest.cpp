@@ -45,6 +45,34 @@ TEST_F(DatabaseTest, KeepsEveryStoreAcrossReopenInWalMode) {
     EXPECT_EQ(QueryText("PRAGMA user_version"), std::to_string(Database::SchemaVersion()));
 }
 
+TEST_F(DatabaseTest, EveryTextIsReadBackWholeNulBytesIncluded) {
+    const std::string text("nine\0byte", 9);
+    {
+        auto stores = Open();
+        const auto user = stores->Users().CreateUser(text, text, 1);
+        ASSERT_TRUE(user);
+        protocol::messages::MarketOffer offer;
+        offer.mUserId = user->userId;
+        offer.mInfo = offer.mEquipment = offer.mHeroes = offer.mFams = offer.mAcademy = text;
+        ASSERT_TRUE(stores->Exchange().List(offer, 42));
+        ASSERT_TRUE(stores->Reports().AddReport(user->userId, 1, {15, -1, 10, text}));
+        ASSERT_TRUE(stores->Translations().Add(user->userId, 1, {30, 0, 0}, text));
+    }
+    auto stores = Open();
+    const auto user = stores->Users().FindUserByDevice(text);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->loginToken, text);
+    const auto& offer = stores->Exchange().Newest()->offer;
+    for (const std::string* field :
+         {&offer.mInfo, &offer.mEquipment, &offer.mHeroes, &offer.mFams, &offer.mAcademy}) {
+        EXPECT_EQ(*field, text);
+    }
+    std::vector<server::StoredReport> reports;
+    ASSERT_TRUE(stores->Reports().Reports(reports));
+    EXPECT_EQ(reports.at(0).report.text, text);
+    EXPECT_EQ(stores->Translations().Accepted({30, 0, 0}), text);
+}
+
 TEST_F(DatabaseTest, ItsFilesAreTheOwnersOnly) {
     const mode_t before = umask(022); // the usual umask, whatever the test runner's is
     auto stores = Open();

@@ -23,6 +23,26 @@ bool Soak() {
     return std::getenv("KORVANA_SOAK") != nullptr;
 }
 
+/// The `n`th of the lines players may translate: the shipped English lines with a text, in every
+/// language in turn.
+protocol::messages::ExistTranslateRequest TranslatableLine(int n) {
+    static const std::vector<std::pair<int, int>> lines = [] {
+        std::string error;
+        const auto texts = server::ShippedTexts::Load(server::DefaultTextsDir(), error);
+        std::vector<std::pair<int, int>> found;
+        for (int section = 0; texts && section < server::TextSectionCount; ++section) {
+            for (std::size_t entry = 0; entry < texts->EntryCount(section); ++entry) {
+                if (!texts->English(section)[entry].empty()) {
+                    found.emplace_back(section, static_cast<int>(entry));
+                }
+            }
+        }
+        return found;
+    }();
+    const auto [section, entry] = lines.at(static_cast<std::size_t>(n) % lines.size());
+    return {static_cast<std::int32_t>(n / static_cast<int>(lines.size())), section, entry};
+}
+
 /// Limits the size of the files `pid` may write (bytes, or RLIM_INFINITY); false when refused.
 bool LimitFileSize(int pid, rlim_t bytes) {
     const rlimit limit{bytes, RLIM_INFINITY};
@@ -192,8 +212,7 @@ TEST_F(LobbydFaultTest, AcknowledgedTranslationsSurviveKillsDuringBursts) {
         ExchangePeer reader(mPort, "reader");
         ASSERT_TRUE(reader.Ready());
         for (int entry = 0; entry < acknowledged; ++entry) {
-            const auto existing =
-                reader.Ask<ExistTranslateReply>(ExistTranslateRequest{30, 0, entry});
+            const auto existing = reader.Ask<ExistTranslateReply>(TranslatableLine(entry));
             ASSERT_TRUE(existing.reply) << entry;
             ASSERT_EQ(existing.reply->text, text(entry));
         }
@@ -210,7 +229,10 @@ TEST_F(LobbydFaultTest, AcknowledgedTranslationsSurviveKillsDuringBursts) {
         int sent = acknowledged;
         for (int i = 0; i < burst; ++i, ++sent) {
             protocol::Writer writer;
-            ASSERT_TRUE((TranslateRequest{30, 0, sent, text(sent)}.Write(writer)));
+            const ExistTranslateRequest line = TranslatableLine(sent);
+            ASSERT_TRUE(
+                (TranslateRequest{line.language, line.section, line.entry, text(sent)}.Write(
+                    writer)));
             translator.Peer().Send(writer);
         }
         std::vector<ReceivedFrame> frames;

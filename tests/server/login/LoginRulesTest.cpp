@@ -54,7 +54,15 @@ TEST(LoginRules, AdmitJudgesVersionFirstThenTheFieldsThenTheProof) {
          WithProof(current, server::DeviceProof(Salt, "device-b")), Admission::WrongProof},
         {"ProofInUpperCase", current.version, WithProof(current, upperProof),
          Admission::WrongProof},
-        {"EmptyDeviceIdWithItsProof", current.version, LoginOf(""), Admission::WrongProof},
+        {"EmptyDeviceIdWithItsProof", current.version, LoginOf(""), Admission::BadDeviceId},
+        {"DeviceIdOf128Bytes", current.version, LoginOf(std::string(128, 'd')),
+         Admission::Admitted},
+        {"DeviceIdOf129Bytes", current.version, LoginOf(std::string(129, 'd')),
+         Admission::BadDeviceId},
+        {"DeviceIdWithANul", current.version, LoginOf(std::string("dev\0ice", 7)),
+         Admission::BadDeviceId},
+        {"DeviceIdWithATerminalEscape", current.version, LoginOf("\x1B]0;x\x07"),
+         Admission::BadDeviceId},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

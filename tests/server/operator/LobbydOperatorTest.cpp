@@ -88,25 +88,25 @@ Changes Differences(const std::filesystem::path& shipped, const std::filesystem:
 }
 
 TEST_F(LobbydOperatorTest, AnExportChangesExactlyTheLinesWithAcceptedTranslations) {
-    Translate({Russian, 0, 5, "первый"});
-    Translate({Russian, 0, 5, "второй"});
+    Translate({Russian, 0, 9, "первый"});
+    Translate({Russian, 0, 9, "второй"});
     Translate({Russian, 1, 3, "Севооборот II"});
     Translate({Russian, 9, 10, "Шлем"});
-    Translate({Russian, 0, 7, "скрытый"});
-    Translate({15, 0, 5, "Deutsch"});
-    Translate({Japanese, 0, 2, "はい"});
+    Translate({Russian, 0, 11, "скрытый"});
+    Translate({15, 0, 9, "Deutsch"});
+    Translate({Japanese, 0, 4, "はい"});
     ASSERT_EQ(Operate({"hide-translation", "5"}).status, 0);
 
     const OperatorRun run = Operate({"export-translations", "30", "--out", mOut.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("3 lines changed"), std::string::npos) << run.out;
     EXPECT_EQ(Differences(mTexts, mOut, Russian),
-              (Changes{{{0, 5}, "второй"}, {{1, 3}, "Севооборот II"}, {{9, 10}, "Шлем"}}));
+              (Changes{{{0, 9}, "второй"}, {{1, 3}, "Севооборот II"}, {{9, 10}, "Шлем"}}));
 
     std::ifstream reviewFile(mOut / "review_30.txt");
     const std::string review((std::istreambuf_iterator<char>(reviewFile)),
                              std::istreambuf_iterator<char>());
-    EXPECT_NE(review.find("words_30.txt line 5: tools/texts/tables/words.json, \"id\": 5, key "
+    EXPECT_NE(review.find("words_30.txt line 9: tools/texts/tables/words.json, \"id\": 9, key "
                           "\"ru\""),
               std::string::npos)
         << review;
@@ -116,11 +116,11 @@ TEST_F(LobbydOperatorTest, AnExportChangesExactlyTheLinesWithAcceptedTranslation
     EXPECT_EQ(review.find("скрытый"), std::string::npos) << "a hidden translation is no change";
 
     ASSERT_EQ(Operate({"export-translations", "22", "--out", mOut.string()}).status, 0);
-    EXPECT_EQ(Differences(mTexts, mOut, Japanese), (Changes{{{0, 2}, "はい"}}));
+    EXPECT_EQ(Differences(mTexts, mOut, Japanese), (Changes{{{0, 4}, "はい"}}));
 }
 
 TEST_F(LobbydOperatorTest, AnExportWritesOverTheShippedTablesOnlyWhenAsked) {
-    Translate({Russian, 0, 5, "второй"});
+    Translate({Russian, 0, 9, "второй"});
     const auto shipped = Table(mTexts, 0, Russian);
     const OperatorRun refused = Operate({"export-translations", "30", "--out", mTexts.string()});
     EXPECT_EQ(refused.status, 1);
@@ -131,7 +131,7 @@ TEST_F(LobbydOperatorTest, AnExportWritesOverTheShippedTablesOnlyWhenAsked) {
         Operate({"export-translations", "30", "--out", mTexts.string(), "--overwrite-shipped"})
             .status,
         0);
-    EXPECT_EQ(Table(mTexts, 0, Russian).at(5), "второй");
+    EXPECT_EQ(Table(mTexts, 0, Russian).at(9), "второй");
     EXPECT_FALSE(std::filesystem::exists(mTexts / "words_30.txt.tmp"));
 }
 
@@ -171,7 +171,7 @@ TEST_F(LobbydOperatorTest, ACommandOnAMissingDatabaseMakesNone) {
 
 TEST_F(LobbydOperatorTest, ARestartKeepsEverythingAcknowledged) {
     ASSERT_TRUE(mPeer->Ask<FixReply>(FixRequest{15, -1, 10, "kept"}).reply);
-    Translate({Russian, 0, 5, "Да"});
+    Translate({Russian, 0, 9, "Да"});
     mPeer.reset();
     mLobbyd->Signal(SIGTERM);
     ASSERT_EQ(mLobbyd->WaitExit(), 0);
@@ -180,7 +180,7 @@ TEST_F(LobbydOperatorTest, ARestartKeepsEverythingAcknowledged) {
     ASSERT_TRUE(mLobbyd->WaitListening(3s));
     ExchangePeer again(mPort, "device-a");
     ASSERT_TRUE(again.Ready());
-    const auto existing = again.Ask<ExistTranslateReply>(ExistTranslateRequest{Russian, 0, 5});
+    const auto existing = again.Ask<ExistTranslateReply>(ExistTranslateRequest{Russian, 0, 9});
     ASSERT_TRUE(existing.reply);
     EXPECT_EQ(existing.reply->text, "Да");
     EXPECT_NE(Operate({"reports"}).out.find("  kept\n"), std::string::npos);

@@ -17,6 +17,7 @@ using protocol::messages::TranslateRequest;
 
 constexpr std::int32_t Russian = 30;
 constexpr std::int32_t German = 15;
+constexpr std::int32_t Arabic = 1;
 
 class TranslationHandlersTest : public SubmissionsFixture {
 protected:
@@ -56,10 +57,11 @@ TEST_F(TranslationHandlersTest, TranslationsOutsideTheLimitsAreRefusedAndNotKept
     };
     const Case cases[] = {
         {"FirstEntry", {Russian, 0, 0, "Да"}, true},
+        {"RightToLeftMark", {Arabic, 0, 0, "\u200Fنعم"}, true},
         {"LastEntry", {Russian, 0, words - 1, "Да"}, true},
         {"LanguageWithoutTables", {22, 10, 0, "はい"}, true},
         {"LanguageZero", {0, 0, 0, "Ja"}, true},
-        {"OneThousandBytes", {Russian, 0, 1, std::string(1000, 'a')}, true},
+        {"OneThousandBytes", {Russian, 0, 4, std::string(1000, 'a')}, true},
         {"LastSection", {Russian, 10, 0, "x"}, true},
         {"EntryPastTheTable", {Russian, 0, words, "Да"}, false},
         {"NegativeEntry", {Russian, 0, -1, "Да"}, false},
@@ -71,6 +73,12 @@ TEST_F(TranslationHandlersTest, TranslationsOutsideTheLimitsAreRefusedAndNotKept
         {"OneThousandAndOneBytes", {Russian, 0, 0, std::string(1001, 'a')}, false},
         {"LineFeed", {Russian, 0, 0, "Да\nНет"}, false},
         {"NotUtf8", {Russian, 0, 0, "\xD0"}, false},
+        {"AnEmptyEnglishLine", {Russian, 0, 1, "Да"}, false},
+        {"Nul", {Russian, 0, 0, std::string("Д\0а", 4)}, false},
+        {"NextLine", {Russian, 0, 0, "Да\u0085Нет"}, false},
+        {"LineSeparator", {Russian, 0, 0, "Да\u2028Нет"}, false},
+        {"RightToLeftOverride", {Russian, 0, 0, "\u202EДа"}, false},
+        {"Csi", {Russian, 0, 0, "\u009B2J"}, false},
     };
     std::size_t kept = 0;
     for (const Case& c : cases) {
@@ -89,15 +97,15 @@ TEST_F(TranslationHandlersTest, TranslationsOutsideTheLimitsAreRefusedAndNotKept
 
 TEST_F(TranslationHandlersTest, TheExistingTranslationIsTheNewestAnOperatorDidNotHide) {
     StartServer();
-    const ExistTranslateRequest yes{Russian, 0, 5};
+    const ExistTranslateRequest yes{Russian, 0, 9};
     EXPECT_EQ(Existing(*mFirst, yes), "");
-    ASSERT_EQ(Translate(*mFirst, {Russian, 0, 5, "Да"}), std::nullopt);
+    ASSERT_EQ(Translate(*mFirst, {Russian, 0, 9, "Да"}), std::nullopt);
     EXPECT_EQ(Existing(*mSecond, yes), "Да");
-    ASSERT_EQ(Translate(*mSecond, {Russian, 0, 5, "Ага"}), std::nullopt);
-    ASSERT_EQ(Translate(*mSecond, {German, 0, 5, "Ja"}), std::nullopt);
+    ASSERT_EQ(Translate(*mSecond, {Russian, 0, 9, "Ага"}), std::nullopt);
+    ASSERT_EQ(Translate(*mSecond, {German, 0, 9, "Ja"}), std::nullopt);
     EXPECT_EQ(Existing(*mFirst, yes), "Ага");
-    EXPECT_EQ(Existing(*mFirst, {Russian, 0, 6}), "");
-    EXPECT_EQ(Existing(*mFirst, {German, 0, 5}), "Ja");
+    EXPECT_EQ(Existing(*mFirst, {Russian, 0, 11}), "");
+    EXPECT_EQ(Existing(*mFirst, {German, 0, 9}), "Ja");
 
     // The operator hides from another process while the server runs.
     EXPECT_EQ(Operate({"hide-translation", "2"}), 0);
@@ -105,18 +113,18 @@ TEST_F(TranslationHandlersTest, TheExistingTranslationIsTheNewestAnOperatorDidNo
     EXPECT_EQ(Operate({"hide-translation", "1"}), 0);
     EXPECT_EQ(Existing(*mFirst, yes), "");
     EXPECT_EQ(Operate({"hide-translation", "99"}), 1);
-    EXPECT_EQ(Existing(*mFirst, {German, 0, 5}), "Ja");
+    EXPECT_EQ(Existing(*mFirst, {German, 0, 9}), "Ja");
 }
 
 TEST_F(TranslationHandlersTest, EachUserHasAnHourlyQuotaOfTranslations) {
     StartServer([](server::ServerConfig& config) { config.translationsPerHour = 2; });
-    EXPECT_EQ(Translate(*mFirst, {Russian, 0, 1, "a"}), std::nullopt);
-    EXPECT_EQ(Translate(*mFirst, {Russian, 0, 2, "b"}), std::nullopt);
-    EXPECT_EQ(Translate(*mFirst, {Russian, 0, 3, "c"}), EnumBadCommand::ServerIsBusy);
-    EXPECT_EQ(Existing(*mFirst, {Russian, 0, 3}), "") << "a refused one is not kept";
-    EXPECT_EQ(Translate(*mSecond, {Russian, 0, 3, "c"}), std::nullopt);
+    EXPECT_EQ(Translate(*mFirst, {Russian, 0, 0, "a"}), std::nullopt);
+    EXPECT_EQ(Translate(*mFirst, {Russian, 0, 4, "b"}), std::nullopt);
+    EXPECT_EQ(Translate(*mFirst, {Russian, 0, 9, "c"}), EnumBadCommand::ServerIsBusy);
+    EXPECT_EQ(Existing(*mFirst, {Russian, 0, 9}), "") << "a refused one is not kept";
+    EXPECT_EQ(Translate(*mSecond, {Russian, 0, 9, "c"}), std::nullopt);
     mNow = Start + 3600;
-    EXPECT_EQ(Translate(*mFirst, {Russian, 0, 4, "d"}), std::nullopt);
+    EXPECT_EQ(Translate(*mFirst, {Russian, 0, 11, "d"}), std::nullopt);
     EXPECT_EQ(KeptTranslations(), 4U);
 }
 
