@@ -1,5 +1,6 @@
 #include "server/Database.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <iterator>
 #include <sqlite3.h>
@@ -130,6 +131,10 @@ constexpr const char* Migrations[] = {
     "  hidden INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX translations_by_line ON translations (language, section, entry, translation_id);"
     "CREATE INDEX translations_by_user ON translations (user_id, created_at);",
+    // 6: what all users sent in the last hour is counted too, by time alone.
+    "CREATE INDEX reports_by_time ON reports (created_at);"
+    "CREATE INDEX research_corrections_by_time ON research_corrections (created_at);"
+    "CREATE INDEX translations_by_time ON translations (created_at);",
 };
 
 } // namespace
@@ -180,6 +185,33 @@ int Database::Changes() const {
 
 std::string Database::Describe(const char* what) const {
     return std::string(what) + ": " + sqlite3_errmsg(mDb);
+}
+
+StoreError Database::Failure(const char* what) const {
+    const bool full = sqlite3_errcode(mDb) == SQLITE_FULL;
+    return {full ? StoreError::Kind::Full : StoreError::Kind::Failed, Describe(what)};
+}
+
+bool Database::LimitSize(std::uint64_t bytes, std::string& error) {
+    Statement pageSize(mDb, "PRAGMA page_size");
+    if (!pageSize.Ok() || pageSize.Step() != SQLITE_ROW || pageSize.Int64(0) <= 0) {
+        error = Describe("cannot read the page size");
+        return false;
+    }
+    // SQLite's own limit of pages when none is given; it never lets a file shrink below its pages.
+    constexpr std::uint64_t Unlimited = 4294967294;
+    const std::uint64_t pages =
+        bytes == 0
+            ? Unlimited
+            : std::max<std::uint64_t>(1, bytes / static_cast<std::uint64_t>(pageSize.Int64(0)));
+    // A number of ours, not outside input; PRAGMA takes no bound parameters.
+    const std::string limit = "PRAGMA max_page_count=" + std::to_string(std::min(pages, Unlimited));
+    Statement apply(mDb, limit.c_str());
+    if (!apply.Ok() || apply.Step() != SQLITE_ROW) {
+        error = Describe("cannot limit the database's size");
+        return false;
+    }
+    return true;
 }
 
 bool Database::Configure(std::string& error) {

@@ -2,7 +2,9 @@
 // The lobby's one SQLite database file, shared by every feature's store.
 
 #include "server/Statement.h"
+#include "server/StoreResult.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,6 +37,13 @@ public:
     int Changes() const;
     /// `what` followed by the connection's last error message, for a store's error text.
     std::string Describe(const char* what) const;
+    /// The connection's last failure as a store reports it: `what` and why, Full when the file
+    /// could not grow.
+    StoreError Failure(const char* what) const;
+    /// Keeps the file from growing past `bytes` (0: as large as the disk allows): a write that
+    /// would need more room fails as Full, while reads, and writes into room the file has, go on.
+    /// A file already larger stays as it is and does not grow.
+    bool LimitSize(std::uint64_t bytes, std::string& error);
 
     /// The schema version this build migrates to (`PRAGMA user_version`).
     static int SchemaVersion();

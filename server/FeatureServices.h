@@ -3,6 +3,7 @@
 
 #include "server/EpochTime.h"
 #include "server/Logger.h"
+#include "server/RefusalSpells.h"
 #include "server/ServerConfig.h"
 #include "server/arena/ArenaHeroes.h"
 #include "server/arena/ArenaStore.h"
@@ -13,6 +14,7 @@
 #include "server/translations/TranslationStore.h"
 
 #include <functional>
+#include <memory>
 
 namespace server {
 
@@ -32,6 +34,9 @@ struct FeatureServices {
     const ShippedTexts& texts;
     /// Wire seconds of now.
     std::function<std::int32_t()> nowSeconds = WireSecondsNow;
+    /// The spells of refusals at the lobby's limits, one for every feature: copies of the services
+    /// share it.
+    std::shared_ptr<RefusalSpells> refusals = std::make_shared<RefusalSpells>();
 };
 
 } // namespace server

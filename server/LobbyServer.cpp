@@ -156,7 +156,7 @@ bool LobbyServer::Service(transport::EnetHost& host) {
 void LobbyServer::OnConnect(ENetPeer* peer) {
     transport::ApplyPeerTimeout(peer, mConfig.timeoutMs);
     auto session = std::make_unique<Session>(
-        peer, transport::DescribeAddress(peer->address),
+        peer, transport::DescribeHost(peer->address), transport::DescribeAddress(peer->address),
         RequestBudget(mConfig.rateLimit, mConfig.rateBurst, mConfig.maxBusySeconds * 1000LL));
     mLogger.Info("connect peer=" + session->address);
     mSessions[peer] = std::move(session);

@@ -245,6 +245,49 @@ const std::vector<Option>& Options() {
          [](ServerConfig& c, std::string_view v) {
              return SetNumber<std::uint32_t>(c.translationsPerHour, v, 1, 1000000);
          }},
+        {"--all-reports-per-hour", "KORVANA_LOBBYD_ALL_REPORTS_PER_HOUR", "N",
+         "reports and research corrections all users together may send in an hour; more get "
+         "ServerIsBusy (default 1000)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.allReportsPerHour, v, 1, 100000000);
+         }},
+        {"--all-translations-per-hour", "KORVANA_LOBBYD_ALL_TRANSLATIONS_PER_HOUR", "N",
+         "translations all users together may send in an hour; more get ServerIsBusy (default "
+         "5000)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.allTranslationsPerHour, v, 1, 100000000);
+         }},
+        {"--new-users-per-address-per-hour", "KORVANA_LOBBYD_NEW_USERS_PER_ADDRESS_PER_HOUR", "N",
+         "users made for devices not seen before from one address in an hour; further first "
+         "logins from it get ServerIsBusy (default 20)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.newUsersPerAddressPerHour, v, 1, 1000000);
+         }},
+        {"--new-users-per-minute", "KORVANA_LOBBYD_NEW_USERS_PER_MINUTE", "N",
+         "users made for devices not seen before from all addresses in a minute; further first "
+         "logins get ServerIsBusy (default 60)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.newUsersPerMinute, v, 1, 1000000);
+         }},
+        {"--max-offers", "KORVANA_LOBBYD_MAX_OFFERS", "N",
+         "offers the exchange keeps, live and expired, of all sellers together; a listing beyond "
+         "them gets ServerIsBusy (default 100000)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.maxOffers, v, 1, 10000000);
+         }},
+        {"--max-counters-per-enemy", "KORVANA_LOBBYD_MAX_COUNTERS_PER_ENEMY", "N",
+         "counter lineups kept for one enemy lineup; a vote for another one gets ServerIsBusy "
+         "(default 200)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint32_t>(c.maxCountersPerEnemy, v, 1, 1000000);
+         }},
+        {"--max-db-bytes", "KORVANA_LOBBYD_MAX_DB_BYTES", "N",
+         "size of the database file past which writes that would grow it get ServerIsBusy, "
+         "while reads go on; 0 for the disk's own limit (default 4294967296, 4 GiB)",
+         [](ServerConfig& c, std::string_view v) {
+             return SetNumber<std::uint64_t>(c.maxDatabaseBytes, v, 0,
+                                             std::numeric_limits<std::int64_t>::max());
+         }},
     };
     return options;
 }

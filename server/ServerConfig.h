@@ -67,6 +67,18 @@ struct ServerConfig {
     std::uint32_t reportsPerHour = 20;
     /// Translations one user may send in an hour.
     std::uint32_t translationsPerHour = 200;
+    /// Reports and corrections together, and translations, all users may send in an hour.
+    std::uint32_t allReportsPerHour = 1000;
+    std::uint32_t allTranslationsPerHour = 5000;
+    /// Users made for new devices: from one address in an hour, and from all in a minute.
+    std::uint32_t newUsersPerAddressPerHour = 20;
+    std::uint32_t newUsersPerMinute = 60;
+    /// Offers the exchange keeps, live and expired, of all sellers together.
+    std::uint32_t maxOffers = 100000;
+    /// Counter lineups voted on against one enemy lineup.
+    std::uint32_t maxCountersPerEnemy = 200;
+    /// The database file's size past which writes that would grow it are refused; 0: the disk's.
+    std::uint64_t maxDatabaseBytes = std::uint64_t{4} << 30;
 };
 
 /// An operator's command on the database file (`korvana-lobbyd reports`, ...), run instead of the

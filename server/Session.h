@@ -12,10 +12,14 @@ namespace server {
 /// One connected peer, from its connect event to its disconnect event. The server owns it; the
 /// peer pointer belongs to the ENet host and is valid for the session's whole life.
 struct Session {
-    Session(ENetPeer* enetPeer, std::string peerAddress, RequestBudget requestBudget)
-        : peer(enetPeer), address(std::move(peerAddress)), budget(requestBudget) {}
+    Session(ENetPeer* enetPeer, std::string peerHost, std::string peerAddress,
+            RequestBudget requestBudget)
+        : peer(enetPeer), host(std::move(peerHost)), address(std::move(peerAddress)),
+          budget(requestBudget) {}
 
     ENetPeer* peer;
+    /// The peer's address without its port, what limits per address count by.
+    std::string host;
     /// "ip:port" of the peer, for log lines.
     std::string address;
 

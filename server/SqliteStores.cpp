@@ -2,10 +2,11 @@
 
 namespace server {
 
-std::unique_ptr<SqliteStores> SqliteStores::Open(const std::string& path, std::string& error) {
+std::unique_ptr<SqliteStores> SqliteStores::Open(const std::string& path, std::uint64_t maxBytes,
+                                                 std::string& error) {
     std::unique_ptr<SqliteStores> stores(new SqliteStores());
     stores->mDatabase = Database::Open(path, error);
-    if (!stores->mDatabase) {
+    if (!stores->mDatabase || !stores->mDatabase->LimitSize(maxBytes, error)) {
         return nullptr;
     }
     stores->mUsers = SqliteUserStore::Create(*stores->mDatabase, error);

@@ -8,6 +8,7 @@
 #include "server/reports/SqliteReportStore.h"
 #include "server/translations/SqliteTranslationStore.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,9 @@ namespace server {
 class SqliteStores {
 public:
     /// Null, with `error` set, when the database cannot be opened or migrated or a store cannot
-    /// be created on it.
-    static std::unique_ptr<SqliteStores> Open(const std::string& path, std::string& error);
+    /// be created on it. The file does not grow past `maxBytes` (0: as the disk allows).
+    static std::unique_ptr<SqliteStores> Open(const std::string& path, std::uint64_t maxBytes,
+                                              std::string& error);
 
     UserStore& Users() { return *mUsers; }
     ExchangeStore& Exchange() { return *mExchange; }

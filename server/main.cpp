@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         logger.Error(error);
         return 1;
     }
-    const auto stores = server::SqliteStores::Open(config.databasePath, error);
+    const auto stores =
+        server::SqliteStores::Open(config.databasePath, config.maxDatabaseBytes, error);
     if (!stores) {
         logger.Error(error);
         return 1;

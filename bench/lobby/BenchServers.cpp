@@ -81,7 +81,11 @@ void Lobbyd::Start() {
                                   "--db",
                                   (mDirectory.path() / "lobby.sqlite").string(),
                                   "--max-peers-per-address",
-                                  "4000"};
+                                  "4000",
+                                  "--new-users-per-address-per-hour",
+                                  "1000000",
+                                  "--new-users-per-minute",
+                                  "1000000"};
     args.insert(args.end(), mOptions.begin(), mOptions.end());
     mProcess = std::make_unique<lobbytest::ChildProcess>(args, mDirectory.path() / "lobbyd.log");
 }

@@ -20,8 +20,9 @@ namespace bench {
 std::optional<int> EchoServerMain(int argc, char** argv);
 
 /// A korvana-lobbyd on 127.0.0.1 with its own database and log file in a temporary folder, stopped
-/// (SIGKILL) when destroyed. Every simulated app comes from 127.0.0.1, so the limit of connections
-/// per address is raised to the server's whole capacity; everything else is as deployed.
+/// (SIGKILL) when destroyed. Every simulated app comes from 127.0.0.1, so the limits of connections
+/// and of new users per address (and of new users overall) are raised to the server's whole
+/// capacity unless `options` give others; everything else is as deployed.
 class Lobbyd {
 public:
     /// `options` follow the port, the database and the address limit ("--rate-limit", "0").

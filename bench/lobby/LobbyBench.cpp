@@ -50,7 +50,7 @@ constexpr int CountersPerEnemy = 3;
 /// that answers from them starts; false when the database could not be written.
 bool SeedArena(const std::filesystem::path& database) {
     std::string error;
-    const auto stores = server::SqliteStores::Open(database.string(), error);
+    const auto stores = server::SqliteStores::Open(database.string(), 0, error);
     if (!stores) {
         return false;
     }

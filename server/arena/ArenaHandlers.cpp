@@ -5,6 +5,8 @@
 #include "server/HandlerOutcomes.h"
 #include "server/arena/ArenaRules.h"
 
+#include <algorithm>
+
 namespace server {
 
 namespace {
@@ -30,8 +32,8 @@ Outcome HandleColliseumTeams(Request& request, const FeatureServices& services) 
         return Outcome::Refuse(EnumBadCommand::BadData);
     }
     ColliseumTeamsReply reply{.enemy = asked->enemy};
-    if (!services.arena.Counters(asked->enemy, reply.counters)) {
-        return StoreFailed("ColliseumTeams", request, services.logger, services.arena.LastError());
+    if (const auto read = services.arena.Counters(asked->enemy, reply.counters); !read) {
+        return StoreFailed("ColliseumTeams", request, services, read.Error());
     }
     if (asked->isNotDonate) {
         std::erase_if(reply.counters, [&](const CounterLineup& counter) {
@@ -53,9 +55,25 @@ Outcome HandleTeamsLike(Request& request, const FeatureServices& services) {
         !IsLineup(vote->team, rules)) {
         return Outcome::Refuse(EnumBadCommand::BadData);
     }
-    if (!services.arena.RecordVote(request.session.userId, vote->enemy, vote->team,
-                                   vote->isLike ? Vote::Like : Vote::Dislike)) {
-        return StoreFailed("TeamsLike", request, services.logger, services.arena.LastError());
+    // A vote on a counter not voted on before adds one to its enemy's, which are bounded: one
+    // answer ranks them all.
+    std::vector<CounterLineup> counters;
+    if (const auto read = services.arena.Counters(vote->enemy, counters); !read) {
+        return StoreFailed("TeamsLike", request, services, read.Error());
+    }
+    const bool known = std::any_of(counters.begin(), counters.end(),
+                                   [&](const CounterLineup& c) { return c.team == vote->team; });
+    if (!known && counters.size() >= services.config.maxCountersPerEnemy) {
+        return OverLimit("counters per enemy lineup",
+                         std::to_string(services.config.maxCountersPerEnemy) + " against " +
+                             std::to_string(vote->enemy),
+                         services);
+    }
+    if (const auto recorded =
+            services.arena.RecordVote(request.session.userId, vote->enemy, vote->team,
+                                      vote->isLike ? Vote::Like : Vote::Dislike);
+        !recorded) {
+        return StoreFailed("TeamsLike", request, services, recorded.Error());
     }
     return Outcome::Silent();
 }

@@ -1,6 +1,5 @@
 #include "server/arena/SqliteArenaStore.h"
 
-#include <algorithm>
 #include <sqlite3.h>
 
 namespace server {
@@ -23,63 +22,46 @@ std::unique_ptr<SqliteArenaStore> SqliteArenaStore::Create(Database& database, s
                          "ON CONFLICT (enemy, team) DO UPDATE SET likes = likes + ?3, "
                          "dislikes = dislikes + ?4",
                          error);
+    store->mCountersOf = database.Prepare(
+        "SELECT team, likes, dislikes FROM arena_counters WHERE enemy = ?1", error);
     if (!store->mBegin || !store->mCommit || !store->mRollback || !store->mFindVote ||
-        !store->mWriteVote || !store->mAddToCounter || !store->LoadCounters(error)) {
+        !store->mWriteVote || !store->mAddToCounter || !store->mCountersOf) {
         return nullptr;
     }
     return store;
 }
 
-bool SqliteArenaStore::LoadCounters(std::string& error) {
-    const auto query =
-        mDatabase.Prepare("SELECT enemy, team, likes, dislikes FROM arena_counters", error);
-    if (!query) {
-        return false;
-    }
-    for (;;) {
-        switch (query->Step()) {
-        case SQLITE_ROW:
-            mCounters[query->Int64(0)].push_back({query->Int64(1), query->Int(2), query->Int(3)});
-            break;
-        case SQLITE_DONE:
-            return true;
-        default:
-            error = mDatabase.Describe("cannot read arena counters");
-            return false;
-        }
-    }
-}
-
-bool SqliteArenaStore::Counters(std::int64_t enemy,
-                                std::vector<protocol::messages::CounterLineup>& counters) {
-    mLastError.clear();
+StoreStatus SqliteArenaStore::Counters(std::int64_t enemy,
+                                       std::vector<protocol::messages::CounterLineup>& counters) {
     counters.clear();
-    if (const auto found = mCounters.find(enemy); found != mCounters.end()) {
-        counters.insert(counters.end(), found->second.begin(), found->second.end());
+    const Statement::Use use(*mCountersOf);
+    mCountersOf->Bind(1, enemy);
+    int step = SQLITE_ROW;
+    while ((step = mCountersOf->Step()) == SQLITE_ROW) {
+        counters.push_back({mCountersOf->Int64(0), mCountersOf->Int(1), mCountersOf->Int(2)});
     }
-    return true;
+    if (step != SQLITE_DONE) {
+        counters.clear();
+        return mDatabase.Failure("cannot read arena counters");
+    }
+    return Done{};
 }
 
-bool SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
-                                  Vote vote) {
-    mLastError.clear();
+StoreStatus SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
+                                         Vote vote) {
     if (!Step(*mBegin)) {
-        mLastError = mDatabase.Describe("cannot begin arena vote");
-        return false;
+        return mDatabase.Failure("cannot begin arena vote");
     }
     const Earlier earlier = FindVote(userId, enemy, team);
     const bool same = (earlier == Earlier::Like && vote == Vote::Like) ||
                       (earlier == Earlier::Dislike && vote == Vote::Dislike);
     if (earlier != Earlier::Unknown && (same || ApplyVote(userId, enemy, team, vote, earlier)) &&
         Step(*mCommit)) {
-        if (!same) {
-            Count(enemy, team, vote, earlier);
-        }
-        return true;
+        return Done{};
     }
-    mLastError = mDatabase.Describe("cannot record arena vote");
+    const StoreError failed = mDatabase.Failure("cannot record arena vote");
     Step(*mRollback);
-    return false;
+    return failed;
 }
 
 SqliteArenaStore::Earlier SqliteArenaStore::FindVote(std::int32_t userId, std::int64_t enemy,
@@ -112,23 +94,6 @@ bool SqliteArenaStore::ApplyVote(std::int32_t userId, std::int64_t enemy, std::i
     mAddToCounter->Bind(3, like ? 1 : taken);
     mAddToCounter->Bind(4, like ? taken : 1);
     return Step(*mWriteVote) && Step(*mAddToCounter);
-}
-
-void SqliteArenaStore::Count(std::int64_t enemy, std::int64_t team, Vote vote, Earlier earlier) {
-    std::vector<protocol::messages::CounterLineup>& counters = mCounters[enemy];
-    auto counter = std::find_if(counters.begin(), counters.end(),
-                                [team](const auto& known) { return known.team == team; });
-    if (counter == counters.end()) {
-        counter = counters.insert(counters.end(), {team, 0, 0});
-    }
-    const std::int32_t taken = earlier == Earlier::None ? 0 : 1;
-    if (vote == Vote::Like) {
-        counter->likes += 1;
-        counter->dislikes -= taken;
-    } else {
-        counter->dislikes += 1;
-        counter->likes -= taken;
-    }
 }
 
 bool SqliteArenaStore::Step(Statement& statement) {

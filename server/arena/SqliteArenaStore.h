@@ -5,23 +5,22 @@
 #include "server/arena/ArenaStore.h"
 
 #include <memory>
-#include <unordered_map>
 
 namespace server {
 
 /// Votes in `arena_votes` (one row per user, enemy and counter) and their sums in
-/// `arena_counters` (one row per enemy and counter); a vote changes both in one transaction. The
-/// sums, which every answer reads, are read once at creation and then kept in memory beside the
-/// table, since the server is its file's only writer. The database must outlive it.
+/// `arena_counters` (one row per enemy and counter); a vote changes both in one transaction. An
+/// answer reads one enemy's sums by the table's key, so nothing is kept in memory and its size does
+/// not grow with the votes. The database must outlive it.
 class SqliteArenaStore final : public ArenaStore {
 public:
     /// Prepares the statements on `database`; null, with `error` set, when that fails.
     static std::unique_ptr<SqliteArenaStore> Create(Database& database, std::string& error);
 
-    bool Counters(std::int64_t enemy,
-                  std::vector<protocol::messages::CounterLineup>& counters) override;
-    bool RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote) override;
-    const std::string& LastError() const override { return mLastError; }
+    StoreStatus Counters(std::int64_t enemy,
+                         std::vector<protocol::messages::CounterLineup>& counters) override;
+    StoreStatus RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
+                           Vote vote) override;
 
 private:
     /// The vote of one user as it was before: none, a like or a dislike, or unknown when the
@@ -29,9 +28,6 @@ private:
     enum class Earlier { None, Like, Dislike, Unknown };
 
     explicit SqliteArenaStore(Database& database) : mDatabase(database) {}
-    bool LoadCounters(std::string& error);
-    /// The sums in memory after a committed vote.
-    void Count(std::int64_t enemy, std::int64_t team, Vote vote, Earlier earlier);
     Earlier FindVote(std::int32_t userId, std::int64_t enemy, std::int64_t team);
     /// Writes the vote and moves the sums; false on a failed statement.
     bool ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote,
@@ -45,8 +41,7 @@ private:
     std::unique_ptr<Statement> mFindVote;
     std::unique_ptr<Statement> mWriteVote;
     std::unique_ptr<Statement> mAddToCounter;
-    std::unordered_map<std::int64_t, std::vector<protocol::messages::CounterLineup>> mCounters;
-    std::string mLastError;
+    std::unique_ptr<Statement> mCountersOf;
 };
 
 } // namespace server

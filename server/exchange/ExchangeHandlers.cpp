@@ -9,6 +9,7 @@
 #include "protocol/messages/MarketItemSellerDelete.h"
 #include "protocol/messages/MarketItemSellerUp.h"
 #include "protocol/messages/MarketItemView.h"
+#include "server/HandlerOutcomes.h"
 #include "server/exchange/ExchangeRules.h"
 
 #include <algorithm>
@@ -39,11 +40,7 @@ public:
         if (!request.Read<CheckMarketRequest>()) {
             return Outcome::Malformed();
         }
-        const std::optional<std::int32_t> newest = mStore.NewestUpdateStamp();
-        if (!newest) {
-            return Failed(request, "CheckMarket");
-        }
-        CheckMarketReply{*newest}.Write(request.reply);
+        CheckMarketReply{mStore.NewestUpdateStamp()}.Write(request.reply);
         return Outcome::Reply();
     }
 
@@ -106,7 +103,11 @@ public:
         MarketItemReply reply;
         if (const StoredOffer* offer =
                 LiveAt(asked->slot, asked->uniqueId, mServices.nowSeconds())) {
-            reply.offer = offer->offer;
+            auto whole = mStore.Whole(*offer);
+            if (!whole) {
+                return StoreFailed("MarketItem", request, mServices, whole.Error());
+            }
+            reply.offer = std::move(*whole);
         }
         reply.Write(request.reply);
         return Outcome::Reply();
@@ -123,7 +124,11 @@ public:
             if (!OwnedBy(*offer, request, "edit")) {
                 return Outcome::Refuse(EnumBadCommand::BadData);
             }
-            reply.offer = offer->offer;
+            auto whole = mStore.Whole(*offer);
+            if (!whole) {
+                return StoreFailed("MarketItemEdit", request, mServices, whole.Error());
+            }
+            reply.offer = std::move(*whole);
         }
         reply.Write(request.reply);
         return Outcome::Reply();
@@ -151,8 +156,8 @@ public:
         if (!OwnedBy(*offer, request, "change")) {
             return Outcome::Refuse(EnumBadCommand::BadData);
         }
-        if (!mStore.Change(*offer, sent->offer)) {
-            return Failed(request, "MarketItemAdd");
+        if (const auto changed = mStore.Change(*offer, sent->offer); !changed) {
+            return StoreFailed("MarketItemAdd", request, mServices, changed.Error());
         }
         MarketItemAddReply{.liveOffers = LiveOffersOf(seller, now)}.Write(request.reply);
         return Outcome::Reply();
@@ -206,8 +211,8 @@ public:
             return Outcome::Refuse(EnumBadCommand::BadData);
         }
         const std::int32_t uniqueId = offer->offer.mUniqueId;
-        if (!mStore.Bump(*offer, now)) {
-            return Failed(request, "MarketItemSellerUp");
+        if (const auto bumped = mStore.Bump(*offer, now); !bumped) {
+            return StoreFailed("MarketItemSellerUp", request, mServices, bumped.Error());
         }
         MarketItemSellerUpReply{LiveOffersOf(request.session.userId, now), uniqueId}.Write(
             request.reply);
@@ -224,8 +229,8 @@ public:
             if (!OwnedBy(*offer, request, "delete")) {
                 return Outcome::Refuse(EnumBadCommand::BadData);
             }
-            if (!mStore.Remove(*offer)) {
-                return Failed(request, "MarketItemSellerDelete");
+            if (const auto removed = mStore.Remove(*offer); !removed) {
+                return StoreFailed("MarketItemSellerDelete", request, mServices, removed.Error());
             }
         }
         MarketItemSellerDeleteReply{asked->uniqueId}.Write(request.reply);
@@ -234,10 +239,10 @@ public:
 
     /// Removes a batch of the offers no longer kept, oldest first.
     void Sweep() {
-        const std::optional<std::size_t> removed =
+        const auto removed =
             mStore.RemoveChangedBefore(mLifetime.KeptSince(mServices.nowSeconds()), SweepBatch);
         if (!removed) {
-            mServices.logger.Error("exchange sweep failed: " + mStore.LastError());
+            mServices.logger.Error("exchange sweep failed: " + removed.Error().why);
         } else if (*removed > 0) {
             mServices.logger.Info("exchange sweep removed " + std::to_string(*removed) +
                                   " expired offers");
@@ -250,15 +255,19 @@ private:
         if (AtSellerLimit(request, live, "listing")) {
             return Outcome::Refuse(EnumBadCommand::BadData);
         }
+        if (mStore.Size() >= mServices.config.maxOffers) {
+            return OverLimit("offers on the exchange",
+                             std::to_string(mServices.config.maxOffers) + " kept", mServices);
+        }
         MarketOffer offer = sent;
         offer.mUserId = seller;
-        const StoredOffer* listed = mStore.List(offer, now);
+        const auto listed = mStore.List(offer, now);
         if (!listed) {
-            return Failed(request, "MarketItemAdd");
+            return StoreFailed("MarketItemAdd", request, mServices, listed.Error());
         }
-        MarketItemAddReply{live + 1, listed->slot, listed->offer.mUniqueId,
-                           listed->offer.mUpdateTime}
-            .Write(request.reply);
+        const StoredOffer& kept = **listed;
+        MarketItemAddReply{live + 1, kept.slot, kept.offer.mUniqueId, kept.offer.mUpdateTime}.Write(
+            request.reply);
         return Outcome::Reply();
     }
 
@@ -308,12 +317,6 @@ private:
     void Note(const Request& request, const std::string& what) const {
         mServices.logger.Debug("exchange peer=" + request.session.address +
                                " user=" + std::to_string(request.session.userId) + ": " + what);
-    }
-
-    Outcome Failed(const Request& request, const char* what) const {
-        mServices.logger.Error(std::string(what) + " failed peer=" + request.session.address +
-                               ": " + mStore.LastError());
-        return Outcome::Refuse(EnumBadCommand::InnerError);
     }
 
     FeatureServices mServices;

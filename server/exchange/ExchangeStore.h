@@ -2,6 +2,7 @@
 // The exchange's offers, kept between runs.
 
 #include "protocol/messages/MarketOffer.h"
+#include "server/StoreResult.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,8 @@ struct StoredOffer {
     /// Its place in the exchange's table: a small number, taken again once the offer is gone.
     std::int32_t slot = -1;
     /// Its fields: the seller is `mUserId`, the update stamp `mUpdateTime`; `mExpireTime` is not
-    /// kept (replies compute it from `changedAt`).
+    /// kept (replies compute it from `changedAt`), and neither are the texts and codes, which only
+    /// `ExchangeStore::Whole` reads: they are empty here.
     protocol::messages::MarketOffer offer;
     /// Wire seconds of the listing or the last bump; its expiry and the bump cooldown count from
     /// here. Never older than that of an offer with an older stamp, so offers expire in stamp
@@ -27,19 +29,24 @@ struct StoredOffer {
 /// The offers, behind an interface so another database can stand in (one serving several lobby
 /// processes would keep the reads below as a cache that follows the database's change notices).
 ///
-/// Reads are answered from memory and never fail; a pointer they return stays valid until the next
-/// write. Every write is committed before the call returns, so a reply sent after it never
-/// announces what a crash could lose; a failing write changes nothing, returns null or false (or
-/// std::nullopt) and leaves `LastError()` saying why. Each write clears `LastError()` first. The
-/// store gives the addresses and stamps: slots are the smallest free ones, unique ids are never
-/// given twice, and stamps rise strictly across the whole exchange, so no two offers ever share
-/// one. Calls come from the server thread only.
+/// The reads that walk the exchange are answered from memory and never fail; a pointer they return
+/// stays valid until the next write. What they hold of an offer is what lists and the buyer's walk
+/// need (the addresses, stamps, seller and the numbers of the info form), never its texts and
+/// codes, so the memory an exchange takes does not grow with what sellers write. Those are read
+/// from the database when an offer is viewed or edited (`Whole`). Every write is committed before
+/// the call returns, so a reply sent after it never announces what a crash could lose; a failing
+/// write changes nothing, and each call's result says how that call went. The store gives the
+/// addresses and stamps: slots are the smallest free ones, unique ids are never given twice, and
+/// stamps rise strictly across the whole exchange, so no two offers ever share one. Calls come
+/// from the server thread only.
 class ExchangeStore {
 public:
     virtual ~ExchangeStore() = default;
 
     /// The newest stamp the exchange ever gave (deleted offers' included), -1 while none.
-    virtual std::optional<std::int32_t> NewestUpdateStamp() = 0;
+    virtual std::int32_t NewestUpdateStamp() const = 0;
+    /// How many offers it keeps, live and expired.
+    virtual std::size_t Size() const = 0;
 
     /// The offer at `slot` whose unique id is `uniqueId`; null when the pair names none.
     virtual const StoredOffer* Find(std::int32_t slot, std::int32_t uniqueId) const = 0;
@@ -51,24 +58,25 @@ public:
     virtual const StoredOffer* Older(const StoredOffer& offer) const = 0;
     /// Every offer of `seller`, in no particular order.
     virtual std::span<const StoredOffer* const> OffersOf(std::int32_t seller) const = 0;
+    /// `stored` with its texts and codes, read from the database.
+    virtual StoreResult<protocol::messages::MarketOffer> Whole(const StoredOffer& stored) = 0;
 
     /// Lists `offer` (its seller in `mUserId`) as changed at `changedAt`, with a free slot, a new
     /// unique id and the next stamp (at least `changedAt`).
-    virtual const StoredOffer* List(const protocol::messages::MarketOffer& offer,
-                                    std::int32_t changedAt) = 0;
+    virtual StoreResult<const StoredOffer*> List(const protocol::messages::MarketOffer& offer,
+                                                 std::int32_t changedAt) = 0;
     /// Replaces the account of `stored` (every field of the add form but the ids) by that of
     /// `offer`; its addresses, seller, stamp and changedAt stay.
-    virtual bool Change(const StoredOffer& stored,
-                        const protocol::messages::MarketOffer& offer) = 0;
+    virtual StoreStatus Change(const StoredOffer& stored,
+                               const protocol::messages::MarketOffer& offer) = 0;
     /// Gives `stored` the next stamp and `changedAt`, which puts it at the head of the exchange.
-    virtual const StoredOffer* Bump(const StoredOffer& stored, std::int32_t changedAt) = 0;
-    virtual bool Remove(const StoredOffer& stored) = 0;
+    virtual StoreResult<const StoredOffer*> Bump(const StoredOffer& stored,
+                                                 std::int32_t changedAt) = 0;
+    virtual StoreStatus Remove(const StoredOffer& stored) = 0;
     /// Removes, oldest stamp first, up to `limit` offers changed before `cutoff`, in one commit;
     /// how many it removed.
-    virtual std::optional<std::size_t> RemoveChangedBefore(std::int32_t cutoff,
-                                                           std::size_t limit) = 0;
-
-    virtual const std::string& LastError() const = 0;
+    virtual StoreResult<std::size_t> RemoveChangedBefore(std::int32_t cutoff,
+                                                         std::size_t limit) = 0;
 };
 
 } // namespace server

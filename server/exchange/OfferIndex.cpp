@@ -4,6 +4,20 @@
 
 namespace server {
 
+namespace {
+
+/// Empties the texts and codes of `offer`, which the index does not keep.
+void ForgetTexts(protocol::messages::MarketOffer& offer) {
+    for (const protocol::messages::OfferField& field : protocol::messages::AccountFields) {
+        if (const auto* text =
+                std::get_if<std::string protocol::messages::MarketOffer::*>(&field)) {
+            std::string().swap(offer.**text);
+        }
+    }
+}
+
+} // namespace
+
 const StoredOffer* OfferIndex::Find(std::int32_t slot, std::int32_t uniqueId) const {
     if (slot < 0 || static_cast<std::size_t>(slot) >= mSlots.size()) {
         return nullptr;
@@ -41,6 +55,7 @@ const StoredOffer& OfferIndex::Add(StoredOffer offer) {
         mSlots.resize(slot + 1);
     }
     mFreeSlots.erase(offer.slot);
+    ForgetTexts(offer.offer);
     mSlots[slot] = std::make_unique<Node>(Node{std::move(offer)});
     Node& node = *mSlots[slot];
     LinkAsNewest(node);
@@ -61,8 +76,9 @@ const StoredOffer& OfferIndex::Renew(const StoredOffer& offer, std::int32_t stam
 
 void OfferIndex::ChangeAccount(const StoredOffer& offer,
                                const protocol::messages::MarketOffer& account) {
-    protocol::messages::CopyFields(account, NodeOf(offer).stored.offer,
-                                   protocol::messages::AccountFields);
+    protocol::messages::MarketOffer& kept = NodeOf(offer).stored.offer;
+    protocol::messages::CopyFields(account, kept, protocol::messages::AccountFields);
+    ForgetTexts(kept);
 }
 
 void OfferIndex::Remove(const StoredOffer& offer) {

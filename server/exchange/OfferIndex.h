@@ -11,9 +11,11 @@
 namespace server {
 
 /// The offers by slot, in stamp order (newest first) and by seller, so that every read of the
-/// exchange is a lookup or a step along a list. It knows nothing of the database: the store that
-/// owns it changes it after each commit, so that it always equals the tables. Offers are added as
-/// the newest; a caller adding older ones (a load) adds them oldest first.
+/// exchange is a lookup or a step along a list. It keeps no texts or codes: they are emptied as
+/// offers come in, so its size does not depend on what sellers write. It knows nothing of the
+/// database: the store that owns it changes it after each commit, so that it always equals the
+/// tables. Offers are added as the newest; a caller adding older ones (a load) adds them oldest
+/// first.
 class OfferIndex {
 public:
     const StoredOffer* Find(std::int32_t slot, std::int32_t uniqueId) const;

@@ -55,10 +55,23 @@ constexpr const char* AccountColumns[] = {
 constexpr const char* KeyColumns = "unique_id, slot, seller_id, update_stamp, changed_at";
 constexpr int KeyColumnCount = 5;
 
-std::string AccountColumnList() {
+bool IsText(const protocol::messages::OfferField& field) {
+    return std::holds_alternative<std::string MarketOffer::*>(field);
+}
+
+/// The account's columns, all of them or only the texts (`texts` true) or only the numbers.
+enum class Columns { All, Texts, Numbers };
+
+bool Wanted(const protocol::messages::OfferField& field, Columns columns) {
+    return columns == Columns::All || IsText(field) == (columns == Columns::Texts);
+}
+
+std::string AccountColumnList(Columns columns) {
     std::string list;
-    for (const char* column : AccountColumns) {
-        list += std::string(list.empty() ? "" : ", ") + column;
+    for (std::size_t i = 0; i < AccountFields.size(); ++i) {
+        if (Wanted(AccountFields[i], columns)) {
+            list += std::string(list.empty() ? "" : ", ") + AccountColumns[i];
+        }
     }
     return list;
 }
@@ -90,9 +103,13 @@ void BindAccount(Statement& statement, int firstIndex, const MarketOffer& offer)
     }
 }
 
-void ReadAccount(const Statement& statement, int firstColumn, MarketOffer& offer) {
+/// Reads the account's `columns` from the row, in the order of AccountColumnList.
+void ReadAccount(const Statement& statement, int firstColumn, Columns columns, MarketOffer& offer) {
     int column = firstColumn;
     for (const protocol::messages::OfferField& field : AccountFields) {
+        if (!Wanted(field, columns)) {
+            continue;
+        }
         std::visit(
             [&](auto member) {
                 auto& value = offer.*member;
@@ -128,7 +145,7 @@ bool SqliteExchangeStore::Prepare(std::string& error) {
         error = "the offers table does not match the add form";
         return false;
     }
-    const std::string columns = AccountColumnList();
+    const std::string columns = AccountColumnList(Columns::All);
     const std::string insert = "INSERT INTO offers (" + std::string(KeyColumns) + ", " + columns +
                                ") VALUES (" +
                                Placeholders(1, KeyColumnCount + std::size(AccountColumns)) + ")";
@@ -146,10 +163,14 @@ bool SqliteExchangeStore::Prepare(std::string& error) {
     mBump = mDatabase.Prepare(
         "UPDATE offers SET update_stamp = ?2, changed_at = ?3 WHERE unique_id = ?1", error);
     mDelete = mDatabase.Prepare("DELETE FROM offers WHERE unique_id = ?1", error);
+    const std::string texts =
+        "SELECT " + AccountColumnList(Columns::Texts) + " FROM offers WHERE unique_id = ?1";
+    mTexts = mDatabase.Prepare(texts.c_str(), error);
     mBegin = mDatabase.Prepare("BEGIN IMMEDIATE", error);
     mCommit = mDatabase.Prepare("COMMIT", error);
     mRollback = mDatabase.Prepare("ROLLBACK", error);
-    return mInsert && mChange && mSaveState && mBump && mDelete && mBegin && mCommit && mRollback;
+    return mInsert && mChange && mSaveState && mBump && mDelete && mTexts && mBegin && mCommit &&
+           mRollback;
 }
 
 bool SqliteExchangeStore::Load(std::string& error) {
@@ -161,7 +182,9 @@ bool SqliteExchangeStore::Load(std::string& error) {
     }
     mNewestStamp = state->Int(0);
     mLastUniqueId = state->Int(1);
-    const std::string select = "SELECT " + std::string(KeyColumns) + ", " + AccountColumnList() +
+    // The texts stay on disk: only Whole reads them.
+    const std::string select = "SELECT " + std::string(KeyColumns) + ", " +
+                               AccountColumnList(Columns::Numbers) +
                                " FROM offers ORDER BY update_stamp";
     const auto offers = mDatabase.Prepare(select.c_str(), error);
     if (!offers) {
@@ -176,7 +199,7 @@ bool SqliteExchangeStore::Load(std::string& error) {
         stored.offer.mUserId = offers->Int(2);
         stored.offer.mUpdateTime = offers->Int(3);
         stored.changedAt = offers->Int(4);
-        ReadAccount(*offers, KeyColumnCount, stored.offer);
+        ReadAccount(*offers, KeyColumnCount, Columns::Numbers, stored.offer);
         // Slots and stamps are unique by the store's own rules, not by the table's.
         if (stored.slot < 0 || mIndex.SlotTaken(stored.slot) ||
             stored.offer.mUpdateTime <= lastStamp) {
@@ -197,48 +220,59 @@ bool SqliteExchangeStore::Load(std::string& error) {
     return true;
 }
 
-bool SqliteExchangeStore::Run(Statement& statement, const char* what) {
+std::optional<StoreError> SqliteExchangeStore::Run(Statement& statement, const char* what) {
     const Statement::Use use(statement);
     if (statement.Step() != SQLITE_DONE) {
-        mLastError = mDatabase.Describe(what);
-        return false;
+        return mDatabase.Failure(what);
     }
-    return true;
+    return std::nullopt;
 }
 
 template <typename Writes>
-bool SqliteExchangeStore::InTransaction(const char* what, Writes writes) {
-    if (!Run(*mBegin, what)) {
-        return false;
+std::optional<StoreError> SqliteExchangeStore::InTransaction(const char* what, Writes writes) {
+    if (auto failed = Run(*mBegin, what)) {
+        return failed;
     }
-    if (writes() && Run(*mCommit, what)) {
-        return true;
+    std::optional<StoreError> failed = writes();
+    if (!failed) {
+        failed = Run(*mCommit, what);
     }
-    Run(*mRollback, what);
-    return false;
+    if (failed) {
+        [[maybe_unused]] const auto ignored = Run(*mRollback, what);
+    }
+    return failed;
 }
 
-bool SqliteExchangeStore::NextStamp(std::int32_t& changedAt, std::int32_t& stamp) {
+bool SqliteExchangeStore::NextStamp(std::int32_t& changedAt, std::int32_t& stamp) const {
     if (const StoredOffer* newest = mIndex.Newest()) {
         changedAt = std::max(changedAt, newest->changedAt);
     }
     if (mNewestStamp == std::numeric_limits<std::int32_t>::max()) {
-        mLastError = "the exchange's stamps ran out";
         return false;
     }
     stamp = std::max(changedAt, mNewestStamp + 1);
     return true;
 }
 
-const StoredOffer* SqliteExchangeStore::List(const MarketOffer& offer, std::int32_t changedAt) {
-    mLastError.clear();
+StoreResult<MarketOffer> SqliteExchangeStore::Whole(const StoredOffer& stored) {
+    const Statement::Use use(*mTexts);
+    mTexts->Bind(1, stored.offer.mUniqueId);
+    if (mTexts->Step() != SQLITE_ROW) {
+        return mDatabase.Failure("cannot read the offer's texts");
+    }
+    MarketOffer whole = stored.offer;
+    ReadAccount(*mTexts, 0, Columns::Texts, whole);
+    return whole;
+}
+
+StoreResult<const StoredOffer*> SqliteExchangeStore::List(const MarketOffer& offer,
+                                                          std::int32_t changedAt) {
     StoredOffer stored{mIndex.FreeSlot(), offer, changedAt};
     if (mLastUniqueId == std::numeric_limits<std::int32_t>::max()) {
-        mLastError = "the exchange's unique ids ran out";
-        return nullptr;
+        return StoreError{StoreError::Kind::Failed, "the exchange's unique ids ran out"};
     }
     if (!NextStamp(stored.changedAt, stored.offer.mUpdateTime)) {
-        return nullptr;
+        return StoreError{StoreError::Kind::Failed, "the exchange's stamps ran out"};
     }
     stored.offer.mUniqueId = mLastUniqueId + 1;
     stored.offer.mExpireTime = 0;
@@ -248,67 +282,70 @@ const StoredOffer* SqliteExchangeStore::List(const MarketOffer& offer, std::int3
     mInsert->Bind(4, stored.offer.mUpdateTime);
     mInsert->Bind(5, stored.changedAt);
     BindAccount(*mInsert, KeyColumnCount + 1, stored.offer);
-    if (!Run(*mInsert, "cannot list the offer")) {
-        return nullptr;
+    if (auto failed = Run(*mInsert, "cannot list the offer")) {
+        return *failed;
     }
     mLastUniqueId = stored.offer.mUniqueId;
     mNewestStamp = stored.offer.mUpdateTime;
     return &mIndex.Add(std::move(stored));
 }
 
-bool SqliteExchangeStore::Change(const StoredOffer& stored, const MarketOffer& offer) {
-    mLastError.clear();
+StoreStatus SqliteExchangeStore::Change(const StoredOffer& stored, const MarketOffer& offer) {
     mChange->Bind(1, stored.offer.mUniqueId);
     BindAccount(*mChange, 2, offer);
-    if (!Run(*mChange, "cannot change the offer")) {
-        return false;
+    if (auto failed = Run(*mChange, "cannot change the offer")) {
+        return *failed;
     }
     mIndex.ChangeAccount(stored, offer);
-    return true;
+    return Done{};
 }
 
-const StoredOffer* SqliteExchangeStore::Bump(const StoredOffer& stored, std::int32_t changedAt) {
-    mLastError.clear();
+StoreResult<const StoredOffer*> SqliteExchangeStore::Bump(const StoredOffer& stored,
+                                                          std::int32_t changedAt) {
     std::int32_t stamp = -1;
     if (!NextStamp(changedAt, stamp)) {
-        return nullptr;
+        return StoreError{StoreError::Kind::Failed, "the exchange's stamps ran out"};
     }
     mBump->Bind(1, stored.offer.mUniqueId);
     mBump->Bind(2, stamp);
     mBump->Bind(3, changedAt);
-    if (!Run(*mBump, "cannot bump the offer")) {
-        return nullptr;
+    if (auto failed = Run(*mBump, "cannot bump the offer")) {
+        return *failed;
     }
     mNewestStamp = stamp;
     return &mIndex.Renew(stored, stamp, changedAt);
 }
 
-bool SqliteExchangeStore::Remove(const StoredOffer& stored) {
-    mLastError.clear();
+StoreStatus SqliteExchangeStore::Remove(const StoredOffer& stored) {
     const StoredOffer* const removed[] = {&stored};
-    if (!RemoveKeepingTheMarks(removed, "cannot delete the offer")) {
-        return false;
+    if (auto failed = RemoveKeepingTheMarks(removed, "cannot delete the offer")) {
+        return *failed;
     }
     mIndex.Remove(stored);
-    return true;
+    return Done{};
 }
 
-bool SqliteExchangeStore::RemoveKeepingTheMarks(std::span<const StoredOffer* const> offers,
-                                                const char* what) {
-    return InTransaction(what, [&] {
+std::optional<StoreError>
+SqliteExchangeStore::RemoveKeepingTheMarks(std::span<const StoredOffer* const> offers,
+                                           const char* what) {
+    return InTransaction(what, [&]() -> std::optional<StoreError> {
         mSaveState->Bind(1, mNewestStamp);
         mSaveState->Bind(2, mLastUniqueId);
-        return Run(*mSaveState, what) &&
-               std::all_of(offers.begin(), offers.end(), [&](const StoredOffer* offer) {
-                   mDelete->Bind(1, offer->offer.mUniqueId);
-                   return Run(*mDelete, what);
-               });
+        if (auto failed = Run(*mSaveState, what)) {
+            return failed;
+        }
+        for (const StoredOffer* offer : offers) {
+            mDelete->Bind(1, offer->offer.mUniqueId);
+            if (auto failed = Run(*mDelete, what)) {
+                return failed;
+            }
+        }
+        return std::nullopt;
     });
 }
 
-std::optional<std::size_t> SqliteExchangeStore::RemoveChangedBefore(std::int32_t cutoff,
-                                                                    std::size_t limit) {
-    mLastError.clear();
+StoreResult<std::size_t> SqliteExchangeStore::RemoveChangedBefore(std::int32_t cutoff,
+                                                                  std::size_t limit) {
     // changedAt never falls from an older stamp to a newer one: the due offers are the oldest.
     std::vector<const StoredOffer*> due;
     for (const StoredOffer* offer = mIndex.Oldest();
@@ -316,10 +353,10 @@ std::optional<std::size_t> SqliteExchangeStore::RemoveChangedBefore(std::int32_t
         due.push_back(offer);
     }
     if (due.empty()) {
-        return 0;
+        return std::size_t{0};
     }
-    if (!RemoveKeepingTheMarks(due, "cannot remove expired offers")) {
-        return std::nullopt;
+    if (auto failed = RemoveKeepingTheMarks(due, "cannot remove expired offers")) {
+        return *failed;
     }
     for (const StoredOffer* offer : due) {
         mIndex.Remove(*offer);

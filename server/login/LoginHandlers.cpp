@@ -2,8 +2,12 @@
 
 #include "protocol/messages/GetUserInfo.h"
 #include "server/EpochTime.h"
+#include "server/HandlerOutcomes.h"
 #include "server/Secrets.h"
 #include "server/login/LoginRules.h"
+
+#include <memory>
+#include <variant>
 
 namespace server {
 
@@ -33,45 +37,64 @@ struct SettledUser {
     Identity identity;
 };
 
-/// Looks up what `Settle` needs and carries out its decision, creating the user of a new device.
-/// std::nullopt, with `why` set, when the store or the random source failed.
-std::optional<SettledUser> SettleUser(const GetUserInfoRequest& login, UserStore& users,
-                                      std::string& why) {
-    std::optional<UserRecord> named;
+/// Looks up what `Settle` needs and carries out its decision, creating the user of a new device
+/// within `limits`. The outcome that stands for the login when it cannot go on: a store or the
+/// random source failed, or a limit refused the new user.
+std::variant<SettledUser, Outcome> SettleUser(const GetUserInfoRequest& login,
+                                              const Request& request,
+                                              const FeatureServices& services,
+                                              NewUserLimits& limits) {
+    UserStore& users = services.users;
+    StoreResult<std::optional<UserRecord>> named = std::optional<UserRecord>();
     if (login.userId >= 0) {
         named = users.FindUser(login.userId);
     }
-    const std::optional<UserRecord> ofDevice =
-        users.LastError().empty() ? users.FindUserByDevice(login.deviceId) : std::nullopt;
-    if (!users.LastError().empty()) {
-        why = users.LastError();
-        return std::nullopt;
+    if (!named) {
+        return StoreFailed("login", request, services, named.Error());
     }
-    switch (Settle(login, named, ofDevice)) {
+    const auto ofDevice = users.FindUserByDevice(login.deviceId);
+    if (!ofDevice) {
+        return StoreFailed("login", request, services, ofDevice.Error());
+    }
+    switch (Settle(login, *named, *ofDevice)) {
     case Identity::Token:
-        return SettledUser{*named, Identity::Token};
+        return SettledUser{**named, Identity::Token};
     case Identity::Device:
-        return SettledUser{*ofDevice, Identity::Device};
+        return SettledUser{**ofDevice, Identity::Device};
     case Identity::New:
+        break;
+    }
+    const std::int32_t now = services.nowSeconds();
+    switch (limits.Check(request.session.host, now)) {
+    case NewUserLimits::Verdict::AddressLimit:
+        return OverLimit("new users per address",
+                         std::to_string(services.config.newUsersPerAddressPerHour) +
+                             " in an hour from " + request.session.host,
+                         services);
+    case NewUserLimits::Verdict::OverallLimit:
+        return OverLimit("new users per minute",
+                         std::to_string(services.config.newUsersPerMinute) + " in a minute",
+                         services);
+    case NewUserLimits::Verdict::Allowed:
         break;
     }
     const std::optional<std::string> token = RandomHex(SecretBytes);
     if (!token) {
-        why = "no random source";
-        return std::nullopt;
+        return StoreFailed("login", request, services,
+                           {StoreError::Kind::Failed, "no random source"});
     }
     const auto created = users.CreateUser(login.deviceId, *token,
                                           SecondsSince2010(std::chrono::system_clock::now()));
     if (!created) {
-        why = users.LastError();
-        return std::nullopt;
+        return StoreFailed("login", request, services, created.Error());
     }
+    limits.Count(request.session.host, now);
     return SettledUser{*created, Identity::New};
 }
 
 } // namespace
 
-Outcome HandleLogin(Request& request, const FeatureServices& services) {
+Outcome HandleLogin(Request& request, const FeatureServices& services, NewUserLimits& limits) {
     const ServerConfig& config = services.config;
     Session& session = request.session;
 
@@ -95,45 +118,41 @@ Outcome HandleLogin(Request& request, const FeatureServices& services) {
         break;
     }
 
-    const auto fail = [&](const std::string& why) {
-        services.logger.Error("login failed peer=" + session.address + ": " + why);
-        return Outcome::Refuse(EnumBadCommand::InnerError);
-    };
-    std::string why;
-    const std::optional<SettledUser> settled = SettleUser(*login, services.users, why);
-    if (!settled) {
-        return fail(why);
+    const auto settledOrNot = SettleUser(*login, request, services, limits);
+    if (const Outcome* refused = std::get_if<Outcome>(&settledOrNot)) {
+        return *refused;
     }
+    const SettledUser& settled = std::get<SettledUser>(settledOrNot);
     const std::optional<std::string> sessionHash = RandomHex(SecretBytes);
     if (!sessionHash) {
-        return fail("no random source");
-    }
-    const std::optional<std::int32_t> newestStamp = services.exchange.NewestUpdateStamp();
-    if (!newestStamp) {
-        return fail(services.exchange.LastError());
+        return StoreFailed("login", request, services,
+                           {StoreError::Kind::Failed, "no random source"});
     }
 
-    const UserRecord& user = settled->user;
+    const UserRecord& user = settled.user;
     session.loggedIn = true;
     session.userId = user.userId;
     session.sessionHash = *sessionHash;
     GetUserInfoReply{.userId = user.userId,
                      .slot = user.slot,
                      .sessionHash = session.sessionHash,
-                     .newestExchangeStamp = *newestStamp,
+                     .newestExchangeStamp = services.exchange.NewestUpdateStamp(),
                      .serverVersion = config.protocolVersion,
                      .token = user.loginToken}
         .Write(request.reply);
 
     services.logger.Info("login peer=" + session.address + " user=" + std::to_string(user.userId) +
-                         " by=" + Describe(settled->identity) +
+                         " by=" + Describe(settled.identity) +
                          " version=" + std::to_string(login->version));
     return Outcome::Reply();
 }
 
 void RegisterLoginHandlers(Dispatcher& dispatcher, const FeatureServices& services) {
-    dispatcher.Register(protocol::EnumRpc::GetUserInfo, Dispatcher::Access::Anyone,
-                        [services](Request& r) { return HandleLogin(r, services); });
+    const auto limits = std::make_shared<NewUserLimits>(services.config.newUsersPerAddressPerHour,
+                                                        services.config.newUsersPerMinute);
+    dispatcher.Register(
+        protocol::EnumRpc::GetUserInfo, Dispatcher::Access::Anyone,
+        [services, limits](Request& r) { return HandleLogin(r, services, *limits); });
 }
 
 } // namespace server

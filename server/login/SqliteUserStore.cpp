@@ -21,46 +21,48 @@ std::unique_ptr<SqliteUserStore> SqliteUserStore::Create(Database& database, std
     return store;
 }
 
-std::optional<UserRecord> SqliteUserStore::FindOneUser(Statement& query) {
-    mLastError.clear();
+StoreResult<std::optional<UserRecord>> SqliteUserStore::FindOneUser(Statement& query,
+                                                                    const char* what) {
     switch (query.Step()) {
     case SQLITE_ROW:
-        return UserRecord{query.Int(0), query.Int(1), query.Text(2)};
+        return std::optional(UserRecord{query.Int(0), query.Int(1), query.Text(2)});
     case SQLITE_DONE:
-        return std::nullopt;
+        return std::optional<UserRecord>();
     default:
-        mLastError = mDatabase.Describe("user query failed");
-        return std::nullopt;
+        return mDatabase.Failure(what);
     }
 }
 
-std::optional<UserRecord> SqliteUserStore::FindUser(std::int32_t userId) {
+StoreResult<std::optional<UserRecord>> SqliteUserStore::FindUser(std::int32_t userId) {
     const Statement::Use use(*mFindUser);
     mFindUser->Bind(1, userId);
-    return FindOneUser(*mFindUser);
+    return FindOneUser(*mFindUser, "user query failed");
 }
 
-std::optional<UserRecord> SqliteUserStore::FindUserByDevice(std::string_view deviceId) {
+StoreResult<std::optional<UserRecord>>
+SqliteUserStore::FindUserByDevice(std::string_view deviceId) {
     const Statement::Use use(*mFindUserByDevice);
     mFindUserByDevice->Bind(1, deviceId);
-    return FindOneUser(*mFindUserByDevice);
+    return FindOneUser(*mFindUserByDevice, "user query failed");
 }
 
-std::optional<UserRecord> SqliteUserStore::CreateUser(std::string_view deviceId,
-                                                      std::string_view loginToken,
-                                                      std::int32_t createdAt) {
+StoreResult<UserRecord> SqliteUserStore::CreateUser(std::string_view deviceId,
+                                                    std::string_view loginToken,
+                                                    std::int32_t createdAt) {
     // One statement in autocommit mode is its own transaction: the row and its slot number are
     // committed together or not at all.
     const Statement::Use use(*mInsertUser);
     mInsertUser->Bind(1, deviceId);
     mInsertUser->Bind(2, loginToken);
     mInsertUser->Bind(3, createdAt);
-    std::optional<UserRecord> created = FindOneUser(*mInsertUser);
-    if (!created || mInsertUser->Step() != SQLITE_DONE) {
-        mLastError = mDatabase.Describe("cannot create user");
-        return std::nullopt;
+    const auto created = FindOneUser(*mInsertUser, "cannot create user");
+    if (!created) {
+        return created.Error();
     }
-    return created;
+    if (!*created || mInsertUser->Step() != SQLITE_DONE) {
+        return mDatabase.Failure("cannot create user");
+    }
+    return **created;
 }
 
 } // namespace server

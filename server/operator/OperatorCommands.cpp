@@ -157,14 +157,14 @@ void Print(const std::vector<Item>& items, bool asJson, std::ostream& out) {
 }
 
 int ListReports(ReportStore& store, bool asJson, std::ostream& out, std::ostream& err) {
-    std::vector<StoredReport> reports;
-    std::vector<StoredCorrection> corrections;
-    if (!store.Reports(reports) || !store.Corrections(corrections)) {
-        err << "korvana-lobbyd: " << store.LastError() << "\n";
+    const auto reports = store.Reports();
+    const auto corrections = store.Corrections();
+    if (!reports || !corrections) {
+        err << "korvana-lobbyd: " << (reports ? corrections.Error() : reports.Error()).why << "\n";
         return 1;
     }
-    std::vector<ReportEntry> entries(reports.begin(), reports.end());
-    entries.insert(entries.end(), corrections.begin(), corrections.end());
+    std::vector<ReportEntry> entries(reports->begin(), reports->end());
+    entries.insert(entries.end(), corrections->begin(), corrections->end());
     // Both lists come newest first; a stable merge by time keeps each one's order within a second.
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         const auto time = [](const auto& entry) {
@@ -178,22 +178,21 @@ int ListReports(ReportStore& store, bool asJson, std::ostream& out, std::ostream
 
 int ListTranslations(TranslationStore& store, std::int32_t language, bool asJson, std::ostream& out,
                      std::ostream& err) {
-    std::vector<StoredTranslation> translations;
-    if (!store.List(language >= 0 ? std::optional(language) : std::nullopt, translations)) {
-        err << "korvana-lobbyd: " << store.LastError() << "\n";
+    const auto translations = store.List(language >= 0 ? std::optional(language) : std::nullopt);
+    if (!translations) {
+        err << "korvana-lobbyd: " << translations.Error().why << "\n";
         return 1;
     }
-    Print(translations, asJson, out);
+    Print(*translations, asJson, out);
     return 0;
 }
 
 int HideTranslation(TranslationStore& store, std::int64_t id, std::ostream& out,
                     std::ostream& err) {
-    if (!store.Hide(id)) {
+    const auto hidden = store.Hide(id);
+    if (!hidden || !*hidden) {
         err << "korvana-lobbyd: "
-            << (store.LastError().empty() ? "no translation " + std::to_string(id)
-                                          : store.LastError())
-            << "\n";
+            << (hidden ? "no translation " + std::to_string(id) : hidden.Error().why) << "\n";
         return 1;
     }
     out << "translation " << id << " hidden\n";
@@ -227,7 +226,7 @@ int RunOperatorCommand(const OperatorCommand& command, const ServerConfig& confi
         return 1;
     }
     std::string error;
-    const auto stores = SqliteStores::Open(config.databasePath, error);
+    const auto stores = SqliteStores::Open(config.databasePath, config.maxDatabaseBytes, error);
     if (!stores) {
         err << "korvana-lobbyd: " << error << "\n";
         return 1;

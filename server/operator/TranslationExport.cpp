@@ -128,11 +128,12 @@ bool ExportTranslations(TranslationStore& store, const ShippedTexts& texts, std:
                 " holds the shipped text tables; export elsewhere, or give --overwrite-shipped";
         return false;
     }
-    std::vector<StoredTranslation> accepted;
-    if (!store.AcceptedOf(language, accepted)) {
-        error = store.LastError();
+    const auto acceptedOrNot = store.AcceptedOf(language);
+    if (!acceptedOrNot) {
+        error = acceptedOrNot.Error().why;
         return false;
     }
+    const std::vector<StoredTranslation>& accepted = *acceptedOrNot;
     std::string review;
     auto next = accepted.begin();
     for (int section = 0; section < TextSectionCount; ++section) {

@@ -1,34 +1,26 @@
 #include "server/reports/ReportHandlers.h"
 
 #include "server/HandlerOutcomes.h"
-#include "server/HourlyQuota.h"
 #include "server/reports/ReportRules.h"
 
 namespace server {
 
 namespace {
 
-using protocol::EnumBadCommand;
 using protocol::messages::AcademyItemFixRequest;
 using protocol::messages::FixReply;
 using protocol::messages::FixRequest;
 
-/// The refusal of a request `refusal` refused, or of one over the user's hourly quota; std::nullopt
-/// when it may be stored.
+/// The refusal of a request `refusal` refused, or of one over the hourly quotas; std::nullopt when
+/// it may be stored.
 std::optional<Outcome> Refused(const char* what, const std::string& refusal, Request& request,
                                const FeatureServices& services) {
     if (!refusal.empty()) {
         return RefusedAsBadData(what, refusal, request, services.logger);
     }
-    const auto sent = services.reports.CountSince(request.session.userId,
-                                                  HourlyQuota::WindowStart(services.nowSeconds()));
-    if (!sent) {
-        return StoreFailed(what, request, services.logger, services.reports.LastError());
-    }
-    if (!HourlyQuota::Allows(*sent, services.config.reportsPerHour)) {
-        return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
-    }
-    return std::nullopt;
+    return OverHourlyQuotas(what, request, services, services.reports,
+                            services.config.reportsPerHour, services.config.allReportsPerHour,
+                            "reports of all users per hour");
 }
 
 } // namespace
@@ -41,8 +33,10 @@ Outcome HandleFix(Request& request, const FeatureServices& services) {
     if (const auto refused = Refused("Fix", RefusalOf(*report), request, services)) {
         return *refused;
     }
-    if (!services.reports.AddReport(request.session.userId, services.nowSeconds(), *report)) {
-        return StoreFailed("Fix", request, services.logger, services.reports.LastError());
+    if (const auto added =
+            services.reports.AddReport(request.session.userId, services.nowSeconds(), *report);
+        !added) {
+        return StoreFailed("Fix", request, services, added.Error());
     }
     FixReply{}.Write(request.reply);
     return Outcome::Reply();
@@ -57,10 +51,10 @@ Outcome HandleAcademyItemFix(Request& request, const FeatureServices& services) 
             Refused("AcademyItemFix", RefusalOf(*correction, services.texts), request, services)) {
         return *refused;
     }
-    if (!services.reports.AddCorrection(request.session.userId, services.nowSeconds(),
-                                        *correction)) {
-        return StoreFailed("AcademyItemFix", request, services.logger,
-                           services.reports.LastError());
+    if (const auto added = services.reports.AddCorrection(request.session.userId,
+                                                          services.nowSeconds(), *correction);
+        !added) {
+        return StoreFailed("AcademyItemFix", request, services, added.Error());
     }
     return Outcome::Silent();
 }

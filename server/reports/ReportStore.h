@@ -3,6 +3,7 @@
 
 #include "protocol/messages/AcademyItemFix.h"
 #include "protocol/messages/Fix.h"
+#include "server/StoreResult.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,26 +30,26 @@ struct StoredCorrection {
 
 /// The reports and corrections, behind an interface so another database can stand in. Every
 /// addition is committed before the call returns, so the acknowledgement sent after it never
-/// announces what a crash could lose. Calls come from one thread at a time. Each call clears
-/// `LastError()` first; a failing call returns false (or std::nullopt), changes nothing and leaves
-/// `LastError()` saying why.
+/// announces what a crash could lose; a failing call changes nothing, and each call's result says
+/// how that call went. Calls come from one thread at a time.
 class ReportStore {
 public:
     virtual ~ReportStore() = default;
 
-    virtual bool AddReport(std::int32_t userId, std::int32_t createdAt,
-                           const protocol::messages::FixRequest& report) = 0;
-    virtual bool AddCorrection(std::int32_t userId, std::int32_t createdAt,
-                               const protocol::messages::AcademyItemFixRequest& correction) = 0;
+    virtual StoreStatus AddReport(std::int32_t userId, std::int32_t createdAt,
+                                  const protocol::messages::FixRequest& report) = 0;
+    virtual StoreStatus
+    AddCorrection(std::int32_t userId, std::int32_t createdAt,
+                  const protocol::messages::AcademyItemFixRequest& correction) = 0;
     /// Reports and corrections together that `userId` sent at `since` or later.
-    virtual std::optional<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) = 0;
+    virtual StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) = 0;
+    /// Reports and corrections together that all users sent at `since` or later.
+    virtual StoreResult<std::int64_t> CountAllSince(std::int32_t since) = 0;
 
-    /// Every report, newest first, replacing what `reports` held.
-    virtual bool Reports(std::vector<StoredReport>& reports) = 0;
-    /// Every correction, newest first, replacing what `corrections` held.
-    virtual bool Corrections(std::vector<StoredCorrection>& corrections) = 0;
-
-    virtual const std::string& LastError() const = 0;
+    /// Every report, newest first.
+    virtual StoreResult<std::vector<StoredReport>> Reports() = 0;
+    /// Every correction, newest first.
+    virtual StoreResult<std::vector<StoredCorrection>> Corrections() = 0;
 };
 
 } // namespace server

@@ -71,6 +71,10 @@ std::unique_ptr<SqliteReportStore> SqliteReportStore::Create(Database& database,
         "SELECT (SELECT COUNT(*) FROM reports WHERE user_id = ?1 AND created_at >= ?2) + "
         "(SELECT COUNT(*) FROM research_corrections WHERE user_id = ?1 AND created_at >= ?2)",
         error);
+    store->mCountAllSince =
+        database.Prepare("SELECT (SELECT COUNT(*) FROM reports WHERE created_at >= ?1) + "
+                         "(SELECT COUNT(*) FROM research_corrections WHERE created_at >= ?1)",
+                         error);
     store->mReports = database.Prepare(
         "SELECT report_id, user_id, created_at, page, item_id, language, text FROM reports "
         "ORDER BY created_at DESC, report_id DESC",
@@ -82,25 +86,23 @@ std::unique_ptr<SqliteReportStore> SqliteReportStore::Create(Database& database,
         "ORDER BY created_at DESC, correction_id DESC",
         error);
     if (!store->mInsertReport || !store->mInsertCorrection || !store->mCountSince ||
-        !store->mReports || !store->mCorrections) {
+        !store->mCountAllSince || !store->mReports || !store->mCorrections) {
         return nullptr;
     }
     return store;
 }
 
-bool SqliteReportStore::Insert(Statement& insertion, const char* what) {
+StoreStatus SqliteReportStore::Insert(Statement& insertion, const char* what) {
     const Statement::Use use(insertion);
     // One statement in autocommit mode is its own transaction, committed when it is done.
     if (insertion.Step() != SQLITE_DONE) {
-        mLastError = mDatabase.Describe(what);
-        return false;
+        return mDatabase.Failure(what);
     }
-    return true;
+    return Done{};
 }
 
-bool SqliteReportStore::AddReport(std::int32_t userId, std::int32_t createdAt,
-                                  const FixRequest& report) {
-    mLastError.clear();
+StoreStatus SqliteReportStore::AddReport(std::int32_t userId, std::int32_t createdAt,
+                                         const FixRequest& report) {
     mInsertReport->Bind(1, userId);
     mInsertReport->Bind(2, createdAt);
     mInsertReport->Bind(3, report.page);
@@ -110,9 +112,8 @@ bool SqliteReportStore::AddReport(std::int32_t userId, std::int32_t createdAt,
     return Insert(*mInsertReport, "cannot add report");
 }
 
-bool SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t createdAt,
-                                      const AcademyItemFixRequest& correction) {
-    mLastError.clear();
+StoreStatus SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t createdAt,
+                                             const AcademyItemFixRequest& correction) {
     Statement& insert = *mInsertCorrection;
     insert.Bind(1, userId);
     insert.Bind(2, createdAt);
@@ -129,21 +130,27 @@ bool SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t createdA
     return Insert(insert, "cannot add research correction");
 }
 
-std::optional<std::int64_t> SqliteReportStore::CountSince(std::int32_t userId, std::int32_t since) {
-    mLastError.clear();
-    const Statement::Use use(*mCountSince);
-    mCountSince->Bind(1, userId);
-    mCountSince->Bind(2, since);
-    if (mCountSince->Step() != SQLITE_ROW) {
-        mLastError = mDatabase.Describe("cannot count reports");
-        return std::nullopt;
+StoreResult<std::int64_t> SqliteReportStore::Count(Statement& query) {
+    const Statement::Use use(query);
+    if (query.Step() != SQLITE_ROW) {
+        return mDatabase.Failure("cannot count reports");
     }
-    return mCountSince->Int64(0);
+    return query.Int64(0);
 }
 
-bool SqliteReportStore::Reports(std::vector<StoredReport>& reports) {
-    mLastError.clear();
-    reports.clear();
+StoreResult<std::int64_t> SqliteReportStore::CountSince(std::int32_t userId, std::int32_t since) {
+    mCountSince->Bind(1, userId);
+    mCountSince->Bind(2, since);
+    return Count(*mCountSince);
+}
+
+StoreResult<std::int64_t> SqliteReportStore::CountAllSince(std::int32_t since) {
+    mCountAllSince->Bind(1, since);
+    return Count(*mCountAllSince);
+}
+
+StoreResult<std::vector<StoredReport>> SqliteReportStore::Reports() {
+    std::vector<StoredReport> reports;
     const Statement::Use use(*mReports);
     int step = SQLITE_ROW;
     while ((step = mReports->Step()) == SQLITE_ROW) {
@@ -152,16 +159,13 @@ bool SqliteReportStore::Reports(std::vector<StoredReport>& reports) {
              FixRequest{mReports->Int(3), mReports->Int(4), mReports->Int(5), mReports->Text(6)}});
     }
     if (step != SQLITE_DONE) {
-        mLastError = mDatabase.Describe("cannot read reports");
-        reports.clear();
-        return false;
+        return mDatabase.Failure("cannot read reports");
     }
-    return true;
+    return reports;
 }
 
-bool SqliteReportStore::Corrections(std::vector<StoredCorrection>& corrections) {
-    mLastError.clear();
-    corrections.clear();
+StoreResult<std::vector<StoredCorrection>> SqliteReportStore::Corrections() {
+    std::vector<StoredCorrection> corrections;
     Statement& query = *mCorrections;
     const Statement::Use use(query);
     int step = SQLITE_ROW;
@@ -180,11 +184,9 @@ bool SqliteReportStore::Corrections(std::vector<StoredCorrection>& corrections) 
         corrections.push_back(std::move(stored));
     }
     if (step != SQLITE_DONE) {
-        mLastError = mDatabase.Describe("cannot read research corrections");
-        corrections.clear();
-        return false;
+        return mDatabase.Failure("cannot read research corrections");
     }
-    return true;
+    return corrections;
 }
 
 } // namespace server

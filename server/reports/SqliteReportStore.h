@@ -16,27 +16,29 @@ public:
     /// Prepares the statements on `database`; null, with `error` set, when that fails.
     static std::unique_ptr<SqliteReportStore> Create(Database& database, std::string& error);
 
-    bool AddReport(std::int32_t userId, std::int32_t createdAt,
-                   const protocol::messages::FixRequest& report) override;
-    bool AddCorrection(std::int32_t userId, std::int32_t createdAt,
-                       const protocol::messages::AcademyItemFixRequest& correction) override;
-    std::optional<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) override;
-    bool Reports(std::vector<StoredReport>& reports) override;
-    bool Corrections(std::vector<StoredCorrection>& corrections) override;
-    const std::string& LastError() const override { return mLastError; }
+    StoreStatus AddReport(std::int32_t userId, std::int32_t createdAt,
+                          const protocol::messages::FixRequest& report) override;
+    StoreStatus AddCorrection(std::int32_t userId, std::int32_t createdAt,
+                              const protocol::messages::AcademyItemFixRequest& correction) override;
+    StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) override;
+    StoreResult<std::int64_t> CountAllSince(std::int32_t since) override;
+    StoreResult<std::vector<StoredReport>> Reports() override;
+    StoreResult<std::vector<StoredCorrection>> Corrections() override;
 
 private:
     explicit SqliteReportStore(Database& database) : mDatabase(database) {}
-    /// Steps an insertion to its end; false, with `LastError()` set, when it fails.
-    bool Insert(Statement& insertion, const char* what);
+    /// Steps an insertion to its end.
+    StoreStatus Insert(Statement& insertion, const char* what);
+    /// Steps a query of one count.
+    StoreResult<std::int64_t> Count(Statement& query);
 
     Database& mDatabase;
     std::unique_ptr<Statement> mInsertReport;
     std::unique_ptr<Statement> mInsertCorrection;
     std::unique_ptr<Statement> mCountSince;
+    std::unique_ptr<Statement> mCountAllSince;
     std::unique_ptr<Statement> mReports;
     std::unique_ptr<Statement> mCorrections;
-    std::string mLastError;
 };
 
 } // namespace server

@@ -13,6 +13,8 @@ std::unique_ptr<SqliteTranslationStore> SqliteTranslationStore::Create(Database&
         error);
     store->mCountSince = database.Prepare(
         "SELECT COUNT(*) FROM translations WHERE user_id = ?1 AND created_at >= ?2", error);
+    store->mCountAllSince =
+        database.Prepare("SELECT COUNT(*) FROM translations WHERE created_at >= ?1", error);
     store->mAccepted = database.Prepare(
         "SELECT text FROM translations WHERE language = ?1 AND section = ?2 AND entry = ?3 "
         "AND hidden = 0 ORDER BY translation_id DESC LIMIT 1",
@@ -32,16 +34,15 @@ std::unique_ptr<SqliteTranslationStore> SqliteTranslationStore::Create(Database&
         error);
     store->mHide =
         database.Prepare("UPDATE translations SET hidden = 1 WHERE translation_id = ?1", error);
-    if (!store->mInsert || !store->mCountSince || !store->mAccepted || !store->mAcceptedOf ||
-        !store->mList || !store->mHide) {
+    if (!store->mInsert || !store->mCountSince || !store->mCountAllSince || !store->mAccepted ||
+        !store->mAcceptedOf || !store->mList || !store->mHide) {
         return nullptr;
     }
     return store;
 }
 
-bool SqliteTranslationStore::Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
-                                 std::string_view text) {
-    mLastError.clear();
+StoreStatus SqliteTranslationStore::Add(std::int32_t userId, std::int32_t createdAt,
+                                        const TextLine& line, std::string_view text) {
     const Statement::Use use(*mInsert);
     mInsert->Bind(1, userId);
     mInsert->Bind(2, createdAt);
@@ -51,27 +52,32 @@ bool SqliteTranslationStore::Add(std::int32_t userId, std::int32_t createdAt, co
     mInsert->Bind(6, text);
     // One statement in autocommit mode is its own transaction, committed when it is done.
     if (mInsert->Step() != SQLITE_DONE) {
-        mLastError = mDatabase.Describe("cannot add translation");
-        return false;
+        return mDatabase.Failure("cannot add translation");
     }
-    return true;
+    return Done{};
 }
 
-std::optional<std::int64_t> SqliteTranslationStore::CountSince(std::int32_t userId,
-                                                               std::int32_t since) {
-    mLastError.clear();
-    const Statement::Use use(*mCountSince);
+StoreResult<std::int64_t> SqliteTranslationStore::Count(Statement& query) {
+    const Statement::Use use(query);
+    if (query.Step() != SQLITE_ROW) {
+        return mDatabase.Failure("cannot count translations");
+    }
+    return query.Int64(0);
+}
+
+StoreResult<std::int64_t> SqliteTranslationStore::CountSince(std::int32_t userId,
+                                                             std::int32_t since) {
     mCountSince->Bind(1, userId);
     mCountSince->Bind(2, since);
-    if (mCountSince->Step() != SQLITE_ROW) {
-        mLastError = mDatabase.Describe("cannot count translations");
-        return std::nullopt;
-    }
-    return mCountSince->Int64(0);
+    return Count(*mCountSince);
 }
 
-std::optional<std::string> SqliteTranslationStore::Accepted(const TextLine& line) {
-    mLastError.clear();
+StoreResult<std::int64_t> SqliteTranslationStore::CountAllSince(std::int32_t since) {
+    mCountAllSince->Bind(1, since);
+    return Count(*mCountAllSince);
+}
+
+StoreResult<std::string> SqliteTranslationStore::Accepted(const TextLine& line) {
     const Statement::Use use(*mAccepted);
     mAccepted->Bind(1, line.language);
     mAccepted->Bind(2, line.section);
@@ -82,42 +88,37 @@ std::optional<std::string> SqliteTranslationStore::Accepted(const TextLine& line
     case SQLITE_DONE:
         return std::string();
     default:
-        mLastError = mDatabase.Describe("cannot find translation");
-        return std::nullopt;
+        return mDatabase.Failure("cannot find translation");
     }
 }
 
-bool SqliteTranslationStore::AcceptedOf(std::int32_t language,
-                                        std::vector<StoredTranslation>& translations) {
+StoreResult<std::vector<StoredTranslation>>
+SqliteTranslationStore::AcceptedOf(std::int32_t language) {
     const Statement::Use use(*mAcceptedOf);
     mAcceptedOf->Bind(1, language);
-    return ReadAll(*mAcceptedOf, translations);
+    return ReadAll(*mAcceptedOf);
 }
 
-bool SqliteTranslationStore::List(std::optional<std::int32_t> language,
-                                  std::vector<StoredTranslation>& translations) {
+StoreResult<std::vector<StoredTranslation>>
+SqliteTranslationStore::List(std::optional<std::int32_t> language) {
     const Statement::Use use(*mList);
     if (language) {
         mList->Bind(1, *language);
     }
-    return ReadAll(*mList, translations);
+    return ReadAll(*mList);
 }
 
-bool SqliteTranslationStore::Hide(std::int64_t id) {
-    mLastError.clear();
+StoreResult<bool> SqliteTranslationStore::Hide(std::int64_t id) {
     const Statement::Use use(*mHide);
     mHide->Bind(1, id);
     if (mHide->Step() != SQLITE_DONE) {
-        mLastError = mDatabase.Describe("cannot hide translation");
-        return false;
+        return mDatabase.Failure("cannot hide translation");
     }
     return mDatabase.Changes() > 0;
 }
 
-bool SqliteTranslationStore::ReadAll(Statement& query,
-                                     std::vector<StoredTranslation>& translations) {
-    mLastError.clear();
-    translations.clear();
+StoreResult<std::vector<StoredTranslation>> SqliteTranslationStore::ReadAll(Statement& query) {
+    std::vector<StoredTranslation> translations;
     int step = SQLITE_ROW;
     while ((step = query.Step()) == SQLITE_ROW) {
         translations.push_back({query.Int64(0),
@@ -128,11 +129,9 @@ bool SqliteTranslationStore::ReadAll(Statement& query,
                                 query.Int(7) != 0});
     }
     if (step != SQLITE_DONE) {
-        mLastError = mDatabase.Describe("cannot read translations");
-        translations.clear();
-        return false;
+        return mDatabase.Failure("cannot read translations");
     }
-    return true;
+    return translations;
 }
 
 } // namespace server

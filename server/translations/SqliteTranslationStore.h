@@ -15,30 +15,31 @@ public:
     /// Prepares the statements on `database`; null, with `error` set, when that fails.
     static std::unique_ptr<SqliteTranslationStore> Create(Database& database, std::string& error);
 
-    bool Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
-             std::string_view text) override;
-    std::optional<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) override;
-    std::optional<std::string> Accepted(const TextLine& line) override;
-    bool AcceptedOf(std::int32_t language, std::vector<StoredTranslation>& translations) override;
-    bool List(std::optional<std::int32_t> language,
-              std::vector<StoredTranslation>& translations) override;
-    bool Hide(std::int64_t id) override;
-    const std::string& LastError() const override { return mLastError; }
+    StoreStatus Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
+                    std::string_view text) override;
+    StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) override;
+    StoreResult<std::int64_t> CountAllSince(std::int32_t since) override;
+    StoreResult<std::string> Accepted(const TextLine& line) override;
+    StoreResult<std::vector<StoredTranslation>> AcceptedOf(std::int32_t language) override;
+    StoreResult<std::vector<StoredTranslation>> List(std::optional<std::int32_t> language) override;
+    StoreResult<bool> Hide(std::int64_t id) override;
 
 private:
     explicit SqliteTranslationStore(Database& database) : mDatabase(database) {}
-    /// Reads every row of `query` (translation_id, user_id, created_at, language, section, entry,
-    /// text, hidden) into `translations`.
-    bool ReadAll(Statement& query, std::vector<StoredTranslation>& translations);
+    /// Every row of `query` (translation_id, user_id, created_at, language, section, entry, text,
+    /// hidden).
+    StoreResult<std::vector<StoredTranslation>> ReadAll(Statement& query);
+    /// Steps a query of one count.
+    StoreResult<std::int64_t> Count(Statement& query);
 
     Database& mDatabase;
     std::unique_ptr<Statement> mInsert;
     std::unique_ptr<Statement> mCountSince;
+    std::unique_ptr<Statement> mCountAllSince;
     std::unique_ptr<Statement> mAccepted;
     std::unique_ptr<Statement> mAcceptedOf;
     std::unique_ptr<Statement> mList;
     std::unique_ptr<Statement> mHide;
-    std::string mLastError;
 };
 
 } // namespace server

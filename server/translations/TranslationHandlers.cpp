@@ -3,14 +3,12 @@
 #include "protocol/messages/ExistTranslate.h"
 #include "protocol/messages/Translate.h"
 #include "server/HandlerOutcomes.h"
-#include "server/HourlyQuota.h"
 #include "server/translations/TranslationRules.h"
 
 namespace server {
 
 namespace {
 
-using protocol::EnumBadCommand;
 using protocol::messages::ExistTranslateReply;
 using protocol::messages::ExistTranslateRequest;
 using protocol::messages::TranslateReply;
@@ -26,20 +24,17 @@ Outcome HandleTranslate(Request& request, const FeatureServices& services) {
     if (const std::string refusal = RefusalOf(*translation, services.texts); !refusal.empty()) {
         return RefusedAsBadData("Translate", refusal, request, services.logger);
     }
-    const std::int32_t userId = request.session.userId;
-    const auto sent =
-        services.translations.CountSince(userId, HourlyQuota::WindowStart(services.nowSeconds()));
-    if (!sent) {
-        return StoreFailed("Translate", request, services.logger,
-                           services.translations.LastError());
-    }
-    if (!HourlyQuota::Allows(*sent, services.config.translationsPerHour)) {
-        return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
+    if (const auto refused = OverHourlyQuotas("Translate", request, services, services.translations,
+                                              services.config.translationsPerHour,
+                                              services.config.allTranslationsPerHour,
+                                              "translations of all users per hour")) {
+        return *refused;
     }
     const TextLine line{translation->language, translation->section, translation->entry};
-    if (!services.translations.Add(userId, services.nowSeconds(), line, translation->text)) {
-        return StoreFailed("Translate", request, services.logger,
-                           services.translations.LastError());
+    if (const auto added = services.translations.Add(request.session.userId, services.nowSeconds(),
+                                                     line, translation->text);
+        !added) {
+        return StoreFailed("Translate", request, services, added.Error());
     }
     TranslateReply{}.Write(request.reply);
     return Outcome::Reply();
@@ -56,8 +51,7 @@ Outcome HandleExistTranslate(Request& request, const FeatureServices& services) 
     }
     auto accepted = services.translations.Accepted(line);
     if (!accepted) {
-        return StoreFailed("ExistTranslate", request, services.logger,
-                           services.translations.LastError());
+        return StoreFailed("ExistTranslate", request, services, accepted.Error());
     }
     ExistTranslateReply{std::move(*accepted)}.Write(request.reply);
     return Outcome::Reply();

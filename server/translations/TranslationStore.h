@@ -1,6 +1,8 @@
 #pragma once
 // Players' translations of the app's texts, kept between runs.
 
+#include "server/StoreResult.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,31 +34,28 @@ struct StoredTranslation {
 /// The translations, behind an interface so another database can stand in. The accepted
 /// translation of a line is its newest one that no operator hid. Nothing is kept in memory: an
 /// operator may hide translations from another process while the server runs, and the next
-/// question sees it. Every change is committed before the call returns. Calls come from one thread
-/// at a time. Each call clears `LastError()` first; a failing call returns false (or std::nullopt),
-/// changes nothing and leaves `LastError()` saying why.
+/// question sees it. Every change is committed before the call returns; a failing call changes
+/// nothing, and each call's result says how that call went. Calls come from one thread at a time.
 class TranslationStore {
 public:
     virtual ~TranslationStore() = default;
 
-    virtual bool Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
-                     std::string_view text) = 0;
+    virtual StoreStatus Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
+                            std::string_view text) = 0;
     /// Translations `userId` sent at `since` or later.
-    virtual std::optional<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) = 0;
+    virtual StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) = 0;
+    /// Translations all users sent at `since` or later.
+    virtual StoreResult<std::int64_t> CountAllSince(std::int32_t since) = 0;
     /// The accepted translation of `line`; empty when it has none.
-    virtual std::optional<std::string> Accepted(const TextLine& line) = 0;
-    /// The accepted translation of every line of `language` that has one, by section and entry,
-    /// replacing what `translations` held.
-    virtual bool AcceptedOf(std::int32_t language,
-                            std::vector<StoredTranslation>& translations) = 0;
+    virtual StoreResult<std::string> Accepted(const TextLine& line) = 0;
+    /// The accepted translation of every line of `language` that has one, by section and entry.
+    virtual StoreResult<std::vector<StoredTranslation>> AcceptedOf(std::int32_t language) = 0;
     /// Every translation, of `language` only when given, hidden ones too, newest first.
-    virtual bool List(std::optional<std::int32_t> language,
-                      std::vector<StoredTranslation>& translations) = 0;
-    /// Hides the translation `id`: true when it was there (hidden before or not), false with
-    /// `LastError()` empty when there is none.
-    virtual bool Hide(std::int64_t id) = 0;
-
-    virtual const std::string& LastError() const = 0;
+    virtual StoreResult<std::vector<StoredTranslation>>
+    List(std::optional<std::int32_t> language) = 0;
+    /// Hides the translation `id`: true when it was there (hidden before or not), false when there
+    /// is none.
+    virtual StoreResult<bool> Hide(std::int64_t id) = 0;
 };
 
 } // namespace server

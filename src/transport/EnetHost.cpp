@@ -198,12 +198,16 @@ std::size_t UnacknowledgedPackets(const ENetPeer* peer) {
     return packets;
 }
 
-std::string DescribeAddress(const ENetAddress& address) {
+std::string DescribeHost(const ENetAddress& address) {
     char ip[64] = {};
     if (enet_address_get_host_ip(&address, ip, sizeof ip) != 0) {
-        return "?:" + std::to_string(address.port);
+        return "?";
     }
-    return std::string(ip) + ":" + std::to_string(address.port);
+    return ip;
+}
+
+std::string DescribeAddress(const ENetAddress& address) {
+    return DescribeHost(address) + ":" + std::to_string(address.port);
 }
 
 } // namespace transport

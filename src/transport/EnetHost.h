@@ -83,6 +83,9 @@ void ApplyPeerTimeout(ENetPeer* peer, std::uint32_t timeoutMs);
 /// unacknowledged. Walks the peer's command lists.
 std::size_t UnacknowledgedPackets(const ENetPeer* peer);
 
+/// Dotted form of a peer's address without its port: what one machine (or one network behind a
+/// shared address) is known by.
+std::string DescribeHost(const ENetAddress& address);
 /// Dotted form of a peer's address and port, for log lines.
 std::string DescribeAddress(const ENetAddress& address);
 

@@ -35,10 +35,10 @@ TEST_F(DatabaseTest, KeepsEveryStoreAcrossReopenInWalMode) {
         id = stores->Users().CreateUser("device-a", "token-a", 1)->userId;
         protocol::messages::MarketOffer offer;
         offer.mUserId = id;
-        stores->Exchange().List(offer, 42);
+        ASSERT_TRUE(stores->Exchange().List(offer, 42));
     }
     auto reopened = Open();
-    EXPECT_EQ(reopened->Users().FindUserByDevice("device-a")->userId, id);
+    EXPECT_EQ((*reopened->Users().FindUserByDevice("device-a"))->userId, id);
     EXPECT_EQ(reopened->Exchange().NewestUpdateStamp(), 42);
     EXPECT_EQ(reopened->Exchange().Newest()->offer.mUserId, id);
     EXPECT_EQ(QueryText("PRAGMA journal_mode"), "wal");
@@ -60,17 +60,18 @@ TEST_F(DatabaseTest, EveryTextIsReadBackWholeNulBytesIncluded) {
     }
     auto stores = Open();
     const auto user = stores->Users().FindUserByDevice(text);
-    ASSERT_TRUE(user);
-    EXPECT_EQ(user->loginToken, text);
-    const auto& offer = stores->Exchange().Newest()->offer;
+    ASSERT_TRUE(user && *user);
+    EXPECT_EQ((*user)->loginToken, text);
+    const auto offer = stores->Exchange().Whole(*stores->Exchange().Newest());
+    ASSERT_TRUE(offer);
     for (const std::string* field :
-         {&offer.mInfo, &offer.mEquipment, &offer.mHeroes, &offer.mFams, &offer.mAcademy}) {
+         {&offer->mInfo, &offer->mEquipment, &offer->mHeroes, &offer->mFams, &offer->mAcademy}) {
         EXPECT_EQ(*field, text);
     }
-    std::vector<server::StoredReport> reports;
-    ASSERT_TRUE(stores->Reports().Reports(reports));
-    EXPECT_EQ(reports.at(0).report.text, text);
-    EXPECT_EQ(stores->Translations().Accepted({30, 0, 0}), text);
+    const auto reports = stores->Reports().Reports();
+    ASSERT_TRUE(reports);
+    EXPECT_EQ(reports->at(0).report.text, text);
+    EXPECT_EQ(*stores->Translations().Accepted({30, 0, 0}), text);
 }
 
 TEST_F(DatabaseTest, ItsFilesAreTheOwnersOnly) {

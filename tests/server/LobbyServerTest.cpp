@@ -180,7 +180,7 @@ TEST_F(LobbyServerTest, OnlyTheLoginIsServedBeforeLoginAndUnknownTypesAreRefused
 TEST_F(LobbyServerTest, AnswersTheRecordedExchangeTime) {
     {
         std::string error;
-        auto stores = server::SqliteStores::Open((mDir.path() / "lobby.sqlite").string(), error);
+        auto stores = server::SqliteStores::Open((mDir.path() / "lobby.sqlite").string(), 0, error);
         ASSERT_TRUE(stores) << error;
         ASSERT_TRUE(stores->Exchange().List(protocol::messages::MarketOffer{}, 536870912));
     }
@@ -272,15 +272,14 @@ TEST_F(LobbyServerTest, EveryRequestWithBytesAfterItsLastFieldIsMalformedAndDoes
         EXPECT_EQ(BadCommandCode(user.Peer().Receive()), EnumBadCommand::BadData);
     }
     mServer->Stop();
-    EXPECT_EQ(mServer->Log().find("bytes after the last field") == std::string::npos, false);
+    EXPECT_NE(mServer->Log().find("bytes after the last field"), std::string::npos);
     server::SqliteStores& stores = mServer->Stores();
     EXPECT_EQ(stores.Exchange().Newest(), nullptr);
-    std::vector<server::StoredReport> reports;
-    std::vector<server::StoredCorrection> corrections;
-    std::vector<server::StoredTranslation> translations;
-    ASSERT_TRUE(stores.Reports().Reports(reports) && stores.Reports().Corrections(corrections) &&
-                stores.Translations().List(std::nullopt, translations));
-    EXPECT_TRUE(reports.empty() && corrections.empty() && translations.empty());
+    const auto reports = stores.Reports().Reports();
+    const auto corrections = stores.Reports().Corrections();
+    const auto translations = stores.Translations().List(std::nullopt);
+    ASSERT_TRUE(reports && corrections && translations);
+    EXPECT_TRUE(reports->empty() && corrections->empty() && translations->empty());
 }
 
 TEST_F(LobbyServerTest, APeerThatKeepsSendingGarbageIsDisconnected) {

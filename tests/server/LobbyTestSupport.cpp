@@ -161,7 +161,9 @@ InProcessServer::InProcessServer(server::ServerConfig config,
         server::LoadArenaHeroes(mConfig.heroesFile, error);
     std::optional<server::ShippedTexts> texts =
         heroes ? server::ShippedTexts::Load(mConfig.textsDir, error) : std::nullopt;
-    mStores = texts ? server::SqliteStores::Open(mConfig.databasePath, error) : nullptr;
+    mStores =
+        texts ? server::SqliteStores::Open(mConfig.databasePath, mConfig.maxDatabaseBytes, error)
+              : nullptr;
     if (!mStores) {
         throw std::runtime_error(error);
     }

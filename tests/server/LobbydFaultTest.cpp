@@ -49,6 +49,11 @@ bool LimitFileSize(int pid, rlim_t bytes) {
     return prlimit(pid, RLIMIT_FSIZE, &limit, nullptr) == 0;
 }
 
+/// Options for bursts of first logins: every peer of a test is on this machine's one address.
+std::vector<std::string> ManyNewUsers() {
+    return {"--new-users-per-address-per-hour", "100000", "--new-users-per-minute", "100000"};
+}
+
 class LobbydFaultTest : public LobbydFixture {
 protected:
     /// A peer connected to the server, logged in as nobody yet.
@@ -94,7 +99,7 @@ TEST_F(LobbydFaultTest, AcknowledgedUsersSurviveKillsDuringBurstsOfFirstLogins) 
     std::vector<std::string> devices;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        auto lobbyd = Launch();
+        auto lobbyd = Launch(ManyNewUsers());
         ASSERT_TRUE(lobbyd->WaitListening(3s));
         ExpectAllFound(acknowledged);
 
@@ -120,7 +125,7 @@ TEST_F(LobbydFaultTest, AcknowledgedUsersSurviveKillsDuringBurstsOfFirstLogins) 
         }
         ASSERT_EQ(IntegrityCheck(), "ok");
     }
-    auto lobbyd = Launch();
+    auto lobbyd = Launch(ManyNewUsers());
     ASSERT_TRUE(lobbyd->WaitListening(3s));
     ExpectAllFound(acknowledged);
     // The users created while a kill landed are whole or absent, never damaged.

@@ -7,12 +7,19 @@
 
 namespace lobbytest {
 
+/// The value of a store call that must work; a failure fails the test (with why) and gives the
+/// value's default.
+template <typename Value> Value Ok(server::StoreResult<Value> result) {
+    EXPECT_TRUE(result) << result.Error().why;
+    return result ? std::move(*result) : Value{};
+}
+
 class StoresFixture : public testing::Test {
 protected:
     /// Opens the stores on the fixture's file (creating it the first time); null on failure.
     std::unique_ptr<server::SqliteStores> Open() {
         std::string error;
-        auto stores = server::SqliteStores::Open(mDatabase.string(), error);
+        auto stores = server::SqliteStores::Open(mDatabase.string(), 0, error);
         EXPECT_TRUE(stores) << error;
         return stores;
     }

@@ -3,6 +3,7 @@
 // players send: reports, research corrections and translations.
 
 #include "ExchangePeer.h"
+#include "StoresFixture.h"
 #include "protocol/messages/AcademyItemFix.h"
 #include "protocol/messages/ExistTranslate.h"
 #include "server/translations/ShippedTexts.h"

@@ -29,15 +29,16 @@ protected:
     /// The counters against `enemy`, smallest mask first.
     std::vector<CounterLineup> Counters(std::int64_t enemy = Enemy) {
         std::vector<CounterLineup> counters;
-        EXPECT_TRUE(mStores->Arena().Counters(enemy, counters)) << mStores->Arena().LastError();
+        const auto read = mStores->Arena().Counters(enemy, counters);
+        EXPECT_TRUE(read) << read.Error().why;
         std::sort(counters.begin(), counters.end(),
                   [](const auto& a, const auto& b) { return a.team < b.team; });
         return counters;
     }
 
     void Cast(std::int32_t user, std::int64_t team, Vote vote) {
-        EXPECT_TRUE(mStores->Arena().RecordVote(user, Enemy, team, vote))
-            << mStores->Arena().LastError();
+        const auto recorded = mStores->Arena().RecordVote(user, Enemy, team, vote);
+        EXPECT_TRUE(recorded) << recorded.Error().why;
     }
 
     std::unique_ptr<server::SqliteStores> mStores;
@@ -86,11 +87,11 @@ TEST_F(SqliteArenaStoreTest, VotesOutliveTheStore) {
 }
 
 TEST_F(SqliteArenaStoreTest, AVoteOfAnUnknownUserIsRefusedAndChangesNothing) {
-    EXPECT_FALSE(mStores->Arena().RecordVote(9999, Enemy, Counter, Vote::Like));
-    EXPECT_FALSE(mStores->Arena().LastError().empty());
+    const auto refused = mStores->Arena().RecordVote(9999, Enemy, Counter, Vote::Like);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.Error().why.empty());
     EXPECT_TRUE(Counters().empty());
     Cast(mUsers[0], Counter, Vote::Like);
-    EXPECT_TRUE(mStores->Arena().LastError().empty());
     EXPECT_EQ(Counters(), (std::vector<CounterLineup>{{Counter, 1, 0}}));
 }
 

@@ -85,7 +85,7 @@ TEST_F(OfferIndexTest, AnOfferLoadedAtAHigherSlotLeavesTheSlotsBelowFree) {
     EXPECT_EQ(NewestFirst(loaded), (std::vector{2, 1}));
 }
 
-TEST_F(OfferIndexTest, AChangeReplacesTheAccountAndKeepsTheRest) {
+TEST_F(OfferIndexTest, AChangeReplacesTheAccountButItsTextsAndKeepsTheRest) {
     protocol::messages::MarketOffer account;
     account.mInfo = "changed";
     account.mPrice = 5;
@@ -93,7 +93,7 @@ TEST_F(OfferIndexTest, AChangeReplacesTheAccountAndKeepsTheRest) {
     account.mUserId = 999;
     mIndex.ChangeAccount(At(1), account);
     const StoredOffer& changed = At(1);
-    EXPECT_EQ(changed.offer.mInfo, "changed");
+    EXPECT_EQ(changed.offer.mInfo, "") << "the texts stay in the database";
     EXPECT_EQ(changed.offer.mPrice, 5);
     EXPECT_EQ(changed.offer.mUserId, 8);
     EXPECT_EQ(changed.offer.mUpdateTime, 1001);

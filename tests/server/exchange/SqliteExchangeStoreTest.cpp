@@ -19,10 +19,14 @@ MarketOffer OfferOf(std::int32_t seller, const std::string& info) {
     return offer;
 }
 
-std::vector<std::string> NewestFirst(const server::ExchangeStore& exchange) {
+/// The texts of the offers, newest first, as the database has them.
+std::vector<std::string> NewestFirst(server::ExchangeStore& exchange) {
     std::vector<std::string> texts;
     for (const StoredOffer* o = exchange.Newest(); o; o = exchange.Older(*o)) {
-        texts.push_back(o->offer.mInfo);
+        EXPECT_TRUE(o->offer.mInfo.empty()) << "no text is kept in memory";
+        const auto whole = exchange.Whole(*o);
+        EXPECT_TRUE(whole) << whole.Error().why;
+        texts.push_back(whole ? whole->mInfo : "?");
     }
     return texts;
 }
@@ -34,15 +38,14 @@ TEST_F(SqliteExchangeStoreTest, AListingGetsASlotAUniqueIdAndTheNextStamp) {
     server::ExchangeStore& exchange = stores->Exchange();
     EXPECT_EQ(exchange.NewestUpdateStamp(), -1);
     EXPECT_EQ(exchange.Newest(), nullptr);
-    const StoredOffer* first = exchange.List(OfferOf(7, "first"), 100);
-    ASSERT_TRUE(first) << exchange.LastError();
+    const StoredOffer* first = *exchange.List(OfferOf(7, "first"), 100);
     EXPECT_EQ(first->slot, 0);
     EXPECT_EQ(first->offer.mUniqueId, 0);
     EXPECT_EQ(first->offer.mUpdateTime, 100);
-    const StoredOffer* second = exchange.List(OfferOf(7, "second"), 100);
+    const StoredOffer* second = *exchange.List(OfferOf(7, "second"), 100);
     EXPECT_EQ(second->slot, 1);
     EXPECT_EQ(second->offer.mUpdateTime, 101) << "never the stamp of another offer";
-    const StoredOffer* third = exchange.List(OfferOf(8, "third"), 90);
+    const StoredOffer* third = *exchange.List(OfferOf(8, "third"), 90);
     EXPECT_EQ(third->offer.mUpdateTime, 102);
     EXPECT_EQ(third->changedAt, 100) << "a clock gone back changes nothing of the order";
     EXPECT_EQ(exchange.NewestUpdateStamp(), 102);
@@ -55,10 +58,9 @@ TEST_F(SqliteExchangeStoreTest, EveryWriteIsThereAfterAReopen) {
     {
         auto stores = Open();
         server::ExchangeStore& exchange = stores->Exchange();
-        const StoredOffer* first = exchange.List(OfferOf(7, "first"), 100);
-        const StoredOffer* second = exchange.List(OfferOf(7, "second"), 200);
-        const StoredOffer* third = exchange.List(OfferOf(8, "third"), 300);
-        ASSERT_TRUE(first && second && third);
+        const StoredOffer* first = *exchange.List(OfferOf(7, "first"), 100);
+        const StoredOffer* second = *exchange.List(OfferOf(7, "second"), 200);
+        const StoredOffer* third = *exchange.List(OfferOf(8, "third"), 300);
         ASSERT_TRUE(exchange.Change(*second, OfferOf(99, "second, changed")));
         ASSERT_TRUE(exchange.Bump(*first, 400));
         removedId = third->offer.mUniqueId;
@@ -76,7 +78,7 @@ TEST_F(SqliteExchangeStoreTest, EveryWriteIsThereAfterAReopen) {
     EXPECT_EQ(exchange.Oldest()->offer.mUserId, 7) << "a change keeps the seller";
     EXPECT_EQ(exchange.NewestUpdateStamp(), 400);
 
-    const StoredOffer* next = exchange.List(OfferOf(7, "fourth"), 500);
+    const StoredOffer* next = *exchange.List(OfferOf(7, "fourth"), 500);
     EXPECT_EQ(next->slot, 2) << "the removed offer's slot";
     EXPECT_EQ(next->offer.mUniqueId, removedId + 1) << "but never its unique id";
 }
@@ -87,12 +89,13 @@ TEST_F(SqliteExchangeStoreTest, TheSweepRemovesABatchOfTheOldestChangedBeforeThe
     for (std::int32_t at : {100, 200, 300, 400}) {
         ASSERT_TRUE(exchange.List(OfferOf(7, std::to_string(at)), at));
     }
-    EXPECT_EQ(exchange.RemoveChangedBefore(350, 2), 2U);
-    EXPECT_EQ(exchange.RemoveChangedBefore(350, 2), 1U);
-    EXPECT_EQ(exchange.RemoveChangedBefore(350, 2), 0U);
+    EXPECT_EQ(*exchange.RemoveChangedBefore(350, 2), 2U);
+    EXPECT_EQ(*exchange.RemoveChangedBefore(350, 2), 1U);
+    EXPECT_EQ(*exchange.RemoveChangedBefore(350, 2), 0U);
     EXPECT_EQ(NewestFirst(exchange), std::vector<std::string>{"400"});
     stores.reset();
-    EXPECT_EQ(NewestFirst(Open()->Exchange()), std::vector<std::string>{"400"});
+    auto reopened = Open();
+    EXPECT_EQ(NewestFirst(reopened->Exchange()), std::vector<std::string>{"400"});
 }
 
 } // namespace

@@ -20,23 +20,27 @@ TEST_F(SqliteUserStoreTest, CreatesAndFindsUsersByIdAndDevice) {
     EXPECT_EQ(second->slot, 1);
 
     const auto byId = users.FindUser(second->userId);
-    ASSERT_TRUE(byId);
-    EXPECT_EQ(byId->slot, 1);
-    EXPECT_EQ(byId->loginToken, "token-b");
-    EXPECT_EQ(users.FindUserByDevice("device-a")->userId, first->userId);
-    EXPECT_FALSE(users.FindUserByDevice("device-c"));
-    EXPECT_FALSE(users.FindUser(9999));
-    EXPECT_TRUE(users.LastError().empty()) << "not found is no error";
+    ASSERT_TRUE(byId && *byId);
+    EXPECT_EQ((*byId)->slot, 1);
+    EXPECT_EQ((*byId)->loginToken, "token-b");
+    EXPECT_EQ((*users.FindUserByDevice("device-a"))->userId, first->userId);
+    const auto noDevice = users.FindUserByDevice("device-c");
+    const auto noUser = users.FindUser(9999);
+    ASSERT_TRUE(noDevice && noUser) << "not found is no error";
+    EXPECT_FALSE(*noDevice);
+    EXPECT_FALSE(*noUser);
 }
 
 TEST_F(SqliteUserStoreTest, ADeviceHasOneUser) {
     auto stores = Open();
     server::UserStore& users = stores->Users();
     ASSERT_TRUE(users.CreateUser("device-a", "t1", 1));
-    EXPECT_FALSE(users.CreateUser("device-a", "t2", 2));
-    EXPECT_FALSE(users.LastError().empty());
-    EXPECT_EQ(users.FindUserByDevice("device-a")->loginToken, "t1");
-    EXPECT_TRUE(users.LastError().empty()) << "the next call starts without the old error";
+    const auto again = users.CreateUser("device-a", "t2", 2);
+    EXPECT_FALSE(again);
+    EXPECT_NE(again.Error().why, "");
+    const auto found = users.FindUserByDevice("device-a");
+    ASSERT_TRUE(found) << "the next call has its own outcome";
+    EXPECT_EQ((*found)->loginToken, "t1");
 }
 
 TEST_F(SqliteUserStoreTest, OutsideTextIsDataNotSql) {
@@ -44,7 +48,7 @@ TEST_F(SqliteUserStoreTest, OutsideTextIsDataNotSql) {
     server::UserStore& users = stores->Users();
     const std::string hostile = "x'); DROP TABLE users; --";
     ASSERT_TRUE(users.CreateUser(hostile, hostile, 1));
-    EXPECT_EQ(users.FindUserByDevice(hostile)->loginToken, hostile);
+    EXPECT_EQ((*users.FindUserByDevice(hostile))->loginToken, hostile);
     EXPECT_TRUE(users.CreateUser("device-b", "t", 2));
 }
 

@@ -30,11 +30,8 @@ protected:
     /// What the server kept, once it has stopped.
     std::size_t KeptReports() {
         mServer->Stop();
-        std::vector<server::StoredReport> reports;
-        std::vector<server::StoredCorrection> corrections;
-        EXPECT_TRUE(mServer->Stores().Reports().Reports(reports));
-        EXPECT_TRUE(mServer->Stores().Reports().Corrections(corrections));
-        return reports.size() + corrections.size();
+        return Ok(mServer->Stores().Reports().Reports()).size() +
+               Ok(mServer->Stores().Reports().Corrections()).size();
     }
 };
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+using lobbytest::Ok;
 using protocol::messages::AcademyItemFixRequest;
 using protocol::messages::FixRequest;
 
@@ -24,21 +25,19 @@ AcademyItemFixRequest EveryFieldSet() {
 TEST_F(SqliteReportStoreTest, ReportsAndCorrectionsComeBackWholeNewestFirst) {
     const FixRequest first{15, -1, 10, "Lina's might is 300, not 30"};
     const FixRequest second{20, 7, 30, "Неверно\nи тут"};
-    ASSERT_TRUE(Reports().AddReport(mUsers[0], 100, first)) << Reports().LastError();
+    ASSERT_TRUE(Reports().AddReport(mUsers[0], 100, first));
     ASSERT_TRUE(Reports().AddReport(mUsers[1], 200, second));
     ASSERT_TRUE(Reports().AddCorrection(mUsers[1], 150, EveryFieldSet()));
     ASSERT_TRUE(Reports().AddCorrection(mUsers[0], 150, AcademyItemFixRequest{}));
 
-    std::vector<server::StoredReport> reports;
-    ASSERT_TRUE(Reports().Reports(reports));
+    const auto reports = Ok(Reports().Reports());
     ASSERT_EQ(reports.size(), 2U);
     EXPECT_EQ(reports[0].report, second);
     EXPECT_EQ(reports[0].userId, mUsers[1]);
     EXPECT_EQ(reports[0].createdAt, 200);
     EXPECT_EQ(reports[1].report, first);
 
-    std::vector<server::StoredCorrection> corrections;
-    ASSERT_TRUE(Reports().Corrections(corrections));
+    const auto corrections = Ok(Reports().Corrections());
     ASSERT_EQ(corrections.size(), 2U);
     EXPECT_EQ(corrections[0].correction, AcademyItemFixRequest{}) << "same second: the later first";
     EXPECT_EQ(corrections[1].correction, EveryFieldSet());
@@ -50,10 +49,10 @@ TEST_F(SqliteReportStoreTest, TheCountTakesReportsAndCorrectionsOfOneUserSinceAT
     ASSERT_TRUE(Reports().AddCorrection(mUsers[0], 200, AcademyItemFixRequest{}));
     ASSERT_TRUE(Reports().AddReport(mUsers[0], 300, FixRequest{15, -1, 10, "b"}));
     ASSERT_TRUE(Reports().AddReport(mUsers[1], 300, FixRequest{15, -1, 10, "c"}));
-    EXPECT_EQ(Reports().CountSince(mUsers[0], 0), 3);
-    EXPECT_EQ(Reports().CountSince(mUsers[0], 200), 2);
-    EXPECT_EQ(Reports().CountSince(mUsers[0], 301), 0);
-    EXPECT_EQ(Reports().CountSince(mUsers[1], 0), 1);
+    EXPECT_EQ(Ok(Reports().CountSince(mUsers[0], 0)), 3);
+    EXPECT_EQ(Ok(Reports().CountSince(mUsers[0], 200)), 2);
+    EXPECT_EQ(Ok(Reports().CountSince(mUsers[0], 301)), 0);
+    EXPECT_EQ(Ok(Reports().CountSince(mUsers[1], 0)), 1);
 }
 
 TEST_F(SqliteReportStoreTest, WhatWasAddedIsThereAfterReopening) {
@@ -61,10 +60,8 @@ TEST_F(SqliteReportStoreTest, WhatWasAddedIsThereAfterReopening) {
     ASSERT_TRUE(Reports().AddCorrection(mUsers[0], 100, EveryFieldSet()));
     mStores.reset();
     mStores = Open();
-    std::vector<server::StoredReport> reports;
-    std::vector<server::StoredCorrection> corrections;
-    ASSERT_TRUE(Reports().Reports(reports));
-    ASSERT_TRUE(Reports().Corrections(corrections));
+    const auto reports = Ok(Reports().Reports());
+    const auto corrections = Ok(Reports().Corrections());
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_EQ(reports[0].report.text, "kept");
     ASSERT_EQ(corrections.size(), 1U);

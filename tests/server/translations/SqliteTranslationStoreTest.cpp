@@ -17,17 +17,16 @@ class SqliteTranslationStoreTest : public lobbytest::StoresWithUsersFixture {
 protected:
     server::TranslationStore& Translations() { return mStores->Translations(); }
     void Add(std::int32_t user, std::int32_t at, const TextLine& line, std::string_view text) {
-        ASSERT_TRUE(Translations().Add(user, at, line, text)) << Translations().LastError();
+        const auto added = Translations().Add(user, at, line, text);
+        ASSERT_TRUE(added) << added.Error().why;
     }
     std::vector<StoredTranslation> AcceptedOf(std::int32_t language) {
-        std::vector<StoredTranslation> accepted;
-        EXPECT_TRUE(Translations().AcceptedOf(language, accepted));
-        return accepted;
+        return lobbytest::Ok(Translations().AcceptedOf(language));
     }
 };
 
 TEST_F(SqliteTranslationStoreTest, ALineWithoutTranslationsHasAnEmptyOne) {
-    EXPECT_EQ(Translations().Accepted(RussianYes), "");
+    EXPECT_EQ(lobbytest::Ok(Translations().Accepted(RussianYes)), "");
     EXPECT_TRUE(AcceptedOf(30).empty());
 }
 
@@ -35,20 +34,22 @@ TEST_F(SqliteTranslationStoreTest, TheNewestTranslationNotHiddenIsAccepted) {
     Add(mUsers[0], 100, RussianYes, "Да");
     Add(mUsers[1], 100, RussianYes, "Ага");
     Add(mUsers[0], 100, GermanYes, "Ja");
-    EXPECT_EQ(Translations().Accepted(RussianYes), "Ага") << "same second: the later one";
-    EXPECT_EQ(Translations().Accepted(GermanYes), "Ja");
-    EXPECT_EQ(Translations().Accepted(RussianNo), "");
+    EXPECT_EQ(lobbytest::Ok(Translations().Accepted(RussianYes)), "Ага")
+        << "same second: the later one";
+    EXPECT_EQ(lobbytest::Ok(Translations().Accepted(GermanYes)), "Ja");
+    EXPECT_EQ(lobbytest::Ok(Translations().Accepted(RussianNo)), "");
 
-    EXPECT_TRUE(Translations().Hide(2));
-    EXPECT_EQ(Translations().Accepted(RussianYes), "Да");
-    EXPECT_TRUE(Translations().Hide(2)) << "hidden again";
-    EXPECT_TRUE(Translations().Hide(1));
-    EXPECT_EQ(Translations().Accepted(RussianYes), "");
-    EXPECT_FALSE(Translations().Hide(99));
-    EXPECT_EQ(Translations().LastError(), "");
+    EXPECT_TRUE(lobbytest::Ok(Translations().Hide(2)));
+    EXPECT_EQ(lobbytest::Ok(Translations().Accepted(RussianYes)), "Да");
+    EXPECT_TRUE(lobbytest::Ok(Translations().Hide(2))) << "hidden again";
+    EXPECT_TRUE(lobbytest::Ok(Translations().Hide(1)));
+    EXPECT_EQ(lobbytest::Ok(Translations().Accepted(RussianYes)), "");
+    const auto none = Translations().Hide(99);
+    ASSERT_TRUE(none) << "no such translation is no failure";
+    EXPECT_FALSE(*none);
 
     Add(mUsers[0], 200, RussianYes, "Да!");
-    EXPECT_EQ(Translations().Accepted(RussianYes), "Да!");
+    EXPECT_EQ(lobbytest::Ok(Translations().Accepted(RussianYes)), "Да!");
 }
 
 TEST_F(SqliteTranslationStoreTest, ALanguagesAcceptedTranslationsComeByLine) {
@@ -57,7 +58,7 @@ TEST_F(SqliteTranslationStoreTest, ALanguagesAcceptedTranslationsComeByLine) {
     Add(mUsers[0], 100, RussianYes, "Да");
     Add(mUsers[1], 200, RussianYes, "Ага");
     Add(mUsers[1], 200, GermanYes, "Ja");
-    ASSERT_TRUE(Translations().Hide(4));
+    ASSERT_TRUE(lobbytest::Ok(Translations().Hide(4)));
     const auto accepted = AcceptedOf(30);
     ASSERT_EQ(accepted.size(), 3U);
     EXPECT_EQ(accepted[0].line, RussianYes);
@@ -66,23 +67,20 @@ TEST_F(SqliteTranslationStoreTest, ALanguagesAcceptedTranslationsComeByLine) {
     EXPECT_EQ(accepted[1].line, RussianNo);
     EXPECT_EQ(accepted[2].line, (TextLine{30, 1, 0}));
 
-    std::vector<StoredTranslation> russian;
-    ASSERT_TRUE(Translations().List(30, russian));
+    const auto russian = lobbytest::Ok(Translations().List(30));
     ASSERT_EQ(russian.size(), 4U) << "hidden ones too";
     EXPECT_EQ(russian[0].id, 4);
     EXPECT_TRUE(russian[0].hidden);
-    std::vector<StoredTranslation> all;
-    ASSERT_TRUE(Translations().List(std::nullopt, all));
-    EXPECT_EQ(all.size(), 5U);
+    EXPECT_EQ(lobbytest::Ok(Translations().List(std::nullopt)).size(), 5U);
 }
 
 TEST_F(SqliteTranslationStoreTest, TheCountTakesOneUsersTranslationsSinceATime) {
     Add(mUsers[0], 100, RussianYes, "Да");
     Add(mUsers[0], 200, RussianNo, "Нет");
     Add(mUsers[1], 200, RussianNo, "Нет");
-    EXPECT_EQ(Translations().CountSince(mUsers[0], 100), 2);
-    EXPECT_EQ(Translations().CountSince(mUsers[0], 101), 1);
-    EXPECT_EQ(Translations().CountSince(mUsers[1], 0), 1);
+    EXPECT_EQ(lobbytest::Ok(Translations().CountSince(mUsers[0], 100)), 2);
+    EXPECT_EQ(lobbytest::Ok(Translations().CountSince(mUsers[0], 101)), 1);
+    EXPECT_EQ(lobbytest::Ok(Translations().CountSince(mUsers[1], 0)), 1);
 }
 
 } // namespace

@@ -40,9 +40,7 @@ protected:
     }
     std::size_t KeptTranslations() {
         mServer->Stop();
-        std::vector<server::StoredTranslation> translations;
-        EXPECT_TRUE(mServer->Stores().Translations().List(std::nullopt, translations));
-        return translations.size();
+        return Ok(mServer->Stores().Translations().List(std::nullopt)).size();
     }
 };
 
