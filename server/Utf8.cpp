@@ -60,6 +60,71 @@ bool IsControl(char32_t point) {
            (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
 }
 
+namespace {
+
+std::string Hex(const char* format, unsigned value) {
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+/// Calls `each` with every code point of `text` and its bytes, or with the code point of a byte
+/// that starts no well-formed sequence and `valid` false.
+template <typename Each> void ForEachPoint(std::string_view text, Each each) {
+    char32_t point = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = DecodeAt(text, i, point);
+        if (length == 0) {
+            each(static_cast<char32_t>(static_cast<unsigned char>(text[i])), text.substr(i, 1),
+                 false);
+            ++i;
+        } else {
+            each(point, text.substr(i, length), true);
+            i += length;
+        }
+    }
+}
+
+} // namespace
+
+std::string EscapedLine(std::string_view text) {
+    std::string escaped;
+    ForEachPoint(text, [&](char32_t point, std::string_view bytes, bool valid) {
+        if (!valid) {
+            escaped += Hex("\\x%02X", static_cast<unsigned>(point));
+        } else if (point == '\n') {
+            escaped += "\\n";
+        } else if (point == '\t') {
+            escaped += "\\t";
+        } else if (point == '\\') {
+            escaped += "\\\\";
+        } else if (IsControl(point)) {
+            escaped += Hex(point < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(point));
+        } else {
+            escaped += bytes;
+        }
+    });
+    return escaped;
+}
+
+std::string EscapedJson(std::string_view json) {
+    std::string escaped;
+    ForEachPoint(json, [&](char32_t point, std::string_view bytes, bool valid) {
+        escaped += valid && IsControl(point) && point >= 0x20
+                       ? Hex("\\u%04x", static_cast<unsigned>(point))
+                       : std::string(bytes);
+    });
+    return escaped;
+}
+
+bool HoldsControl(std::string_view text) {
+    bool holds = false;
+    ForEachPoint(text, [&](char32_t point, std::string_view, bool valid) {
+        holds = holds || (valid && IsControl(point));
+    });
+    return holds;
+}
+
 std::string TextRefusal(std::string_view text, std::size_t minBytes, std::size_t maxBytes,
                         TextLayout layout) {
     if (text.size() < minBytes || text.size() > maxBytes) {

@@ -21,6 +21,19 @@ std::size_t DecodeAt(std::string_view text, std::size_t at, char32_t& point);
 /// feeds and tabs of a free text, and the operator's lists write every one as an escape.
 bool IsControl(char32_t point);
 
+/// `text` as one line that cannot steer a terminal or be split by any reader: every control
+/// (IsControl) written as an escape (`\n`, `\t`, `\x1B`, `\u202E`), the backslash doubled, and a
+/// byte that is not UTF-8 as `\xFF`.
+std::string EscapedLine(std::string_view text);
+
+/// `json`, a JSON text, with every control of its strings written as a `\u` escape: the C0
+/// controls are escaped already, which leaves DEL, the C1 controls, the separators and the
+/// bidirectional controls, which JSON allows raw but a terminal or a line reader acts on.
+std::string EscapedJson(std::string_view json);
+
+/// Whether `text` holds a control (IsControl), line feeds and tabs included.
+bool HoldsControl(std::string_view text);
+
 /// How a text the server takes may be laid out.
 enum class TextLayout {
     /// One line (a table line, a planner code, a device id): no control at all.

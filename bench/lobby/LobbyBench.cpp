@@ -13,7 +13,9 @@
 #include "protocol/messages/MarketItemFirst.h"
 #include "protocol/messages/MarketItemInfo.h"
 #include "protocol/messages/MarketItemNext.h"
+#include "protocol/messages/MarketItemView.h"
 #include "protocol/messages/TeamsLike.h"
+#include "server/exchange/ExchangeRules.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -446,6 +448,77 @@ void MemoryPerOffers(benchmark::State& state) {
     }
 }
 BENCHMARK(MemoryPerOffers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// An offer with every text and code at its longest: 33.8 KB of the five fields.
+protocol::messages::MarketOffer LargestOffer(std::int32_t seller) {
+    using server::OfferLimits;
+    protocol::messages::MarketOffer offer =
+        lobbytest::OfferToList(std::string(OfferLimits::InfoBytes, 'i'));
+    offer.mUserId = seller;
+    offer.mHeroes.assign(OfferLimits::PlannerCodeBytes, 'h');
+    offer.mFams.assign(OfferLimits::PlannerCodeBytes, 'f');
+    offer.mAcademy.assign(OfferLimits::PlannerCodeBytes, 'a');
+    for (std::size_t set = 0; set < OfferLimits::EquipmentSets; ++set) {
+        offer.mEquipment +=
+            (set == 0 ? "" : "|") + std::string(OfferLimits::EquipmentSetBytes, 'e');
+    }
+    return offer;
+}
+
+/// Resident memory of a server whose database holds 100,000 offers with every text and code at
+/// its longest (the exchange's limit, 3.4 GB of texts), written before it starts, once a buyer
+/// has walked the head of the list and viewed an offer. Beside it the same server on an empty
+/// database.
+void MemoryWith100000LargestOffers(benchmark::State& state) {
+    constexpr int Offers = 100000;
+    for (auto _ : state) {
+        lobbytest::TempDir directory;
+        const std::filesystem::path database = directory.path() / "offers.sqlite";
+        {
+            std::string error;
+            const auto stores = server::SqliteStores::Open(database.string(), 0, error);
+            const auto seller = stores
+                                    ? stores->Users().CreateUser("seller", "t", 0)
+                                    : server::StoreResult<server::UserRecord>(server::StoreError{});
+            if (!seller) {
+                state.SkipWithError("cannot seed the database");
+                return;
+            }
+            const protocol::messages::MarketOffer offer = LargestOffer(seller->userId);
+            for (int i = 0; i < Offers; ++i) {
+                if (!stores->Exchange().List(offer, i)) {
+                    state.SkipWithError("cannot list an offer");
+                    return;
+                }
+            }
+        }
+        const auto residentWith = [&](std::vector<std::string> options) {
+            options.insert(options.end(), {"--rate-limit", "0"});
+            Lobbyd lobbyd(std::move(options));
+            LoadClient buyer(1);
+            std::vector<double> ignored;
+            if (!ConnectWithRetry(buyer, lobbyd.Port()) ||
+                !buyer.Wave(LoginRequests("memory-buyer-", 1), ignored) ||
+                !buyer.Wave({Written(protocol::messages::MarketItemFirstRequest{})}, ignored) ||
+                !buyer.Wave({Written(protocol::messages::MarketItemRequest{0, 0})}, ignored)) {
+                return -1.0;
+            }
+            buyer.Idle(200ms);
+            return lobbyd.RssBytes();
+        };
+        const double empty = residentWith({});
+        const double full = residentWith({"--db", database.string()});
+        if (empty < 0 || full < 0) {
+            state.SkipWithError("cannot reach the server");
+            return;
+        }
+        state.counters["MiB_with_100000_offers"] = full / (1024.0 * 1024.0);
+        state.counters["MiB_empty"] = empty / (1024.0 * 1024.0);
+        state.counters["db_MiB"] =
+            static_cast<double>(std::filesystem::file_size(database)) / (1024.0 * 1024.0);
+    }
+}
+BENCHMARK(MemoryWith100000LargestOffers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

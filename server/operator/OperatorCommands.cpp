@@ -1,10 +1,10 @@
 #include "server/operator/OperatorCommands.h"
 
 #include "server/SqliteStores.h"
+#include "server/Utf8.h"
 #include "server/operator/TranslationExport.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <variant>
@@ -15,31 +15,9 @@ namespace {
 
 using nlohmann::json;
 
-/// A text as one line of the text lists: control characters written as escapes, so what a player
-/// typed can neither break the list nor steer the operator's terminal.
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '\n') {
-            escaped += "\\n";
-        } else if (ch == '\t') {
-            escaped += "\\t";
-        } else if (ch == '\\') {
-            escaped += "\\\\";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            escaped += hex;
-        } else {
-            escaped += ch;
-        }
-    }
-    return escaped;
-}
-
+/// A text of the lists as JSON, which no control of a player's text can steer the terminal from.
 std::string Dumped(const json& value) {
-    return value.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return EscapedJson(value.dump(2, ' ', false, json::error_handler_t::replace)) + "\n";
 }
 
 json AsJson(const StoredReport& stored) {
@@ -99,7 +77,7 @@ std::string AsText(const StoredReport& stored) {
     return "report " + std::to_string(stored.id) + "  " + WireTimeText(stored.createdAt) +
            "  user " + std::to_string(stored.userId) + "  page " + std::to_string(r.page) +
            "  item " + std::to_string(r.itemId) + "  language " + std::to_string(r.language) +
-           "\n  " + Escaped(r.text) + "\n";
+           "\n  " + EscapedLine(r.text) + "\n";
 }
 
 std::string AsText(const StoredCorrection& stored) {
@@ -127,7 +105,7 @@ std::string AsText(const StoredTranslation& stored) {
            "  user " + std::to_string(stored.userId) + "  language " +
            std::to_string(stored.line.language) + "  section " +
            std::to_string(stored.line.section) + "  entry " + std::to_string(stored.line.entry) +
-           (stored.hidden ? "  hidden" : "") + "\n  " + Escaped(stored.text) + "\n";
+           (stored.hidden ? "  hidden" : "") + "\n  " + EscapedLine(stored.text) + "\n";
 }
 
 using ReportEntry = std::variant<StoredReport, StoredCorrection>;
@@ -213,7 +191,8 @@ int Export(TranslationStore& store, const OperatorCommand& command, const Server
     }
     out << "language " << command.language << ": " << summary.changed << " lines changed, "
         << summary.unchanged << " accepted as shipped, " << summary.skipped
-        << " past the tables' end; review in " << summary.review.string() << "\n";
+        << " past the tables' end, " << summary.leftOut
+        << " left out for a control character; review in " << summary.review.string() << "\n";
     return 0;
 }
 

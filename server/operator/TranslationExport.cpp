@@ -1,6 +1,7 @@
 #include "server/operator/TranslationExport.h"
 
 #include "server/EpochTime.h"
+#include "server/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -160,14 +161,21 @@ bool ExportTranslations(TranslationStore& store, const ShippedTexts& texts, std:
                 ++summary.unchanged;
                 continue;
             }
-            ++summary.changed;
+            // Kept before the server refused controls: in a table it could split the line for
+            // one reader and not for another, so it stays out and the review says why.
+            const bool usable = !HoldsControl(next->text);
+            ++(usable ? summary.changed : summary.leftOut);
             review += "\n" + name + " line " + std::to_string(entry) + ": " +
                       SourceOf(section, next->line.entry, language) + "\n  translation " +
                       std::to_string(next->id) + " by user " + std::to_string(next->userId) +
                       " at " + WireTimeText(next->createdAt) +
-                      "\n  English:   " + EnglishLine(texts, section, entry) +
-                      "\n  shipped:   " + table[entry] + "\n  submitted: " + next->text + "\n";
-            table[entry] = next->text;
+                      (usable ? "" : ", left out: it holds a control character") +
+                      "\n  English:   " + EscapedLine(EnglishLine(texts, section, entry)) +
+                      "\n  shipped:   " + EscapedLine(table[entry]) +
+                      "\n  submitted: " + EscapedLine(next->text) + "\n";
+            if (usable) {
+                table[entry] = next->text;
+            }
         }
         if (!WriteWhole(outputDir / name, TableContent(table), error)) {
             return false;

@@ -21,6 +21,9 @@ struct ExportSummary {
     std::size_t unchanged = 0;
     /// Accepted translations of lines the tables no longer have, left out.
     std::size_t skipped = 0;
+    /// Accepted translations holding a control character (kept before the server refused them),
+    /// left out of the tables and named in the review.
+    std::size_t leftOut = 0;
     std::filesystem::path review;
 };
 

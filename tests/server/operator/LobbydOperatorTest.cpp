@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 namespace {
 
@@ -160,6 +161,51 @@ TEST_F(LobbydOperatorTest, ReportsAndCorrectionsAreListedNewestFirstAsTextOrJson
     EXPECT_EQ(report["page"], 15);
     EXPECT_EQ(correction["page"], 3);
     EXPECT_EQ(correction["prerequisites"][0]["level"], 2);
+}
+
+TEST_F(LobbydOperatorTest, TextsKeptBeforeTheRuleOnControlsCannotSteerTheListsOrSplitTheTables) {
+    // Stored by an older server, which took every well-formed text.
+    const std::string steering = "a\u009B31mb\u009D0;t\u009Cc\u0085d\u2028e\u202Ef\x7Fg";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(mDatabase.c_str(), &db), SQLITE_OK);
+    for (const char* sql :
+         {"INSERT INTO reports (user_id, created_at, page, item_id, language, text) "
+          "SELECT user_id, 1, 15, -1, 10, ?1 FROM users",
+          "INSERT INTO translations (user_id, created_at, language, section, entry, text) "
+          "SELECT user_id, 1, 30, 0, 9, ?1 FROM users"}) {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &insert, nullptr);
+        sqlite3_bind_text(insert, 1, steering.data(), static_cast<int>(steering.size()), nullptr);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(db);
+        sqlite3_finalize(insert);
+    }
+    sqlite3_close(db);
+
+    const char* raw[] = {"\u009B", "\u009D", "\u009C", "\u0085", "\u2028", "\u202E", "\x7F"};
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"reports"},
+                                                    {"reports", "--json"},
+                                                    {"translations"},
+                                                    {"translations", "--json"}}) {
+        SCOPED_TRACE(command.back());
+        const OperatorRun run = Operate(command);
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const char* character : raw) {
+            EXPECT_EQ(run.out.find(character), std::string::npos) << run.out;
+        }
+        EXPECT_NE(run.out.find("\\u202"), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(nlohmann::json::parse(Operate({"reports", "--json"}).out)[0]["text"], steering)
+        << "the JSON text is the text as sent";
+
+    const OperatorRun exported = Operate({"export-translations", "30", "--out", mOut.string()});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(exported.out.find("1 left out"), std::string::npos) << exported.out;
+    EXPECT_TRUE(Differences(mTexts, mOut, Russian).empty()) << "the shipped line stays";
+    std::ifstream reviewFile(mOut / "review_30.txt");
+    const std::string review((std::istreambuf_iterator<char>(reviewFile)), {});
+    for (const char* character : raw) {
+        EXPECT_EQ(review.find(character), std::string::npos) << review;
+    }
 }
 
 TEST_F(LobbydOperatorTest, ACommandOnAMissingDatabaseMakesNone) {
