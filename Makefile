@@ -36,12 +36,13 @@ bench: configure-bench
 	cmake --build --preset bench -j $(JOBS)
 	scripts/run-benchmarks.sh build/bench
 
-# korvana-lobbyd under load: 1,000 apps x 30 s of the mixed script, churn and flood
-# (bench/lobby/README.md).
+# korvana-lobbyd under load: 1,000 apps x 30 s of the mixed script, churn, flood and an abuser
+# with a new device id a round (bench/lobby/README.md).
 load: build-bench
 	build/bench/bin/korvana_lobby_load mixed
 	build/bench/bin/korvana_lobby_load churn
 	build/bench/bin/korvana_lobby_load flood
+	build/bench/bin/korvana_lobby_load abuse
 
 # libFuzzer targets under clang with address and undefined-behaviour sanitizers, each run for
 # FUZZ_SECONDS (60 unless set: `make fuzz FUZZ_SECONDS=600`).

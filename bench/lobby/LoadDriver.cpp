@@ -20,8 +20,10 @@
 #include "transport/TransportSettings.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <sqlite3.h>
 #include <string>
 #include <thread>
 
@@ -207,6 +209,19 @@ bool Churn(const Options& options) {
     return held;
 }
 
+/// Judges `loud`'s p99 against `quiet`'s: at most twice, unless the options leave timing out
+/// (then it is only shown); `what` names it.
+bool JudgeP99(const Options& options, const LoadFigures& quiet, const LoadFigures& loud,
+              const std::string& what) {
+    const double ratio = loud.PercentileMs(0.99) / std::max(0.001, quiet.PercentileMs(0.99));
+    const std::string ratioText = what + " is " + Fixed(ratio, 2) + " times the quiet one";
+    if (options.judgeTiming) {
+        return Expect(ratio <= 2.0, ratioText + " (at most 2)");
+    }
+    std::printf("  %s\n", ratioText.c_str());
+    return true;
+}
+
 bool Flood(const Options& options) {
     const char* how = options.unsequenced ? "unsequenced" : "reliable";
     std::printf("flood: %zu apps at %.0f requests/s each, quiet for %.0f s, then %.0f s beside one "
@@ -255,18 +270,103 @@ bool Flood(const Options& options) {
                           .c_str());
     std::printf("  korvana-lobbyd RSS: %.1f MiB before the flood, %.1f MiB after (%+.1f MiB)\n",
                 MiB(rssBefore), MiB(rssAfter), MiB(rssAfter - rssBefore));
-    const double ratio = loud.PercentileMs(0.99) / std::max(0.001, quiet.PercentileMs(0.99));
     bool held = Expect(Clean(quiet) && Clean(loud), "the other apps were answered rightly");
     held &= Expect(flood.busy > 0 || flood.drops > 0,
                    "the flooder was refused: told the server is busy, or dropped");
-    const std::string ratioText =
-        "the others' p99 beside the flood is " + Fixed(ratio, 2) + " times the quiet one";
-    if (options.judgeTiming) {
-        held &= Expect(ratio <= 2.0, ratioText + " (at most 2)");
-    } else {
-        std::printf("  %s\n", ratioText.c_str());
+    return JudgeP99(options, quiet, loud, "the others' p99 beside the flood") && held;
+}
+
+/// Rows of the database at `path` that `sql` counts; -1 when it cannot be read.
+long long CountRows(const std::filesystem::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    long long count = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW) {
+            count = sqlite3_column_int64(query, 0);
+        }
+        sqlite3_finalize(query);
     }
-    return held;
+    sqlite3_close(db);
+    return count;
+}
+
+/// The size of the database at `path` with its write-ahead log, in bytes.
+double DatabaseBytes(const std::filesystem::path& path) {
+    std::error_code ignored;
+    double bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        const auto size = std::filesystem::file_size(path.string() + suffix, ignored);
+        bytes += ignored ? 0 : static_cast<double>(size);
+    }
+    return bytes;
+}
+
+bool Abuse(const Options& options) {
+    std::printf("abuse: %zu apps at %.0f requests/s each for %.0f s on a server of deployed "
+                "limits, then again beside one client that comes with a new device id after each "
+                "round of the largest offer, report, translation and vote\n",
+                options.peers, options.rate, options.seconds);
+    const lobbytest::TempDir directory;
+    const std::filesystem::path database = directory.path() / "lobby.sqlite";
+    const LoadOptions load{.duration = Duration(options.seconds),
+                           .requestsPerSecond = options.rate,
+                           .threads = options.threads};
+    std::vector<AppState> players = Apps("player-", options.peers);
+    {
+        // The players are users already: on the machine's one address, as new users they would
+        // meet the limit the abuser is to meet.
+        Lobbyd first({"--db", database.string()});
+        if (!first.WaitListening(5s)) {
+            return Expect(false, "korvana-lobbyd starts");
+        }
+        RunLoad(first.Port(), players, {LoginEntry},
+                {.duration = 100ms, .threads = options.threads});
+        first.Stop(5s);
+    }
+    // The deployed limits, new users included (the bench's servers raise those by default).
+    Lobbyd lobbyd({"--db", database.string(), "--new-users-per-address-per-hour", "20",
+                   "--new-users-per-minute", "60"});
+    if (!lobbyd.WaitListening(5s)) {
+        return Expect(false, "korvana-lobbyd starts again");
+    }
+    const LoadFigures quiet = RunLoad(lobbyd.Port(), players, MixedScript(), load);
+    const double bytesBefore = DatabaseBytes(database);
+    AbuseFigures abuse;
+    std::thread abuser([&] { abuse = RunAbuser(lobbyd.Port(), Duration(options.seconds) + 2s); });
+    std::this_thread::sleep_for(200ms); // lets the abuse begin before the others' script
+    const LoadFigures loud = RunLoad(lobbyd.Port(), players, MixedScript(), load);
+    abuser.join();
+    const double bytesAfter = DatabaseBytes(database);
+    const long long users =
+        CountRows(database, "SELECT COUNT(*) FROM users WHERE device_id LIKE 'abuser-%'");
+    const auto kept = [&](const char* table, const char* user = "user_id") {
+        return CountRows(database,
+                         ("SELECT COUNT(*) FROM " + std::string(table) + " WHERE " + user +
+                          " IN (SELECT user_id FROM users WHERE device_id LIKE "
+                          "'abuser-%')")
+                             .c_str());
+    };
+
+    PrintHeader();
+    PrintRow("quiet", quiet);
+    PrintRow("beside the abuse", loud);
+    std::printf(
+        "  abuser: %llu device ids, %llu rounds answered to the end; it made %lld users, %lld "
+        "offers, %lld reports, %lld translations, %lld votes\n",
+        static_cast<unsigned long long>(abuse.devices),
+        static_cast<unsigned long long>(abuse.wholeRounds), users, kept("offers", "seller_id"),
+        kept("reports"), kept("translations"), kept("arena_votes"));
+    std::printf("  database: %.1f MiB before the abuse, %.1f MiB after (%+.1f MiB); "
+                "korvana-lobbyd RSS %.1f MiB\n",
+                MiB(bytesBefore), MiB(bytesAfter), MiB(bytesAfter - bytesBefore),
+                MiB(lobbyd.RssBytes()));
+    bool held =
+        Expect(quiet.started && loud.started && loud.unanswered == 0 && loud.disconnects == 0,
+               "the players were answered and kept beside the abuse");
+    held &= Expect(users >= 0 && users <= 20, "the abuser made at most 20 users from its address");
+    return JudgeP99(options, quiet, loud, "the players' p99 beside the abuse") && held;
 }
 
 bool Smoke() {
@@ -275,6 +375,7 @@ bool Smoke() {
     bool held = Mixed({.peers = 20, .seconds = 1, .threads = 2});
     held &= Churn({.threads = 2, .connections = 200, .batch = 20});
     held &= Flood({.peers = 10, .seconds = 1, .threads = 1, .judgeTiming = false});
+    held &= Abuse({.peers = 10, .seconds = 1, .threads = 1, .judgeTiming = false});
     return held;
 }
 
@@ -332,11 +433,13 @@ int main(int argc, char** argv) {
         {"mixed", {Options{.peers = 1000, .seconds = 30}, Mixed}},
         {"churn", {Options{.peers = 1, .seconds = 1}, Churn}},
         {"flood", {Options{.peers = 200, .seconds = 10}, Flood}},
+        {"abuse", {Options{.peers = 200, .seconds = 10}, Abuse}},
     };
     const auto found = modes.find(mode);
     if (found == modes.end()) {
-        std::fprintf(stderr, "usage: korvana_lobby_load mixed|churn|flood|smoke [options]; see "
-                             "bench/lobby/README.md\n");
+        std::fprintf(stderr,
+                     "usage: korvana_lobby_load mixed|churn|flood|abuse|smoke [options]; see "
+                     "bench/lobby/README.md\n");
         return 2;
     }
     Options options = found->second.first;

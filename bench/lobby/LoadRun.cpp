@@ -409,6 +409,25 @@ FloodFigures RunFlooder(std::uint16_t port, const AppState& app, const Bytes& re
     return figures;
 }
 
+AbuseFigures RunAbuser(std::uint16_t port, std::chrono::milliseconds duration) {
+    AbuseFigures figures;
+    const auto end = Clock::now() + duration;
+    std::vector<double> ignored;
+    for (int device = 0; Clock::now() < end; ++device, ++figures.devices) {
+        LoadClient client(1);
+        if (!client.ConnectAll(port, ConnectTimeout)) {
+            continue;
+        }
+        bool whole = true;
+        for (const Bytes& request : AbuserRound(device)) {
+            whole = whole && client.Wave({request}, ignored, 2s);
+        }
+        figures.wholeRounds += whole ? 1 : 0;
+        client.DisconnectAll(1s);
+    }
+    return figures;
+}
+
 ChurnFigures RunChurn(std::uint16_t port, std::size_t batch, std::uint64_t connections,
                       std::size_t threads, bool echoed) {
     std::vector<ChurnFigures> figures(threads);

@@ -94,6 +94,17 @@ FloodFigures RunFlooder(std::uint16_t port, const AppState& app, const Bytes& re
                         LoadClient::Delivery delivery, double requestsPerSecond,
                         std::chrono::milliseconds duration);
 
+struct AbuseFigures {
+    /// Device ids the abuser came with, and of their rounds those it got through whole.
+    std::uint64_t devices = 0;
+    std::uint64_t wholeRounds = 0;
+};
+
+/// One client that, for `duration`, comes again and again with a new device id from this one
+/// address and sends an AbuserRound for it, each request as soon as the last was answered; a
+/// round the server cuts short (a refused login, a disconnect) ends there.
+AbuseFigures RunAbuser(std::uint16_t port, std::chrono::milliseconds duration);
+
 struct ChurnFigures {
     std::uint64_t connects = 0;
     /// Connections that did not come up, or whose login was not answered rightly.

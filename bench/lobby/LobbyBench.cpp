@@ -6,6 +6,7 @@
 #include "bench/lobby/BenchServers.h"
 #include "bench/lobby/LoadClient.h"
 #include "bench/lobby/LoadRun.h"
+#include "bench/lobby/Scenario.h"
 #include "protocol/Writer.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/ColliseumTeams.h"
@@ -15,7 +16,6 @@
 #include "protocol/messages/MarketItemNext.h"
 #include "protocol/messages/MarketItemView.h"
 #include "protocol/messages/TeamsLike.h"
-#include "server/exchange/ExchangeRules.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -449,22 +449,6 @@ void MemoryPerOffers(benchmark::State& state) {
 }
 BENCHMARK(MemoryPerOffers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// An offer with every text and code at its longest: 33.8 KB of the five fields.
-protocol::messages::MarketOffer LargestOffer(std::int32_t seller) {
-    using server::OfferLimits;
-    protocol::messages::MarketOffer offer =
-        lobbytest::OfferToList(std::string(OfferLimits::InfoBytes, 'i'));
-    offer.mUserId = seller;
-    offer.mHeroes.assign(OfferLimits::PlannerCodeBytes, 'h');
-    offer.mFams.assign(OfferLimits::PlannerCodeBytes, 'f');
-    offer.mAcademy.assign(OfferLimits::PlannerCodeBytes, 'a');
-    for (std::size_t set = 0; set < OfferLimits::EquipmentSets; ++set) {
-        offer.mEquipment +=
-            (set == 0 ? "" : "|") + std::string(OfferLimits::EquipmentSetBytes, 'e');
-    }
-    return offer;
-}
-
 /// Resident memory of a server whose database holds 100,000 offers with every text and code at
 /// its longest (the exchange's limit, 3.4 GB of texts), written before it starts, once a buyer
 /// has walked the head of the list and viewed an offer. Beside it the same server on an empty
@@ -484,7 +468,8 @@ void MemoryWith100000LargestOffers(benchmark::State& state) {
                 state.SkipWithError("cannot seed the database");
                 return;
             }
-            const protocol::messages::MarketOffer offer = LargestOffer(seller->userId);
+            protocol::messages::MarketOffer offer = bench::LargestOffer();
+            offer.mUserId = seller->userId;
             for (int i = 0; i < Offers; ++i) {
                 if (!stores->Exchange().List(offer, i)) {
                     state.SkipWithError("cannot list an offer");

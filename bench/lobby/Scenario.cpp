@@ -14,6 +14,7 @@
 #include "protocol/messages/MarketItemSellerUp.h"
 #include "protocol/messages/TeamsLike.h"
 #include "protocol/messages/Translate.h"
+#include "server/exchange/ExchangeRules.h"
 
 #include <algorithm>
 
@@ -279,10 +280,51 @@ const std::vector<ScenarioEntry>& MixedScript() {
 }
 
 const std::vector<std::string>& MixedScriptServerOptions() {
-    static const std::vector<std::string> options = {
-        "--bump-cooldown-seconds", "0",       "--max-offers-per-seller", "1000000",
-        "--reports-per-hour",      "1000000", "--translations-per-hour", "1000000"};
+    static const std::vector<std::string> options = {"--bump-cooldown-seconds",
+                                                     "0",
+                                                     "--max-offers-per-seller",
+                                                     "1000000",
+                                                     "--reports-per-hour",
+                                                     "1000000",
+                                                     "--translations-per-hour",
+                                                     "1000000",
+                                                     "--all-reports-per-hour",
+                                                     "100000000",
+                                                     "--all-translations-per-hour",
+                                                     "100000000",
+                                                     "--max-offers",
+                                                     "10000000",
+                                                     "--max-counters-per-enemy",
+                                                     "1000000"};
     return options;
+}
+
+protocol::messages::MarketOffer LargestOffer() {
+    using server::OfferLimits;
+    protocol::messages::MarketOffer offer =
+        lobbytest::OfferToList(std::string(OfferLimits::InfoBytes, 'i'));
+    offer.mHeroes.assign(OfferLimits::PlannerCodeBytes, 'h');
+    offer.mFams.assign(OfferLimits::PlannerCodeBytes, 'f');
+    offer.mAcademy.assign(OfferLimits::PlannerCodeBytes, 'a');
+    for (std::size_t set = 0; set < OfferLimits::EquipmentSets; ++set) {
+        offer.mEquipment +=
+            (set == 0 ? "" : "|") + std::string(OfferLimits::EquipmentSetBytes, 'e');
+    }
+    return offer;
+}
+
+std::vector<Bytes> AbuserRound(int device) {
+    const AppState app{"abuser-" + std::to_string(device), std::nullopt};
+    Bytes vote =
+        Frame(protocol::messages::TeamsLike{ArenaLineup(0), ArenaLineup(device + 1), false, true});
+    const Bytes question = Frame(protocol::messages::ColliseumTeamsRequest{ArenaLineup(0), false});
+    vote.insert(vote.end(), question.begin(), question.end());
+    return {
+        BuildLogin(app), Frame(protocol::messages::MarketItemAddRequest{.offer = LargestOffer()}),
+        Frame(protocol::messages::FixRequest{
+            15, -1, 10, std::string(protocol::messages::FixRequest::MaxTextBytes, 'r')}),
+        Frame(protocol::messages::TranslateRequest{30, 9, device % 200, std::string(1000, 't')}),
+        vote};
 }
 
 } // namespace bench

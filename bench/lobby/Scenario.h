@@ -5,6 +5,7 @@
 #include "bench/lobby/LoadClient.h"
 #include "protocol/Reader.h"
 #include "protocol/messages/GetUserInfo.h"
+#include "protocol/messages/MarketOffer.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,5 +65,15 @@ const std::vector<ScenarioEntry>& MixedScript();
 /// a minute, so the bump cooldown is off and the offers per seller and the hourly quotas are all
 /// but unlimited.
 const std::vector<std::string>& MixedScriptServerOptions();
+
+/// An offer the server takes with every text and code at its longest: 33.8 KB of them.
+protocol::messages::MarketOffer LargestOffer();
+
+/// What the scripted abuser sends under its `device`th device id, each a request with its answer:
+/// a first login, then one of each request that makes the server keep something, at the largest
+/// the server takes: an offer with every text and code at its longest, a report, a translation, a
+/// vote on a counter no one voted on before (and in the same packet the question, whose answer
+/// comes once the vote is committed).
+std::vector<Bytes> AbuserRound(int device);
 
 } // namespace bench

@@ -180,25 +180,26 @@ INSTANTIATE_TEST_SUITE_P(
                               LocalizeManager::WORDS, true, LocalizeManager::kArabic}),
     CaseName());
 
-TEST_F(TranslateAppTest, SendingEntryFiveMovesToSixAndReturningAsksNothing) {
+TEST_F(TranslateAppTest, SendingEntryNineMovesToTenAndReturningAsksNothing) {
     OpenOnline(kRussian, LocalizeManager::WORDS);
     WaitForAnswer();
-    StepTo(5);
-    const QString text = QStringLiteral("Мой перевод пятой строки");
+    StepTo(9);
+    const QString text = QStringLiteral("Мой перевод девятой строки");
     Type(text);
     Send();
     WaitForAnswer();
-    EXPECT_EQ(Section().mTextId, 6) << "the acknowledgement steps on";
+    EXPECT_EQ(Section().mTextId, 10) << "the acknowledgement steps on";
     EXPECT_TRUE(Section().mInput->toPlainText().isEmpty());
 
     Click(Section().mButtonPrev);
     EXPECT_FALSE(OverlayShown()) << "the sent text is known: nothing is asked";
-    EXPECT_EQ(Section().mTextId, 5);
+    EXPECT_EQ(Section().mTextId, 9);
     EXPECT_EQ(Exist(), text.toStdString());
 
-    // The server keeps it under Russian, words, entry 5.
+    // The server keeps it under Russian, words, entry 9: it takes no translation of a line that is
+    // empty in English, as entries 1 to 8 but 4 are.
     VisitRussianAgain(LocalizeManager::WORDS);
-    EXPECT_EQ(Section().mTextId, 5);
+    EXPECT_EQ(Section().mTextId, 9);
     EXPECT_EQ(Exist(), text.toStdString());
 }
 
