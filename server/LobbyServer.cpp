@@ -204,9 +204,13 @@ void LobbyServer::RefuseOversized(const transport::EnetHost::Oversized& oversize
     }
     Session& session = *found->second;
     SendBadCommand(session, EnumBadCommand::BadData);
-    Close(session, "a packet of " + std::to_string(oversized.announcedBytes) +
-                       " bytes, over the cap of " +
-                       std::to_string(oversized.peer->host->maximumPacketSize));
+    const ENetHost& host = *oversized.peer->host;
+    Close(session, oversized.why == transport::EnetHost::Oversized::Why::WaitingOverCap
+                       ? "unfinished packets of " + std::to_string(oversized.announcedBytes) +
+                             " bytes in all, over the cap of " +
+                             std::to_string(host.maximumWaitingData)
+                       : "a packet of " + std::to_string(oversized.announcedBytes) +
+                             " bytes, over the cap of " + std::to_string(host.maximumPacketSize));
 }
 
 bool LobbyServer::HandleFrame(Session& session, protocol::Frame& frame, std::int64_t nowMs) {

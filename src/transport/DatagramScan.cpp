@@ -36,18 +36,18 @@ std::size_t DataLengthOffset(std::uint8_t command) {
 
 } // namespace
 
-std::uint32_t LargestAnnouncedPacket(std::span<const std::uint8_t> datagram) {
+void ForEachFragment(std::span<const std::uint8_t> datagram,
+                     const std::function<void(const AnnouncedFragment&)>& visit) {
     constexpr std::size_t PeerIdSize = sizeof(enet_uint16);
     if (datagram.size() < PeerIdSize) {
-        return 0;
+        return;
     }
     const std::uint32_t flags = NetworkOrder(datagram.data(), PeerIdSize);
     if ((flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) {
-        return 0; // this host has no decompressor: ENet drops the datagram unread
+        return; // this host has no decompressor: ENet drops the datagram unread
     }
     std::size_t at = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader)
                                                                         : PeerIdSize;
-    std::uint32_t largest = 0;
     while (at + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
         const std::uint8_t command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
         const std::size_t size =
@@ -57,16 +57,28 @@ std::uint32_t LargestAnnouncedPacket(std::span<const std::uint8_t> datagram) {
         }
         if (command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
             command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
-            const std::uint32_t total =
-                NetworkOrder(datagram.data() + at + offsetof(ENetProtocolSendFragment, totalLength),
-                             sizeof(enet_uint32));
-            largest = std::max(largest, total);
+            const std::uint8_t* fragment = datagram.data() + at;
+            visit({.channel = fragment[offsetof(ENetProtocolCommandHeader, channelID)],
+                   .startSequence = static_cast<std::uint16_t>(NetworkOrder(
+                       fragment + offsetof(ENetProtocolSendFragment, startSequenceNumber),
+                       sizeof(enet_uint16))),
+                   .totalLength =
+                       NetworkOrder(fragment + offsetof(ENetProtocolSendFragment, totalLength),
+                                    sizeof(enet_uint32)),
+                   .reliable = command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT});
         }
         const std::size_t dataAt = DataLengthOffset(command);
         const std::size_t data =
             dataAt == 0 ? 0 : NetworkOrder(datagram.data() + at + dataAt, sizeof(enet_uint16));
         at += size + data;
     }
+}
+
+std::uint32_t LargestAnnouncedPacket(std::span<const std::uint8_t> datagram) {
+    std::uint32_t largest = 0;
+    ForEachFragment(datagram, [&largest](const AnnouncedFragment& fragment) {
+        largest = std::max(largest, fragment.totalLength);
+    });
     return largest;
 }
 

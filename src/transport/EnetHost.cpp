@@ -42,6 +42,45 @@ std::optional<enet_uint32> PeerDueAt(const ENetPeer& peer) {
     return std::nullopt;
 }
 
+/// Whether `peer` already holds the packet `fragment` belongs to: ENet keeps an unfinished packet
+/// as the incoming command of its first fragment, under that fragment's sequence number.
+bool HoldsPacketOf(const ENetPeer& peer, const AnnouncedFragment& fragment) {
+    if (fragment.channel >= peer.channelCount) {
+        return false;
+    }
+    const ENetChannel& channel = peer.channels[fragment.channel];
+    const ENetList& held =
+        fragment.reliable ? channel.incomingReliableCommands : channel.incomingUnreliableCommands;
+    for (const ENetListNode* node = held.sentinel.next; node != &held.sentinel; node = node->next) {
+        const auto& command = *reinterpret_cast<const ENetIncomingCommand*>(node);
+        const enet_uint16 sequence =
+            fragment.reliable ? command.reliableSequenceNumber : command.unreliableSequenceNumber;
+        if (command.fragmentCount > 0 && sequence == fragment.startSequence) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What `peer` would hold waiting for delivery once ENet took `datagram`: what it holds now and
+/// the whole length of every packet the datagram starts, which ENet allocates at its first
+/// fragment.
+std::size_t WaitingAfter(const ENetPeer& peer, std::span<const std::uint8_t> datagram) {
+    std::size_t waiting = peer.totalWaitingData;
+    std::vector<AnnouncedFragment> started;
+    ForEachFragment(datagram, [&](const AnnouncedFragment& fragment) {
+        const bool counted = std::any_of(started.begin(), started.end(), [&](const auto& other) {
+            return other.channel == fragment.channel && other.reliable == fragment.reliable &&
+                   other.startSequence == fragment.startSequence;
+        });
+        if (!counted && !HoldsPacketOf(peer, fragment)) {
+            started.push_back(fragment);
+            waiting += fragment.totalLength;
+        }
+    });
+    return waiting;
+}
+
 /// The connected peer at `address`, or nullptr.
 ENetPeer* PeerAt(ENetHost* host, const ENetAddress& address) {
     for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
@@ -107,13 +146,24 @@ int EnetHost::Intercept(ENetHost* host, ENetEvent*) {
     if (tServiced == nullptr || tServiced->get() != host) {
         return 0;
     }
-    const std::uint32_t announced =
-        LargestAnnouncedPacket({host->receivedData, host->receivedDataLength});
-    if (announced <= host->maximumPacketSize) {
-        return 0;
+    const std::span<const std::uint8_t> datagram{host->receivedData, host->receivedDataLength};
+    ENetPeer* peer = PeerAt(host, host->receivedAddress);
+    const std::uint32_t announced = LargestAnnouncedPacket(datagram);
+    if (announced > host->maximumPacketSize) {
+        tServiced->mOversized.push_back({peer, announced, Oversized::Why::PacketOverCap});
+        return 1; // handled: ENet skips the datagram
     }
-    tServiced->mOversized.push_back({PeerAt(host, host->receivedAddress), announced});
-    return 1; // handled: ENet skips the datagram
+    // ENet checks what a peer holds only before it takes a packet, so two unfinished packets
+    // just under the cap would both be kept.
+    if (announced > 0 && peer != nullptr) {
+        const std::size_t waiting = WaitingAfter(*peer, datagram);
+        if (waiting > host->maximumWaitingData) {
+            tServiced->mOversized.push_back(
+                {peer, static_cast<std::uint32_t>(waiting), Oversized::Why::WaitingOverCap});
+            return 1;
+        }
+    }
+    return 0;
 }
 
 int EnetHost::Service(ENetEvent& event, std::uint32_t timeoutMs) {

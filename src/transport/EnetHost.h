@@ -41,18 +41,23 @@ public:
     ENetPeer* Connect(const std::string& host, std::uint16_t port,
                       const TransportSettings& settings, std::string& error);
 
-    /// A datagram that announced a packet over the host's cap, and the connected peer it came
-    /// from (nullptr when no peer has that address).
+    /// A datagram that announced a packet over the host's cap, or whose packets would make its
+    /// peer hold more unfinished data than the host lets a peer keep waiting, and the connected
+    /// peer it came from (nullptr when no peer has that address).
     struct Oversized {
+        enum class Why { Invalid, PacketOverCap, WaitingOverCap };
         ENetPeer* peer = nullptr;
+        /// The packet's length, or what the peer would hold waiting.
         std::uint32_t announcedBytes = 0;
+        Why why = Why::Invalid;
     };
 
-    /// enet_host_service with a check ENet lacks: a datagram whose fragments announce a packet
-    /// over `settings.maxPacketBytes` is dropped before ENet sees it (so nothing is allocated for
-    /// it) and noted for `TakeOversized`. ENet alone would drop it silently, leaving its sender
-    /// waiting for an acknowledgement that never comes. Only this call checks; calling
-    /// enet_host_service directly bypasses it.
+    /// enet_host_service with the checks ENet lacks: a datagram whose fragments announce a packet
+    /// over `settings.maxPacketBytes`, or start packets that would make its peer hold more than
+    /// `settings.maxWaitingBytesPerPeer` waiting in all, is dropped before ENet sees it (so
+    /// nothing is allocated for it) and noted for `TakeOversized`. ENet alone would drop it
+    /// silently, leaving its sender waiting for an acknowledgement that never comes. Only this call
+    /// checks; calling enet_host_service directly bypasses it.
     int Service(ENetEvent& event, std::uint32_t timeoutMs);
     /// The oversized datagrams seen since the last call, oldest first.
     std::vector<Oversized> TakeOversized() { return std::exchange(mOversized, {}); }

@@ -2,6 +2,7 @@
 #include "transport/EnetLibrary.h"
 #include "transport/EnetPacket.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -106,6 +107,84 @@ TEST_F(EnetLoopback, APacketOverTheCapIsReportedWithItsPeer) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().peer, mServerSide);
     EXPECT_EQ(seen.front().announcedBytes, 5000U);
+    EXPECT_EQ(seen.front().why, EnetHost::Oversized::Why::PacketOverCap);
+}
+
+/// Puts `value` into `out` in network order, `byteCount` bytes.
+void PutNetworkOrder(std::vector<std::uint8_t>& out, std::uint32_t value, std::size_t byteCount) {
+    for (std::size_t i = byteCount; i-- > 0;) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+/// One fragment of a reliable packet on channel 0 as `peer`'s side of the connection would send
+/// it, made by hand so that a test can leave a packet unfinished: fragment `number` of
+/// `fragmentBytes` each of a packet of `total` bytes that starts at sequence number `start`.
+std::vector<std::uint8_t> FragmentDatagram(const ENetPeer& peer, std::uint16_t start,
+                                           std::uint32_t number, std::uint32_t fragmentBytes,
+                                           std::uint32_t total) {
+    const std::uint32_t count = (total + fragmentBytes - 1) / fragmentBytes;
+    const std::uint32_t offset = number * fragmentBytes;
+    const auto length = static_cast<std::uint16_t>(std::min(fragmentBytes, total - offset));
+    std::vector<std::uint8_t> out;
+    PutNetworkOrder(out,
+                    peer.outgoingPeerID | (static_cast<std::uint32_t>(peer.outgoingSessionID)
+                                           << ENET_PROTOCOL_HEADER_SESSION_SHIFT),
+                    2);
+    out.push_back(static_cast<std::uint8_t>(ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) |
+                  static_cast<std::uint8_t>(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE));
+    out.push_back(ReliableChannel);
+    PutNetworkOrder(out, start + number, 2); // each fragment has a sequence number of its own
+    PutNetworkOrder(out, start, 2);
+    PutNetworkOrder(out, length, 2);
+    PutNetworkOrder(out, count, 4);
+    PutNetworkOrder(out, number, 4);
+    PutNetworkOrder(out, total, 4);
+    PutNetworkOrder(out, offset, 4);
+    out.resize(out.size() + length, 0x22);
+    return out;
+}
+
+TEST_F(EnetLoopback, UnfinishedPacketsPastTheWaitingCapAreReportedWithTheirPeer) {
+    mServer.get()->maximumPacketSize = 4000;
+    mServer.get()->maximumWaitingData = 4000;
+    ENetPeer* toServer = ConnectBoth();
+    ASSERT_NE(toServer, nullptr);
+    ENetAddress server{};
+    ASSERT_EQ(enet_address_set_host(&server, "127.0.0.1"), 0);
+    server.port = mServer.Port();
+    const auto send = [&](const std::vector<std::uint8_t>& datagram) {
+        ENetBuffer buffer{.data = const_cast<std::uint8_t*>(datagram.data()),
+                          .dataLength = datagram.size()};
+        ASSERT_GT(enet_socket_send(mClient.get()->socket, &server, &buffer, 1), 0);
+    };
+    // Two packets just under the cap, each without its last fragment, so neither is delivered.
+    constexpr std::uint32_t Total = 3900;
+    for (std::uint32_t number = 0; number < 3; ++number) {
+        send(FragmentDatagram(*toServer, 1, number, 1000, Total));
+    }
+    // Services the server for a while, collecting what it refused.
+    std::vector<EnetHost::Oversized> seen;
+    const auto serve = [&] {
+        for (int turn = 0; turn < 50 && seen.empty(); ++turn) {
+            ENetEvent event;
+            while (mServer.Service(event, 2) > 0) {
+                EnetPacket received(event.type == ENET_EVENT_TYPE_RECEIVE ? event.packet : nullptr);
+            }
+            const auto more = mServer.TakeOversized();
+            seen.insert(seen.end(), more.begin(), more.end());
+        }
+    };
+    serve();
+    EXPECT_TRUE(seen.empty()) << "the first packet is held, within the cap";
+    EXPECT_EQ(mServerSide->totalWaitingData, Total);
+    send(FragmentDatagram(*toServer, 5, 0, 1000, Total));
+    serve();
+    ASSERT_FALSE(seen.empty()) << "the second packet would make the peer hold twice the cap";
+    EXPECT_EQ(seen.front().peer, mServerSide);
+    EXPECT_EQ(seen.front().why, EnetHost::Oversized::Why::WaitingOverCap);
+    EXPECT_EQ(seen.front().announcedBytes, 2 * Total);
+    EXPECT_EQ(mServerSide->totalWaitingData, Total) << "nothing was allocated for it";
 }
 
 TEST_F(EnetLoopback, TimersAreDueOnlyWhileAPeerIsThere) {
