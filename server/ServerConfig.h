@@ -33,8 +33,8 @@ struct ServerConfig {
     std::uint32_t timeoutMs = 10000;
     /// Sustained requests per second one peer may send (0: unlimited), and how many it may send at
     /// once after a quiet spell.
-    double rateLimit = 50;
-    double rateBurst = 200;
+    double rateLimit = protocol::ServerRequestsPerSecond;
+    double rateBurst = protocol::ServerRequestBurst;
     /// Malformed frames, and requests before login other than the login, after which a peer is
     /// disconnected.
     std::uint32_t maxBadFrames = 8;

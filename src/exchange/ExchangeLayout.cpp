@@ -7,6 +7,7 @@
 #include "exchange/GuiMarketButton.h"
 #include "exchange/GuiMarketItem.h"
 #include "exchange/GuiMarketPanel.h"
+#include "exchange/GuiOfferRow.h"
 #include "exchange/GuiPageMarketBuyer.h"
 #include "exchange/GuiPageMarketBuyerView.h"
 #include "exchange/GuiPageMarketBuyerViewArmy.h"
@@ -21,16 +22,19 @@
 #include "shell/GameManager.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHash>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
 constexpr int kTileWidth = 248;
+constexpr int kTileSpacing = 12;
 constexpr int kIconSize = 20;
 constexpr int kButtonIconSize = 34;
 
@@ -471,30 +475,96 @@ GuiPageMarketBuyerView* BuildOfferPage(SceneBuilder& scene, GuiPageMarketBuyer* 
     return page;
 }
 
+/// A field of the buyer's filter: digits only, left to right in every language; `onChange` runs
+/// at each change.
+QLineEdit* NewFilterField(QWidget* parent, std::function<void()> onChange) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName("FilterField");
+    field->setLayoutDirection(Qt::LeftToRight);
+    field->setMaxLength(12);
+    field->setFixedWidth(132);
+    field->setInputMethodHints(Qt::ImhDigitsOnly);
+    QObject::connect(field, &QLineEdit::textChanged, field, [onChange] { onChange(); });
+    return field;
+}
+
+/// The sort drop-down and the price and might bounds, what they cover, and the notice beside.
+QHBoxLayout* NewFilterBar(QWidget* object, GuiPageMarketBuyer* page) {
+    auto* bar = new QHBoxLayout();
+    bar->setSpacing(8);
+    auto* sort = new QComboBox(object);
+    sort->setObjectName("SortDropDown");
+    sort->setFocusPolicy(Qt::NoFocus);
+    // One entry per OfferSort; their words come at the page's entry, in the language of the
+    // moment.
+    for (int i = 0; i <= static_cast<int>(OfferSort::MightHighest); ++i) {
+        sort->addItem(QString());
+    }
+    const auto changed = [page] { page->OnFilterControls(); };
+    QObject::connect(sort, &QComboBox::currentIndexChanged, sort, changed);
+    bar->addWidget(sort);
+    page->mSortBox = sort;
+    page->mPriceMinField = NewFilterField(object, changed);
+    page->mPriceMaxField = NewFilterField(object, changed);
+    page->mMightMinField = NewFilterField(object, changed);
+    bar->addSpacing(6);
+    bar->addWidget(NewIcon(object, QStringLiteral("market_price")));
+    bar->addWidget(page->mPriceMinField);
+    bar->addWidget(page->mPriceMaxField);
+    bar->addSpacing(6);
+    bar->addWidget(NewIcon(object, QStringLiteral("academy/cost_might.svg")));
+    bar->addWidget(page->mMightMinField);
+    auto* note = NewLabel(object, "FilterNote");
+    note->hide();
+    bar->addWidget(note);
+    page->mFilterNote = note;
+    bar->addStretch(1);
+    auto* notice = NewLabel(object, "OfferNotice");
+    notice->hide();
+    bar->addWidget(notice);
+    page->mNotice.mLabel = notice;
+    return bar;
+}
+
 GuiPageMarketBuyer* BuildBuyerPage(SceneBuilder& scene, LobbySession& lobby, ExchangePages& pages) {
     auto* page = scene.AddPage(
         std::make_unique<GuiPageMarketBuyer>(scene.NewPage("MarketBuyerPage"), EnumPage::None));
     page->mRequests = &pages.Requests();
     page->mUserInfo = &lobby.UserInfo();
-    const MarketListParts parts = NewMarketListPage(scene, page, ExchangeTexts::BuyerTitle);
-    parts.mPanel->mOnSellerToggle = [page] { page->OnSwitch(); };
+    const MarketListFrame frame = NewMarketListFrame(scene, page, ExchangeTexts::BuyerTitle);
+    frame.mPanel->mOnSellerToggle = [page] { page->OnSwitch(); };
 
-    QWidget* news = NewBadge(page->Object(), "NewsBadge", QStringLiteral("market_star"));
-    news->layout()->addWidget(
-        scene.Localised(NewLabel(news, "BadgeText"), ExchangeTexts::NewOffers));
-    parts.mHead->insertWidget(1, news, 0, Qt::AlignVCenter);
+    auto* news = NewButton(page->Object(), "NewsButton");
+    news->setFocusPolicy(Qt::NoFocus);
+    news->setIcon(LineIcon(QStringLiteral("market_star"), 16));
+    scene.Localised(news, ExchangeTexts::NewOffers);
+    scene.LocalisedToolTip(news, ExchangeTexts::ShowNewest);
+    Clicked(news, [page] { page->OnNews(); });
+    frame.mHead->insertWidget(1, news, 0, Qt::AlignVCenter);
     page->mHasMarketItems = news;
+    frame.mColumn->insertLayout(1, NewFilterBar(page->Object(), page));
 
-    auto* empty = NewLabel(page->mItemsRoot, "MarketEmpty", true);
+    auto* row = new GuiOfferRow(frame.mScroll, NewMarketTile, kTileWidth, kTileSpacing);
+    row->mOnClick = [page](GuiMarketItem& card) { page->OnItemClicked(card); };
+    QWidget* loading = NewLoadingIndicator(scene, row);
+    loading->hide();
+    row->SetTrailing(loading);
+    auto* empty = NewLabel(row, "MarketEmpty", true);
     scene.Localised(empty, ExchangeTexts::NoOffers);
-    static_cast<QBoxLayout*>(page->mItemsRoot->layout())->insertWidget(0, empty);
+    empty->hide();
+    row->SetLeading(empty);
+    page->mRow = row;
+    page->mItemsRoot = row;
+    page->mViewport = frame.mScroll->viewport();
+    page->mLoadingPrefab = loading;
+    page->mItemPrefab = NewMarketTile;
     page->mEmptyNote = empty;
     scene.AddPageButton(WindowTexts::Exchange, page);
     return page;
 }
 } // namespace
 
-MarketListParts NewMarketListPage(SceneBuilder& scene, GuiPageMarketItems* page, int headingText) {
+MarketListFrame NewMarketListFrame(SceneBuilder& scene, GuiPageMarketItems* page, int headingText) {
     QWidget* object = page->Object();
     auto* column = new QVBoxLayout(object);
     column->setContentsMargins(0, 0, 0, 0);
@@ -514,23 +584,28 @@ MarketListParts NewMarketListPage(SceneBuilder& scene, GuiPageMarketItems* page,
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->viewport()->installEventFilter(new WheelScrollsAcross(scroll));
-    auto* items = new QWidget(scroll);
+    column->addWidget(scroll, 1);
+    page->mPanel = panel;
+    return {column, head, panel, scroll};
+}
+
+MarketListParts NewMarketListPage(SceneBuilder& scene, GuiPageMarketItems* page, int headingText) {
+    const MarketListFrame frame = NewMarketListFrame(scene, page, headingText);
+    auto* items = new QWidget(frame.mScroll);
     items->setObjectName("MarketItems");
     auto* row = new QHBoxLayout(items);
     row->setContentsMargins(4, 4, 4, 8);
-    row->setSpacing(12);
+    row->setSpacing(kTileSpacing);
     QWidget* loading = NewLoadingIndicator(scene, items);
     row->addWidget(loading);
     row->addStretch(1);
-    scroll->setWidget(items);
-    column->addWidget(scroll, 1);
+    frame.mScroll->setWidget(items);
 
     page->mItemsRoot = items;
-    page->mViewport = scroll->viewport();
+    page->mViewport = frame.mScroll->viewport();
     page->mLoadingPrefab = loading;
     page->mItemPrefab = NewMarketTile;
-    page->mPanel = panel;
-    return {head, panel};
+    return {frame.mHead, frame.mPanel};
 }
 
 void BuildExchangePages(SceneBuilder& scene, LobbySession& lobby) {

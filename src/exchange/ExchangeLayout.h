@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 
 class GuiMarketPanel;
+class QScrollArea;
 class GuiPageMarketItems;
 class LobbySession;
 class SceneBuilder;
@@ -15,14 +16,25 @@ class SceneBuilder;
 /// planners must be built before it (the offer page opens them).
 void BuildExchangePages(SceneBuilder& scene, LobbySession& lobby);
 
+/// The frame of a list page: its column, the head row (the heading, then room for the page's own
+/// parts, then the switch panel) and the scroll view under it, still without a widget.
+struct MarketListFrame {
+    QVBoxLayout* mColumn;
+    QHBoxLayout* mHead;
+    GuiMarketPanel* mPanel;
+    QScrollArea* mScroll;
+};
+/// The frame into `page`'s object, heading `headingText`; sets the page's panel, which lives with
+/// the scene.
+MarketListFrame NewMarketListFrame(SceneBuilder& scene, GuiPageMarketItems* page, int headingText);
+
 /// What a list page of the exchange is made of.
 struct MarketListParts {
     /// The head row: the heading, then room for the page's own parts, then the switch panel.
     QHBoxLayout* mHead;
     GuiMarketPanel* mPanel;
 };
-/// The frame every list page has, into `page`'s object: heading `headingText` and the switch
-/// panel (buyer and seller toggles) on top, then the tiles' row in a horizontal scroll view with
-/// the loading indicator. Sets the page's tile container, viewport, loading indicator, tile
-/// template and panel; the panel lives with the scene.
+/// A list page whose tiles stand in a row of their own (the user's own list): the frame, then the
+/// tiles' row in its scroll view with the loading indicator. Sets the page's tile container,
+/// viewport, loading indicator, tile template and panel; the panel lives with the scene.
 MarketListParts NewMarketListPage(SceneBuilder& scene, GuiPageMarketItems* page, int headingText);

@@ -54,6 +54,13 @@ void ExchangePages::ViewItem(Record record) {
     }
 }
 
+void ExchangePages::ViewGone(Record record) {
+    if (mBuyer) {
+        mBuyer->ViewGone(record);
+    }
+    HideBusyOverlay();
+}
+
 bool ExchangePages::IsSellerSelected() const {
     return mSeller && mSeller->IsSellerSelected();
 }

@@ -37,6 +37,8 @@ public:
     bool IsBuyerSelected() const override;
     Record ItemToView() override;
     void ViewItem(Record record) override;
+    /// The buyer page takes the offer out, and the busy overlay goes.
+    void ViewGone(Record record) override;
 
     bool IsSellerSelected() const override;
     Record ItemToEdit() override;

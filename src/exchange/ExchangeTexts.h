@@ -38,4 +38,23 @@ constexpr int SellerText = 297;
 constexpr int Resources = 298;
 constexpr int NewOffers = 299;
 constexpr int NoOffers = 300;
+// The buyer's sort drop-down, in the order of OfferSort.
+constexpr int SortNewest = 580;
+constexpr int SortPriceLowest = 581;
+constexpr int SortPriceHighest = 582;
+constexpr int SortMightHighest = 583;
+// Placeholders of the buyer's filter fields.
+constexpr int PriceFrom = 584;
+constexpr int PriceTo = 585;
+constexpr int MightAtLeast = 586;
+/// "Filtered among {0} loaded offers".
+constexpr int FilteredAmong = 587;
+/// "Sorted among {0} loaded offers".
+constexpr int SortedAmong = 588;
+/// One offer taken out of the row because the exchange no longer has it.
+constexpr int OfferGone = 589;
+/// "{0} offers ..." taken out of the row because the exchange no longer has them.
+constexpr int OffersGone = 590;
+/// Tooltip of the news button.
+constexpr int ShowNewest = 591;
 } // namespace ExchangeTexts

@@ -3,6 +3,8 @@
 #include "engine/Widgets.h"
 #include "exchange/ExchangeTexts.h"
 #include "exchange/GuiMarketItem.h"
+#include "exchange/GuiOfferRow.h"
+#include "exchange/model/OfferInput.h"
 #include "gui/GuiWindow.h"
 #include "lobby/MarketNews.h"
 #include "lobby/MarketRequests.h"
@@ -10,10 +12,32 @@
 #include "localisation/LocalizeManager.h"
 #include "shell/GameManager.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <array>
+
+namespace {
+/// The sort drop-down's entries, in the order of OfferSort.
+constexpr std::array<int, 4> kSortTexts = {
+    ExchangeTexts::SortNewest, ExchangeTexts::SortPriceLowest, ExchangeTexts::SortPriceHighest,
+    ExchangeTexts::SortMightHighest};
+
+/// Words entry `textId` with `count` for {0}, in the device's number form.
+QString WithCount(int textId, qint64 count) {
+    return LocalizeManager::GetText(textId).replace(QStringLiteral("{0}"),
+                                                    QLocale().toString(count));
+}
+} // namespace
+
 GuiPageMarketBuyer::~GuiPageMarketBuyer() {
     if (Instance == this) {
         MarketNews::sOnNews = nullptr;
     }
+    mItems.mOnRemove = nullptr;
 }
 
 qint32 GuiPageMarketBuyer::Now() {
@@ -23,6 +47,12 @@ qint32 GuiPageMarketBuyer::Now() {
 void GuiPageMarketBuyer::Init() {
     Register(this);
     MarketNews::sOnNews = [this] { engine::SetShown(mHasMarketItems, true); };
+    mItems.mOnRemove = [this](MarketItem& record) {
+        if (mRow) {
+            mRow->Release(record);
+        }
+        mShownStale = true;
+    };
     engine::SetShown(mHasMarketItems, false);
     engine::SetShown(mEmptyNote, false);
     SetLoading(false);
@@ -37,9 +67,10 @@ void GuiPageMarketBuyer::Select(GuiPage* _prevPage) {
     engine::SetShown(mHasMarketItems, false);
     MarketNews::sHasNews = false;
     mUpdateTime = 0;
-    mUpdateTimeLast = Now();
+    ShowFilterTexts();
     CheckItems();
     GuiPageMarketItems::Select(_prevPage);
+    ShowOffers();
 }
 
 void GuiPageMarketBuyer::SelectPrevPage() {
@@ -48,7 +79,11 @@ void GuiPageMarketBuyer::SelectPrevPage() {
 
 void GuiPageMarketBuyer::Update() {
     GuiPageMarketItems::Update();
+    mNotice.Update(GameManager::sMilliseconds);
     CheckItems();
+    if (mShownStale) {
+        ShowOffers();
+    }
 }
 
 void GuiPageMarketBuyer::OnSwitch() {
@@ -62,17 +97,38 @@ void GuiPageMarketBuyer::OnItemClicked(GuiMarketItem& tile) {
     OnViewItem(tile);
 }
 
+std::vector<GuiMarketItem*> GuiPageMarketBuyer::Tiles() {
+    ShownRecords();
+    return mRow ? mRow->Cards() : std::vector<GuiMarketItem*>{};
+}
+
 void GuiPageMarketBuyer::SendFirst() {
-    Requested(mRequests && mRequests->MarketItemFirst());
+    Ask([](MarketRequests& requests) { return requests.MarketItemFirst(); });
 }
 
 void GuiPageMarketBuyer::SendNext(const Record& record) {
     mCurParent = record;
-    Requested(mRequests && mRequests->MarketItemNext(record->mIdInArray, record->mUniqueId));
+    SendNextAt(record->mIdInArray, record->mUniqueId);
 }
 
-void GuiPageMarketBuyer::SendInfo(qint32 slot, qint32 uniqueId) {
-    Requested(mRequests && mRequests->MarketItemInfo(slot, uniqueId));
+void GuiPageMarketBuyer::SendNextAt(qint32 slot, qint32 uniqueId) {
+    Ask([=](MarketRequests& requests) { return requests.MarketItemNext(slot, uniqueId); });
+}
+
+void GuiPageMarketBuyer::SendInfo(const Record& record, qint32 slot) {
+    mInfoAsked = record;
+    Ask([slot, uniqueId = record->mUniqueId](MarketRequests& requests) {
+        return requests.MarketItemInfo(slot, uniqueId);
+    });
+}
+
+void GuiPageMarketBuyer::StepBackFrom(const MarketItem* record) {
+    const Record prev = record ? mItems.Holder(record->mPrev) : nullptr;
+    if (prev) {
+        SendNext(prev);
+    } else {
+        SendFirst();
+    }
 }
 
 void GuiPageMarketBuyer::WalkStopped() {
@@ -81,14 +137,11 @@ void GuiPageMarketBuyer::WalkStopped() {
 }
 
 void GuiPageMarketBuyer::CheckItems() {
-    const bool online = mRequests && mRequests->IsOnline();
     if (mIsLoading) {
-        // The answer may not come: the connection it went through is gone, or the server
-        // answered with an error instead.
-        EndLostLoading(online);
+        UpdateLoading();
         return;
     }
-    if (!online) {
+    if (!IsOnline()) {
         return;
     }
     if (!CheckLast() && Now() >= mUpdateTime) {
@@ -97,12 +150,12 @@ void GuiPageMarketBuyer::CheckItems() {
 }
 
 bool GuiPageMarketBuyer::CheckLast() {
-    if (mItems.IsEmpty() || mIsLastItemLoaded || Now() < mUpdateTimeLast) {
+    if (mItems.IsEmpty() || mIsLastItemLoaded) {
         return false;
     }
     if (!HasDetails(*mItems.Last())) {
         while (!mItems.IsEmpty() && !HasDetails(*mItems.Last())) {
-            mItems.Remove(mItems.Last());
+            TakeOut(mItems.Last());
         }
         if (mItems.IsEmpty()) {
             SendFirst();
@@ -111,37 +164,54 @@ bool GuiPageMarketBuyer::CheckLast() {
         }
         return true;
     }
-    MarketItem& tail = *mItems.Last();
-    CreateMarketItemGui(tail);
-    if (!IsTailNearViewport(tail)) {
-        mUpdateTimeLast = Now() + 1;
+    if (!IsTailNearView()) {
         return false;
     }
-    SendNext(mItems.Holder(&tail));
+    SendNext(mItems.Holder(mItems.Last()));
     return true;
 }
 
-bool GuiPageMarketBuyer::IsTailNearViewport(const MarketItem& tail) {
-    GuiMarketItem* tile = GuiMarketItem::Of(tail);
-    if (!tile || !mViewport) {
+bool GuiPageMarketBuyer::IsTailNearView() {
+    if (!mRow) {
         return false;
     }
-    // The tile's place is the one it is drawn at, also right after it was made.
-    engine::RebuildLayoutsAroundNow(tile);
-    const auto viewport = engine::WorldCorners(mViewport);
-    const auto corners = engine::WorldCorners(tile);
-    mViewportPos = {static_cast<float>(viewport[0].x()), static_cast<float>(viewport[2].x())};
-    // Right to left the list runs leftwards: its far edge is the viewport's left one.
-    if (mItemsRoot && mItemsRoot->isRightToLeft()) {
-        return corners[2].x() > mViewportPos[0] - kNearEdge;
+    const auto& shown = ShownRecords();
+    mRow->Settle();
+    const int ahead = static_cast<int>(shown.size()) - 1 - mRow->LastInView();
+    return ahead < kScreensAhead * mRow->PerScreen();
+}
+
+void GuiPageMarketBuyer::TakeOut(MarketItem* record) {
+    if (HasDetails(*record)) {
+        ++mGoneCount;
     }
-    return corners[0].x() < mViewportPos[1] + kNearEdge;
+    mItems.Remove(record);
+}
+
+void GuiPageMarketBuyer::TakeOutBetween(MarketItem* record, const MarketItem* next) {
+    while (record->mNext && record->mNext != next) {
+        TakeOut(record->mNext);
+    }
+}
+
+void GuiPageMarketBuyer::NoticeGone() {
+    if (mGoneCount == 0) {
+        return;
+    }
+    mNotice.Show(mGoneCount == 1 ? LocalizeManager::GetText(ExchangeTexts::OfferGone)
+                                 : WithCount(ExchangeTexts::OffersGone, mGoneCount),
+                 GameManager::sMilliseconds);
+    mGoneCount = 0;
 }
 
 void GuiPageMarketBuyer::CheckMarketItemFirst(qint32 slot, qint32 uniqueId, qint32 stamp) {
+    mShownStale = true;
     if (slot < 0) {
-        mItems.Clear();
+        while (!mItems.IsEmpty()) {
+            TakeOut(mItems.First());
+        }
         mCurParent = nullptr;
+        NoticeGone();
         WalkStopped();
         engine::SetShown(mEmptyNote, true);
         return;
@@ -150,47 +220,37 @@ void GuiPageMarketBuyer::CheckMarketItemFirst(qint32 slot, qint32 uniqueId, qint
     if (mUserInfo && mUserInfo->mLastMarketUpdateTime < stamp) {
         mUserInfo->mLastMarketUpdateTime = stamp;
     }
-    MarketItem* head = mItems.First();
-    if (head && head->mUniqueId == uniqueId) {
-        head->mUpdateTime = stamp;
-        if (HasDetails(*head)) {
-            mCurParent = mItems.Holder(head);
-            Requested(mRequests && mRequests->MarketItemNext(slot, uniqueId));
-        } else {
-            SendInfo(slot, uniqueId);
-        }
-        return;
-    }
     if (Record known = mItems.Find(uniqueId)) {
-        // A bumped offer: it moves to the head with its tile.
+        // The head as the page knows it, or a bumped offer, which moves to the head.
         known->mUpdateTime = stamp;
         mItems.PushFront(known);
         if (!HasDetails(*known)) {
-            SendInfo(slot, uniqueId);
+            SendInfo(known, slot);
             return;
         }
-        CreateMarketItemGui(*known);
-        PlaceFirst(*known);
         mCurParent = known;
-        Requested(mRequests && mRequests->MarketItemNext(slot, uniqueId));
+        SendNextAt(slot, uniqueId);
         return;
     }
     auto record = std::make_shared<MarketItem>();
     record->mUniqueId = uniqueId;
     record->mUpdateTime = stamp;
-    mItems.PushFront(std::move(record));
-    SendInfo(slot, uniqueId);
+    mItems.PushFront(record);
+    SendInfo(record, slot);
 }
 
-void GuiPageMarketBuyer::CheckMarketItemNext(qint32 slot, qint32 uniqueId, qint32, qint32 nextSlot,
-                                             qint32 nextUniqueId, qint32) {
+void GuiPageMarketBuyer::CheckMarketItemNext(qint32 slot, qint32 uniqueId, qint32 stamp,
+                                             qint32 nextSlot, qint32 nextUniqueId,
+                                             qint32 nextStamp) {
+    mShownStale = true;
     const Record cur = mItems.Find(uniqueId);
     if (slot < 0) {
         // The offer asked about is gone: the walk goes on from the one before it, or from the
         // head when there is none.
         const Record prev = cur ? mItems.Holder(cur->mPrev) : nullptr;
         if (cur) {
-            mItems.Remove(cur.get());
+            TakeOut(cur.get());
+            NoticeGone();
         }
         if (prev) {
             SendNext(prev);
@@ -199,51 +259,89 @@ void GuiPageMarketBuyer::CheckMarketItemNext(qint32 slot, qint32 uniqueId, qint3
         }
         return;
     }
-    if (cur && cur == mCurParent) {
-        if (nextSlot < 0) {
-            mItems.CutAfter(cur.get());
-            MarketItemsLoaded();
-            mUpdateTime = Now() + kRefreshSeconds;
-            return;
-        }
-        Record next = mItems.Find(nextUniqueId);
-        if (!next) {
-            next = std::make_shared<MarketItem>();
-            next->mUniqueId = nextUniqueId;
-        }
-        mItems.InsertAfter(cur.get(), next);
-        if (HasDetails(*next)) {
-            // The walk stops at an offer it already knows; its tile follows it.
-            PlaceAfter(*next, cur.get());
-            WalkStopped();
-        } else if (mIsSelected) {
-            SendInfo(nextSlot, nextUniqueId);
+    if (!cur || cur != mCurParent) {
+        // A late answer: the walk steps back one offer and asks again.
+        if (mIsSelected) {
+            StepBackFrom(mCurParent.get());
         } else {
             SetLoading(false);
         }
         return;
     }
-    // A late answer: the walk steps back one offer and asks again.
-    if (!mIsSelected) {
-        SetLoading(false);
+    if (stamp > cur->mUpdateTime) {
+        // Bumped since the page saw it: it belongs at the head, and the walk goes on from there,
+        // so the offers newer than the ones held come first, never after older ones.
+        cur->mUpdateTime = stamp;
+        mItems.PushFront(cur);
+    }
+    if (nextSlot < 0) {
+        TakeOutBetween(cur.get(), nullptr);
+        NoticeGone();
+        MarketItemsLoaded();
+        mUpdateTime = Now() + kRefreshSeconds;
         return;
     }
-    const Record prev = mCurParent ? mItems.Holder(mCurParent->mPrev) : nullptr;
-    if (prev) {
-        SendNext(prev);
+    Record next = mItems.Find(nextUniqueId);
+    if (next == cur) {
+        WalkStopped();
+        return;
+    }
+    if (next && HasDetails(*next) && mItems.IsBefore(next.get(), cur.get())) {
+        // The server lists cur right before an offer held nearer the head: cur moved up without
+        // the page seeing a newer stamp. It goes there; moving the known offer down to cur
+        // instead would walk the whole list round one offer at a time.
+        if (const Record before = mItems.Holder(next->mPrev)) {
+            mItems.InsertAfter(before.get(), cur);
+        } else {
+            mItems.PushFront(cur);
+        }
+        WalkStopped();
+        return;
+    }
+    if (next) {
+        // What the page holds between the two the server no longer has there: gone, or bumped
+        // (which the next refresh brings back at the head).
+        TakeOutBetween(cur.get(), next.get());
+        NoticeGone();
     } else {
-        SendFirst();
+        next = std::make_shared<MarketItem>();
+        next->mUniqueId = nextUniqueId;
+        next->mUpdateTime = nextStamp;
+    }
+    mItems.InsertAfter(cur.get(), next);
+    if (HasDetails(*next)) {
+        // The walk stops at an offer it already knows.
+        WalkStopped();
+    } else if (mIsSelected) {
+        SendInfo(next, nextSlot);
+    } else {
+        SetLoading(false);
     }
 }
 
 void GuiPageMarketBuyer::MarketItemInfo(Record record) {
+    mShownStale = true;
+    const Record asked = std::exchange(mInfoAsked, nullptr);
     if (!record) {
+        // The offer asked about is gone: its bare record goes, and the walk goes on from the one
+        // before it.
+        if (asked && mItems.Contains(asked.get())) {
+            const Record prev = mItems.Holder(asked->mPrev);
+            TakeOut(asked.get());
+            if (mIsSelected) {
+                if (prev) {
+                    SendNext(prev);
+                } else {
+                    SendFirst();
+                }
+                return;
+            }
+        }
         SetLoading(false);
         return;
     }
     if (mItems.IsEmpty()) {
         mItems.PushFront(record);
-        CreateMarketItemGui(*record);
         engine::SetShown(mEmptyNote, false);
         WalkStopped();
         return;
@@ -253,20 +351,21 @@ void GuiPageMarketBuyer::MarketItemInfo(Record record) {
         SetLoading(false);
         return;
     }
-    CreateMarketItemGui(*record);
-    if (record.get() == mItems.First()) {
-        PlaceFirst(*record);
-    } else {
-        PlaceAfter(*record, record->mPrev);
-        if (record.get() == mItems.Last()) {
-            WalkStopped();
-            return;
-        }
+    if (record.get() != mItems.First() && record.get() == mItems.Last()) {
+        WalkStopped();
+        return;
     }
     if (mIsSelected) {
         SendNext(record);
     } else {
         SetLoading(false);
+    }
+}
+
+void GuiPageMarketBuyer::ViewGone(const Record& record) {
+    if (record && mItems.Contains(record.get())) {
+        TakeOut(record.get());
+        NoticeGone();
     }
 }
 
@@ -287,14 +386,101 @@ void GuiPageMarketBuyer::MarketItemEdited(const MarketItem& record) {
     if (GuiMarketItem* tile = GuiMarketItem::Of(*own)) {
         tile->MarketItemInfo();
     }
+    mShownStale = true;
 }
 
 void GuiPageMarketBuyer::OnViewItem(GuiMarketItem& tile) {
-    if (mIsLoading || !tile.mMarketItem) {
+    // Allowed while the walk loads: its answers and the view's are of different messages.
+    if (!tile.mMarketItem) {
         return;
     }
     mItemToView = mItems.Holder(tile.mMarketItem);
     if (mItemToView && mRequests) {
         mRequests->MarketItem(mItemToView->mIdInArray, mItemToView->mUniqueId);
     }
+}
+
+void GuiPageMarketBuyer::OnNews() {
+    engine::SetShown(mHasMarketItems, false);
+    MarketNews::sHasNews = false;
+    if (mFilter.mSort != OfferSort::Newest) {
+        OfferFilter newest = mFilter;
+        newest.mSort = OfferSort::Newest;
+        if (mSortBox) {
+            const QSignalBlocker quiet(mSortBox);
+            mSortBox->setCurrentIndex(static_cast<int>(OfferSort::Newest));
+        }
+        SetFilter(newest);
+    }
+    if (mRow) {
+        mRow->ScrollToStart();
+    }
+    mUpdateTime = 0;
+    CheckItems();
+}
+
+void GuiPageMarketBuyer::SetFilter(const OfferFilter& filter) {
+    mFilter = filter;
+    ShowOffers();
+    if (mRow) {
+        mRow->ScrollToStart();
+    }
+}
+
+const std::vector<GuiPageMarketBuyer::Record>& GuiPageMarketBuyer::ShownRecords() {
+    if (mShownStale) {
+        ShowOffers();
+    }
+    return mShown;
+}
+
+void GuiPageMarketBuyer::ShowOffers() {
+    mShownStale = false;
+    mShown = mFilter.Apply(mItems);
+    if (mRow) {
+        mRow->SetOffers(mShown);
+    }
+    if (mFilterNote) {
+        const bool active = mFilter.IsActive();
+        if (active) {
+            const int text =
+                mFilter.Narrows() ? ExchangeTexts::FilteredAmong : ExchangeTexts::SortedAmong;
+            mFilterNote->setText(WithCount(text, static_cast<qint64>(OfferFilter::Loaded(mItems))));
+        }
+        mFilterNote->setVisible(active);
+    }
+}
+
+void GuiPageMarketBuyer::ShowFilterTexts() {
+    if (mSortBox) {
+        for (std::size_t i = 0; i < kSortTexts.size(); ++i) {
+            mSortBox->setItemText(static_cast<int>(i), LocalizeManager::GetText(kSortTexts[i]));
+        }
+    }
+    const std::array<std::pair<QLineEdit*, int>, 3> fields = {
+        std::pair{mPriceMinField.data(), ExchangeTexts::PriceFrom},
+        std::pair{mPriceMaxField.data(), ExchangeTexts::PriceTo},
+        std::pair{mMightMinField.data(), ExchangeTexts::MightAtLeast}};
+    for (const auto& [field, text] : fields) {
+        if (field) {
+            field->setPlaceholderText(LocalizeManager::GetText(text));
+        }
+    }
+}
+
+void GuiPageMarketBuyer::OnFilterControls() {
+    SetFilter(FilterOfControls());
+}
+
+OfferFilter GuiPageMarketBuyer::FilterOfControls() const {
+    OfferFilter filter;
+    if (mSortBox) {
+        filter.mSort = static_cast<OfferSort>(
+            std::clamp(mSortBox->currentIndex(), 0, static_cast<int>(kSortTexts.size()) - 1));
+    }
+    const auto text = [](const QLineEdit* field) { return field ? field->text() : QString(); };
+    filter.mPriceMin = OfferInput::ReadPositive(text(mPriceMinField));
+    filter.mPriceMax = OfferInput::ReadPositive(text(mPriceMaxField));
+    filter.mMightMin = std::max<qint64>(0, OfferInput::ReadInt64(text(mMightMinField)).value_or(0));
+    return filter;
 }

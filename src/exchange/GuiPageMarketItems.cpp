@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "exchange/GuiMarketItem.h"
 #include "exchange/model/MarketItem.h"
+#include "lobby/MarketRequests.h"
 #include "shell/GameManager.h"
 
 #include <QBoxLayout>
@@ -16,7 +17,7 @@ QBoxLayout* GuiPageMarketItems::Row() const {
     return mItemsRoot ? qobject_cast<QBoxLayout*>(mItemsRoot->layout()) : nullptr;
 }
 
-std::vector<GuiMarketItem*> GuiPageMarketItems::Tiles() const {
+std::vector<GuiMarketItem*> GuiPageMarketItems::Tiles() {
     std::vector<GuiMarketItem*> tiles;
     if (QBoxLayout* row = Row()) {
         for (int i = 0; i < row->count(); ++i) {
@@ -67,6 +68,8 @@ void GuiPageMarketItems::SetLoading(bool isLoading) {
     mIsLoading = isLoading;
     if (isLoading) {
         PlaceAfterTiles(mLoadingPrefab);
+    } else {
+        mWaiting = nullptr;
     }
     engine::SetShown(mLoadingPrefab, isLoading);
 }
@@ -78,13 +81,43 @@ void GuiPageMarketItems::Requested(bool sent) {
     SetLoading(sent);
 }
 
-bool GuiPageMarketItems::EndLostLoading(bool online) {
-    if (!mIsLoading ||
-        (online && GameManager::sSecondsRelative - mLoadingSince < kReplyTimeoutSeconds)) {
-        return false;
+bool GuiPageMarketItems::IsOnline() const {
+    return mRequests && mRequests->IsOnline();
+}
+
+void GuiPageMarketItems::Ask(ListRequest request) {
+    if (!IsOnline()) {
+        SetLoading(false);
+        return;
     }
-    SetLoading(false);
-    return true;
+    SetLoading(true);
+    mWaiting = std::move(request);
+    SendWaiting();
+}
+
+void GuiPageMarketItems::SendWaiting() {
+    if (!mWaiting || !mRequests->HasBudget()) {
+        return;
+    }
+    const ListRequest request = std::move(mWaiting);
+    mWaiting = nullptr;
+    Requested(request(*mRequests));
+}
+
+void GuiPageMarketItems::UpdateLoading() {
+    if (!mIsLoading) {
+        return;
+    }
+    const bool online = IsOnline();
+    if (online && mWaiting) {
+        SendWaiting();
+        return;
+    }
+    // The answer may not come: the connection it went through is gone, or the server answered
+    // with an error instead.
+    if (!online || GameManager::sSecondsRelative - mLoadingSince >= kReplyTimeoutSeconds) {
+        SetLoading(false);
+    }
 }
 
 void GuiPageMarketItems::PlaceFirst(const MarketItem& record) {

@@ -26,13 +26,9 @@ qint32 GuiPageMarketSeller::UserId() const {
     return mUserInfo ? mUserInfo->mUserId : -1;
 }
 
-bool GuiPageMarketSeller::IsOnline() const {
-    return mRequests && mRequests->IsOnline();
-}
-
 void GuiPageMarketSeller::Select(GuiPage* _prevPage) {
     GuiPageMarketItems::Select(_prevPage);
-    EndLostLoading(IsOnline());
+    UpdateLoading();
     if (!mIsLastItemLoaded && !mIsLoading) {
         RequestNext();
     }
@@ -41,7 +37,7 @@ void GuiPageMarketSeller::Select(GuiPage* _prevPage) {
 
 void GuiPageMarketSeller::Update() {
     GuiPageMarketItems::Update();
-    EndLostLoading(IsOnline());
+    UpdateLoading();
 }
 
 void GuiPageMarketSeller::ShowAddTile() {
@@ -50,7 +46,9 @@ void GuiPageMarketSeller::ShowAddTile() {
 }
 
 void GuiPageMarketSeller::RequestNext() {
-    Requested(mRequests && mRequests->MarketItemSeller(mLastMarketTime));
+    Ask([cursor = mLastMarketTime](MarketRequests& requests) {
+        return requests.MarketItemSeller(cursor);
+    });
 }
 
 void GuiPageMarketSeller::SelectPrevPage() {

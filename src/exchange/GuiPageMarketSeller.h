@@ -16,7 +16,6 @@
 #include <vector>
 
 class GuiPageMarketBuyer;
-class MarketRequests;
 class UserInfoClient;
 
 class GuiPageMarketSeller : public GuiPageMarketItems,
@@ -65,7 +64,6 @@ public:
 
     // Set by the scene.
     QPointer<QWidget> mItemAdd;
-    MarketRequests* mRequests = nullptr;
     /// The user record of the login (Korvana::sUserInfo): whose offers these are.
     const UserInfoClient* mUserInfo = nullptr;
     GuiPageMarketBuyer* mBuyer = nullptr;
@@ -77,7 +75,6 @@ public:
 
 private:
     qint32 UserId() const;
-    bool IsOnline() const;
     /// The record's tile made or refreshed and moved after the other tiles, the cursor moved to
     /// its stamp when older, the add-offer tile after it.
     void MarketItemAddPrivate(const Record& record);

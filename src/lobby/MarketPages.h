@@ -23,6 +23,8 @@ public:
     virtual Record ItemToView() = 0;
     /// Shows the offer's detail page (GuiPageMarketBuyerView) with the buyer page as previous page.
     virtual void ViewItem(Record record) = 0;
+    /// The offer awaited for viewing (`record`) is no longer on the exchange.
+    virtual void ViewGone(Record record) = 0;
 
     // The busy overlay (Korvana.ProcessInput).
     virtual void ShowBusyOverlay(int textId) = 0;

@@ -108,6 +108,12 @@ void MarketReplies::MarketItem(protocol::Reader& in, MarketPages& pages) {
         return;
     }
     MarketPages::Record record = pages.ItemToView();
+    // The server answers an offer that is gone with the unique id -1.
+    protocol::Reader peek = in;
+    if (record && peek.ReadInt32() == -1) {
+        pages.ViewGone(std::move(record));
+        return;
+    }
     if (record && record->ReadView(in)) {
         pages.ViewItem(std::move(record));
         return;

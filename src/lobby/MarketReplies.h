@@ -17,8 +17,9 @@ public:
     /// The info form into the buyer list's record of its unique id, or into a new record.
     static void MarketItemInfo(protocol::Reader& in, MarketPages& pages);
     /// The view form for the record awaited for viewing, while the buyer page is shown: opens the
-    /// detail page, or, for another offer's or an unreadable form, hides the busy overlay. Dropped
-    /// while the buyer page is not shown.
+    /// detail page; for an offer that is gone (unique id -1) tells the pages so; for another
+    /// offer's or an unreadable form hides the busy overlay. Dropped while the buyer page is not
+    /// shown.
     static void MarketItem(protocol::Reader& in, MarketPages& pages);
     /// The view form for the record awaited for editing, while the seller page is shown: opens the
     /// editor on the record, with the form read into it when it is the record's own. Without such

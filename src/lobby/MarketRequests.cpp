@@ -1,5 +1,21 @@
 #include "lobby/MarketRequests.h"
 
+#include <chrono>
+
+namespace {
+/// The server counts a peer's requests in real time, so the budget does too (not on the app's
+/// clock, which tests step by hand).
+qint64 SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+bool MarketRequests::HasBudget() {
+    return mBudget.HasRoom(SteadyMs());
+}
+
 bool MarketRequests::Send(Overlay overlay,
                           const std::function<bool(ConnectionLobbyClient&)>& send) {
     ConnectionLobbyClient* connection = mConnection();
@@ -9,6 +25,7 @@ bool MarketRequests::Send(Overlay overlay,
     if (overlay == Overlay::Busy) {
         mPages.ShowBusyOverlay(BusyText);
     }
+    mBudget.Spend(SteadyMs());
     return send(*connection);
 }
 

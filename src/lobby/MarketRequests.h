@@ -1,9 +1,11 @@
 #pragma once
 // The exchange's requests as its pages send them: through the logged-in lobby connection, and
 // none while there is none; those whose answer opens a page (viewing an offer, fetching one for
-// editing, listing or changing, bumping, deleting) behind the busy overlay.
+// editing, listing or changing, bumping, deleting) behind the busy overlay. Every request counts
+// against the app's request budget; the list walks ask HasBudget() before each of theirs.
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/MarketPages.h"
+#include "lobby/MarketRequestBudget.h"
 
 #include <functional>
 
@@ -19,6 +21,10 @@ public:
 
     /// Whether there is a logged-in connection to send through.
     bool IsOnline() const { return mConnection() != nullptr; }
+    /// Whether the budget has room for a request now.
+    bool HasBudget();
+    /// Replaces the budget (a benchmark against a server without a limit lifts it).
+    void SetBudget(const MarketRequestBudget& budget) { mBudget = budget; }
 
     // Each returns whether the request went out: false while offline, and then the overlay is not
     // shown either.
@@ -40,4 +46,5 @@ private:
 
     std::function<ConnectionLobbyClient*()> mConnection;
     MarketPages& mPages;
+    MarketRequestBudget mBudget;
 };

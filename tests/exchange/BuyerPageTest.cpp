@@ -6,6 +6,8 @@
 #include "SellerPeer.h"
 #include "controller/Korvana.h"
 #include "engine/Widgets.h"
+#include "exchange/ExchangeTexts.h"
+#include "exchange/GuiOfferRow.h"
 #include "exchange/GuiPageMarketBuyerView.h"
 #include "gui/GuiWindow.h"
 #include "lobby/MarketNews.h"
@@ -71,15 +73,18 @@ protected:
         App().AdvanceMs(seconds * 1000);
         WaitForWalk();
     }
-    /// Scrolls the row until the tile of `offer` starts inside the viewport.
-    void ScrollTo(qint32 offer) {
+    /// The card that shows `offer` now, none when it is not in or near view.
+    static GuiMarketItem* TileOf(qint32 offer) {
+        Buyer().Tiles();
         const auto record = Buyer().FindItem(offer);
-        ASSERT_TRUE(record);
-        GuiMarketItem* tile = GuiMarketItem::Of(*record);
+        return record ? GuiMarketItem::Of(*record) : nullptr;
+    }
+    /// Scrolls the row until the card of `offer` starts inside the viewport, then lets the walk
+    /// that starts run to its stop.
+    void ScrollTo(qint32 offer) {
+        GuiMarketItem* tile = TileOf(offer);
         ASSERT_TRUE(tile);
-        engine::RebuildLayoutsAroundNow(tile);
         BuyerScroll().horizontalScrollBar()->setValue(tile->x() - kNarrowViewport / 2);
-        // The check waits a second after it last found the tail out of view.
         Pass(1);
     }
     Replies RepliesSince(std::size_t first) const {
@@ -92,47 +97,81 @@ protected:
     std::unique_ptr<ReplyLog> mLog;
 };
 
-TEST_F(BuyerPageTest,
-       ThreeOffersWalkFirstInfoNextInfoAndTheThirdWaitsUntilTheSecondTileNearsTheEdge) {
-    const Listed oldest = List(1000);
-    const Listed middle = List(2000);
-    const Listed newest = List(3000);
+TEST_F(BuyerPageTest, TheWalkKeepsTwoScreensOfCardsLoadedAheadOfTheViewAndStopsAtTheEnd) {
+    std::vector<Listed> offers; // newest last
+    for (qint64 might = 1000; might <= 5000; might += 1000) {
+        offers.push_back(List(might));
+    }
+    const auto uniqueIds = [&offers](std::size_t count) {
+        Offers ids;
+        for (std::size_t i = 0; i < count; ++i) {
+            ids.push_back(offers[offers.size() - 1 - i].uniqueId);
+        }
+        return ids;
+    };
+    // A screen holds one card: the one in view and two ahead of it.
     Open(kNarrowViewport);
-    EXPECT_EQ(mLog->mReplies, (Replies{"First", "Info", "Next", "Info"}));
-    EXPECT_EQ(ShownOffers(), (Offers{newest.uniqueId, middle.uniqueId}));
+    EXPECT_EQ(mLog->mReplies, (Replies{"First", "Info", "Next", "Info", "Next", "Info"}));
+    EXPECT_EQ(ShownOffers(), uniqueIds(3));
     EXPECT_FALSE(Shown(Buyer().mLoadingPrefab));
-
     Pass(2);
-    EXPECT_EQ(mLog->mReplies.size(), 4u) << "the second tile is beyond the viewport's edge";
+    EXPECT_EQ(mLog->mReplies.size(), 6u) << "nothing more until the view moves on";
 
-    ScrollTo(middle.uniqueId);
-    EXPECT_EQ(RepliesSince(4), (Replies{"Next", "Info"}));
-    EXPECT_EQ(ShownOffers(), (Offers{newest.uniqueId, middle.uniqueId, oldest.uniqueId}));
+    ScrollTo(uniqueIds(2)[1]);
+    EXPECT_EQ(RepliesSince(6), (Replies{"Next", "Info"}));
+    EXPECT_EQ(ShownOffers(), uniqueIds(4));
+
+    ScrollTo(uniqueIds(3)[2]);
+    EXPECT_EQ(RepliesSince(8), (Replies{"Next", "Info"}));
+    EXPECT_EQ(ShownOffers(), uniqueIds(5));
+    EXPECT_FALSE(Buyer().mIsLastItemLoaded);
 
     // The last offer's successor: none, and the end of the list is kept.
-    ScrollTo(oldest.uniqueId);
-    EXPECT_EQ(RepliesSince(6), (Replies{"Next"}));
+    ScrollTo(uniqueIds(4)[3]);
+    EXPECT_EQ(RepliesSince(10), (Replies{"Next"}));
     EXPECT_TRUE(Buyer().mIsLastItemLoaded);
     Pass(30);
-    EXPECT_EQ(mLog->mReplies.size(), 7u) << "scrolling asks for nothing after the end";
+    EXPECT_EQ(mLog->mReplies.size(), 11u) << "scrolling asks for nothing after the end";
+    EXPECT_LE(Buyer().mRow->CardsMade(), 5) << "cards only for the offers in or near view";
 }
 
-TEST_F(BuyerPageTest, AnOfferThatVanishesMidWalkIsDroppedAndTheWalkGoesOnFromTheOneBeforeIt) {
+TEST_F(BuyerPageTest, AnOfferThatVanishesMidWalkLeavesTheRowWithANoticeAndTheWalkGoesOn) {
     const Listed oldest = List(1000);
-    const Listed middle = List(2000);
-    const Listed newest = List(3000);
+    const Listed second = List(2000);
+    const Listed third = List(3000);
+    const Listed newest = List(4000);
     Open(kNarrowViewport);
-    ASSERT_EQ(ShownOffers(), (Offers{newest.uniqueId, middle.uniqueId}));
-    Delete(middle);
-    const QPointer<GuiMarketItem> vanished = GuiMarketItem::Of(*Buyer().FindItem(middle.uniqueId));
+    ASSERT_EQ(ShownOffers(), (Offers{newest.uniqueId, third.uniqueId, second.uniqueId}));
+    Delete(second);
+    EXPECT_FALSE(Buyer().Notice().IsShown());
 
-    ScrollTo(middle.uniqueId);
-    // The oldest offer's tile takes the vanished one's place in view: the walk goes on to the end.
-    EXPECT_EQ(RepliesSince(4), (Replies{"Next", "Next", "Info", "Next"}));
-    EXPECT_EQ(ListedOffers(), (Offers{newest.uniqueId, oldest.uniqueId}));
-    EXPECT_EQ(ShownOffers(), (Offers{newest.uniqueId, oldest.uniqueId}));
-    EXPECT_TRUE(vanished.isNull()) << "the vanished offer's tile is gone";
+    ScrollTo(third.uniqueId);
+    // The walk asks about the tail, hears it is gone, and goes on from the offer before it.
+    EXPECT_EQ(RepliesSince(6), (Replies{"Next", "Next", "Info", "Next"}));
+    EXPECT_EQ(ListedOffers(), (Offers{newest.uniqueId, third.uniqueId, oldest.uniqueId}));
+    EXPECT_EQ(ShownOffers(), (Offers{newest.uniqueId, third.uniqueId, oldest.uniqueId}));
+    EXPECT_EQ(TileOf(second.uniqueId), nullptr) << "no card shows the vanished offer";
+    EXPECT_TRUE(Buyer().Notice().IsShown());
+    EXPECT_TRUE(ShowsText(Buyer().Notice().mLabel, ExchangeTexts::OfferGone));
     EXPECT_FALSE(Buyer().mIsLoading);
+
+    App().AdvanceMs(GuiOfferNotice::kShowMs);
+    EXPECT_FALSE(Buyer().Notice().IsShown()) << "the notice is short";
+}
+
+TEST_F(BuyerPageTest, AnOfferGoneWhenTappedLeavesTheRowWithANotice) {
+    const Listed kept = List(1000);
+    const Listed gone = List(2000);
+    Open();
+    ASSERT_EQ(ShownOffers(), (Offers{gone.uniqueId, kept.uniqueId}));
+    Delete(gone);
+    Click(TileOf(gone.uniqueId));
+    EXPECT_TRUE(OverlayShows(11));
+    WaitUntil([] { return Buyer().Notice().IsShown(); }, "the notice");
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(GuiWindow::Instance->mCurPage, &Buyer());
+    EXPECT_EQ(ShownOffers(), (Offers{kept.uniqueId}));
+    EXPECT_TRUE(ShowsText(Buyer().Notice().mLabel, ExchangeTexts::OfferGone));
 }
 
 TEST_F(BuyerPageTest, ARefreshWhoseHeadWasFurtherDownMovesItsTileFirstAndStopsAtTheKnownOffer) {
@@ -141,7 +180,7 @@ TEST_F(BuyerPageTest, ARefreshWhoseHeadWasFurtherDownMovesItsTileFirstAndStopsAt
     const Listed newest = List(3000);
     Open();
     ASSERT_EQ(ShownOffers(), (Offers{newest.uniqueId, middle.uniqueId, oldest.uniqueId}));
-    GuiMarketItem* tile = GuiMarketItem::Of(*Buyer().FindItem(oldest.uniqueId));
+    GuiMarketItem* tile = TileOf(oldest.uniqueId);
     Bump(oldest);
 
     const std::size_t before = mLog->mReplies.size();
@@ -266,8 +305,8 @@ TEST_F(BuyerPageTest, TilesAndTheOfferPageShowVipPriceAndExpiryAsTheyAre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto record = Record(c.vip, c.price, c.expireTime);
-        GuiMarketItem* tile = Buyer().CreateMarketItemGui(*record);
-        ASSERT_TRUE(tile);
+        std::unique_ptr<GuiMarketItem> tile(Buyer().mItemPrefab(Buyer().Object()));
+        tile->Show(record.get());
         App().Frame();
         EXPECT_EQ(tile->mVip->text(), QString::fromLatin1(c.shownVip));
         EXPECT_EQ(tile->mPriceField->text(), QString::fromLatin1(c.shownPrice));
@@ -276,7 +315,7 @@ TEST_F(BuyerPageTest, TilesAndTheOfferPageShowVipPriceAndExpiryAsTheyAre) {
         EXPECT_EQ(tile->mMightField->text(), QStringLiteral("999"));
         EXPECT_EQ(Shown(tile->mExpire), c.expired);
         EXPECT_EQ(Shown(tile->mExpireTimer->mObject), !c.expired);
-        record->DestroyGui();
+        tile.reset();
 
         GuiPageMarketBuyerView::Instance->Select(record, &Buyer());
         EXPECT_EQ(GuiPageMarketBuyerView::Instance->mVip->text(), QString::fromLatin1(c.shownVip));

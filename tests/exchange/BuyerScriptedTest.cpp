@@ -37,8 +37,12 @@ Request Next(qint32 uniqueId) {
     return {EnumRpc::MarketItemNext, uniqueId};
 }
 
+/// The scripted exchange's stamps: the offers of higher unique ids are the older ones.
+qint32 Stamp(qint32 uniqueId) {
+    return 1000 - uniqueId;
+}
 Bytes FirstReply(qint32 slot, qint32 uniqueId) {
-    return Frame(MarketItemFirstReply{slot, uniqueId, 500 + uniqueId});
+    return Frame(MarketItemFirstReply{slot, uniqueId, Stamp(uniqueId)});
 }
 Bytes InfoReply(qint32 slot, qint32 uniqueId) {
     MarketItemInfoReply reply;
@@ -46,10 +50,14 @@ Bytes InfoReply(qint32 slot, qint32 uniqueId) {
     reply.offer.mUniqueId = uniqueId;
     reply.offer.mMight = 1000 + uniqueId;
     reply.offer.mPrice = 5;
+    reply.offer.mUpdateTime = Stamp(uniqueId);
     return Frame(reply);
 }
-Bytes NextReply(qint32 uniqueId, qint32 nextSlot, qint32 nextUniqueId) {
-    return Frame(MarketItemNextReply{uniqueId, uniqueId, 500, nextSlot, nextUniqueId, 400});
+/// The offer `uniqueId` (with the stamp `stamp`, its own by default) is followed by
+/// `nextUniqueId`.
+Bytes NextReply(qint32 uniqueId, qint32 nextSlot, qint32 nextUniqueId, qint32 stamp = -1) {
+    return Frame(MarketItemNextReply{uniqueId, uniqueId, stamp < 0 ? Stamp(uniqueId) : stamp,
+                                     nextSlot, nextUniqueId, Stamp(nextUniqueId)});
 }
 
 class BuyerScriptedTest : public ScriptedLobbyTest {
@@ -91,6 +99,8 @@ public:
         WaitUntil([&] { return mLog->mReplies.size() > before; }, "the app to read the reply");
     }
     ScriptedLobby& Lobby() const { return Server(0); }
+    /// The refresh from the head comes due.
+    void PassRefresh() { App().AdvanceMs(GuiPageMarketBuyer::kRefreshSeconds * 1000); }
     bool Wait(const std::function<bool()>& done, const std::string& what) {
         return WaitUntil(done, what);
     }
@@ -197,6 +207,55 @@ const Case kCases[] = {
          {10},
          false},
 };
+
+/// The walk from the head over offers 10, 11, ... `last`, each answered as the server would,
+/// until the request for the successor of `last` is on the server.
+void WalkTo(BuyerScriptedTest& test, qint32 last) {
+    test.Answer(FirstReply(0, 10));
+    test.Answer(InfoReply(0, 10));
+    for (qint32 offer = 10; offer < last; ++offer) {
+        ASSERT_TRUE(test.WaitForRequests(static_cast<std::size_t>(3 + 2 * (offer - 10))));
+        test.Answer(NextReply(offer, offer - 9, offer + 1));
+        test.Answer(InfoReply(offer - 9, offer + 1));
+    }
+    ASSERT_TRUE(test.WaitForRequests(static_cast<std::size_t>(3 + 2 * (last - 10))));
+}
+
+const Case kMoves[] = {
+    Case{"AnOfferWithANewerStampThanTheOneHeldMovesToTheFrontNotTheTail",
+         [](BuyerScriptedTest& test) {
+             WalkTo(test, 11);
+             // The tail was bumped: the server lists it first now, before the old head.
+             test.Answer(NextReply(11, 0, 10, 2000));
+         },
+         {kFirst, Info(10), Next(10), Info(11), Next(11), Next(10)},
+         {11, 10},
+         true},
+    Case{"AKnownSuccessorNearerTheHeadMovesTheAskedOfferUpInsteadOfWalkingTheListRound",
+         [](BuyerScriptedTest& test) {
+             WalkTo(test, 12);
+             test.Answer(NextReply(12, 0, 10));
+         },
+         {kFirst, Info(10), Next(10), Info(11), Next(11), Info(12), Next(12), Next(11)},
+         {12, 10, 11},
+         true},
+    Case{"OffersTheServerNoLongerListsBetweenTwoItDoesAreDropped",
+         [](BuyerScriptedTest& test) {
+             WalkTo(test, 12);
+             test.Answer(NextReply(12, -1, -1));
+             // Offer 11 was deleted: the refresh from the head hears that 10 is followed by 12.
+             test.PassRefresh();
+             ASSERT_TRUE(test.WaitForRequests(8));
+             test.Answer(FirstReply(0, 10));
+             ASSERT_TRUE(test.WaitForRequests(9));
+             test.Answer(NextReply(10, 2, 12));
+         },
+         {kFirst, Info(10), Next(10), Info(11), Next(11), Info(12), Next(12), kFirst, Next(10)},
+         {10, 12},
+         false},
+};
+
+INSTANTIATE_TEST_SUITE_P(BuyerScriptedMoves, BuyerAnswers, testing::ValuesIn(kMoves), CaseName());
 
 INSTANTIATE_TEST_SUITE_P(BuyerScriptedTest, BuyerAnswers, testing::ValuesIn(kCases), CaseName());
 

@@ -55,6 +55,7 @@ public:
     }
     Record ItemToView() override { return mPages->ItemToView(); }
     void ViewItem(Record record) override { mPages->ViewItem(std::move(record)); }
+    void ViewGone(Record record) override { mPages->ViewGone(std::move(record)); }
     bool IsSellerSelected() const override { return mPages->IsSellerSelected(); }
     Record ItemToEdit() override { return mPages->ItemToEdit(); }
     Record GetItem(qint32 uniqueId) override { return mPages->GetItem(uniqueId); }
@@ -77,11 +78,12 @@ inline GuiPageMarketBuyer& Buyer() {
     return *GuiPageMarketBuyer::Instance;
 }
 
-/// The unique ids of the buyer page's tiles, in display order.
+/// The unique ids of the offers the buyer's row shows, in display order (it makes cards only for
+/// those in or near view).
 inline std::vector<qint32> ShownOffers() {
     std::vector<qint32> offers;
-    for (const GuiMarketItem* tile : Buyer().Tiles()) {
-        offers.push_back(tile->mMarketItem ? tile->mMarketItem->mUniqueId : -1);
+    for (const auto& record : Buyer().ShownRecords()) {
+        offers.push_back(record->mUniqueId);
     }
     return offers;
 }

@@ -137,6 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(p.mItemToView->mInfo, "kept");
                       EXPECT_FALSE(p.mItemToView->mIsFullInfo);
                   }},
+        ReplyCase{"ViewOfAnOfferThatIsGone",
+                  [](RecordingMarketPages& p) { p.mItemToView = Kept(); },
+                  Frame(MarketItemReply{Offer(-1)}),
+                  {"ViewGone(300 at 4, known)"},
+                  [](const RecordingMarketPages& p) {
+                      EXPECT_EQ(p.mItemToView->mInfo, "kept");
+                      EXPECT_FALSE(p.mItemToView->mIsFullInfo);
+                  }},
         ReplyCase{"ViewWithNothingAwaited",
                   Nothing,
                   Frame(MarketItemReply{Offer(300)}),

@@ -39,6 +39,10 @@ void RecordingMarketPages::ViewItem(Record record) {
     mCalls.push_back("ViewItem(" + Describe(record) + ")");
 }
 
+void RecordingMarketPages::ViewGone(Record record) {
+    mCalls.push_back("ViewGone(" + Describe(record) + ")");
+}
+
 MarketPages::Record RecordingMarketPages::GetItem(qint32 uniqueId) {
     mCalls.push_back(Call("GetItem", {uniqueId}));
     Record& record = mSellerItems[uniqueId];

@@ -32,6 +32,7 @@ public:
     bool IsBuyerSelected() const override { return mBuyerSelected; }
     Record ItemToView() override { return mItemToView; }
     void ViewItem(Record record) override;
+    void ViewGone(Record record) override;
     bool IsSellerSelected() const override { return mSellerSelected; }
     Record ItemToEdit() override { return mItemToEdit; }
     Record GetItem(qint32 uniqueId) override;

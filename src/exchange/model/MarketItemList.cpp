@@ -13,12 +13,30 @@ MarketItemList::Record MarketItemList::Find(qint32 uniqueId) const {
     if (uniqueId < 0) {
         return nullptr;
     }
-    for (MarketItem* record = mFirst; record; record = record->mNext) {
-        if (record->mUniqueId == uniqueId) {
-            return Holder(record);
+    // A record whose id changed since it came in (DestroyGui sets -1) is not found by the old one.
+    const auto found = mByUniqueId.find(uniqueId);
+    if (found == mByUniqueId.end() || found->second->mUniqueId != uniqueId) {
+        return nullptr;
+    }
+    return Holder(found->second);
+}
+
+bool MarketItemList::IsBefore(const MarketItem* record, const MarketItem* other) const {
+    if (!Contains(record) || !Contains(other)) {
+        return false;
+    }
+    for (const MarketItem* at = record->mNext; at; at = at->mNext) {
+        if (at == other) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+void MarketItemList::Index(Record record) {
+    mByUniqueId[record->mUniqueId] = record.get();
+    const MarketItem* raw = record.get();
+    mRecords.emplace(raw, std::move(record));
 }
 
 void MarketItemList::Unlink(MarketItem* record) {
@@ -44,7 +62,7 @@ void MarketItemList::PushFront(Record record) {
     if (Contains(raw)) {
         Unlink(raw);
     } else {
-        mRecords.emplace(raw, std::move(record));
+        Index(std::move(record));
     }
     raw->mNext = mFirst;
     if (mFirst) {
@@ -64,7 +82,7 @@ void MarketItemList::InsertAfter(MarketItem* prev, Record record) {
     if (Contains(raw)) {
         Unlink(raw);
     } else {
-        mRecords.emplace(raw, std::move(record));
+        Index(std::move(record));
     }
     raw->mPrev = prev;
     raw->mNext = prev->mNext;
@@ -84,6 +102,13 @@ void MarketItemList::Remove(MarketItem* record) {
     // The list may hold the last reference: keep the record alive until its tile is gone.
     const Record kept = Holder(record);
     mRecords.erase(record);
+    const auto indexed = mByUniqueId.find(record->mUniqueId);
+    if (indexed != mByUniqueId.end() && indexed->second == record) {
+        mByUniqueId.erase(indexed);
+    }
+    if (mOnRemove) {
+        mOnRemove(*kept);
+    }
     kept->DestroyGui();
 }
 

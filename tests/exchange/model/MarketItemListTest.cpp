@@ -50,6 +50,16 @@ TEST(MarketItemList, FindsByUniqueIdFromTheHeadAndNeverForMinusOne) {
     EXPECT_EQ(list.Find(9), nullptr);
     list.Find(2)->mUniqueId = -1;
     EXPECT_EQ(list.Find(-1), nullptr);
+    EXPECT_EQ(list.Find(2), nullptr) << "not by the id it had";
+}
+
+TEST(MarketItemList, TellsWhichOfTwoRecordsStandsFirst) {
+    MarketItemList list;
+    FillOneTwoThree(list);
+    EXPECT_TRUE(list.IsBefore(At(list, 1), At(list, 3)));
+    EXPECT_FALSE(list.IsBefore(At(list, 3), At(list, 1)));
+    EXPECT_FALSE(list.IsBefore(At(list, 2), At(list, 2)));
+    EXPECT_FALSE(list.IsBefore(NewRecord(4).get(), At(list, 1)));
 }
 
 TEST(MarketItemList, MovesARecordItHoldsInsteadOfHoldingItTwice) {
@@ -88,7 +98,14 @@ TEST(MarketItemList, TakingRecordsOutDestroysTheirTilesAndForgetsTheirIds) {
     QPointer<QObject> tile = new QObject();
     At(list, 2)->mGui = tile;
     const Record middle = list.Find(2);
+    std::vector<qint32> told;
+    list.mOnRemove = [&told](MarketItem& record) {
+        EXPECT_TRUE(record.mGui) << "told before its tile goes";
+        told.push_back(record.mUniqueId);
+    };
     list.Remove(middle.get());
+    EXPECT_EQ(told, std::vector<qint32>{2});
+    list.mOnRemove = nullptr;
     EXPECT_TRUE(tile.isNull());
     EXPECT_EQ(middle->mUniqueId, -1);
     EXPECT_EQ(middle->mNext, nullptr);
