@@ -488,13 +488,15 @@ QLineEdit* NewFilterField(QWidget* parent, std::function<void()> onChange) {
     return field;
 }
 
-/// The sort drop-down and the price and might bounds, what they cover, and the notice beside.
+/// The sort drop-down and the price and might bounds, and what they cover.
 QHBoxLayout* NewFilterBar(QWidget* object, GuiPageMarketBuyer* page) {
     auto* bar = new QHBoxLayout();
     bar->setSpacing(8);
     auto* sort = new QComboBox(object);
     sort->setObjectName("SortDropDown");
     sort->setFocusPolicy(Qt::NoFocus);
+    // As wide as its longest entry in the language shown.
+    sort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // One entry per OfferSort; their words come at the page's entry, in the language of the
     // moment.
     for (int i = 0; i <= static_cast<int>(OfferSort::MightHighest); ++i) {
@@ -519,10 +521,6 @@ QHBoxLayout* NewFilterBar(QWidget* object, GuiPageMarketBuyer* page) {
     bar->addWidget(note);
     page->mFilterNote = note;
     bar->addStretch(1);
-    auto* notice = NewLabel(object, "OfferNotice");
-    notice->hide();
-    bar->addWidget(notice);
-    page->mNotice.mLabel = notice;
     return bar;
 }
 
@@ -542,6 +540,11 @@ GuiPageMarketBuyer* BuildBuyerPage(SceneBuilder& scene, LobbySession& lobby, Exc
     Clicked(news, [page] { page->OnNews(); });
     frame.mHead->insertWidget(1, news, 0, Qt::AlignVCenter);
     page->mHasMarketItems = news;
+    // Before the switch panel, after the stretch.
+    auto* notice = NewLabel(page->Object(), "OfferNotice");
+    notice->hide();
+    frame.mHead->insertWidget(frame.mHead->count() - 1, notice, 0, Qt::AlignVCenter);
+    page->mNotice.mLabel = notice;
     frame.mColumn->insertLayout(1, NewFilterBar(page->Object(), page));
 
     auto* row = new GuiOfferRow(frame.mScroll, NewMarketTile, kTileWidth, kTileSpacing);

@@ -11,8 +11,11 @@
 #include "exchange/GuiPageMarketBuyerView.h"
 #include "gui/GuiWindow.h"
 #include "lobby/MarketNews.h"
+#include "localisation/LocalizeManager.h"
 
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 
 namespace lobbytest {
 namespace {
@@ -272,6 +275,80 @@ TEST_F(BuyerPageTest, ATappedTileOpensTheOfferPageAndBackRefreshesTheList) {
     EXPECT_EQ(GuiWindow::Instance->mCurPage, &Buyer());
     WaitForWalk();
     EXPECT_EQ(RepliesSince(before), (Replies{"First", "Next"})) << "the entry walks from the head";
+}
+
+TEST_F(BuyerPageTest, ARefreshKeepsThePlayersPlaceAndTheNewsButtonTakesThemToTheNewest) {
+    for (qint64 might = 1000; might <= 4000; might += 1000) {
+        List(might);
+    }
+    Open(kNarrowViewport);
+    const qint32 inView = ShownOffers()[1];
+    ScrollTo(inView);
+    QScrollBar* bar = BuyerScroll().horizontalScrollBar();
+    const int place = TileOf(inView)->x() - bar->value();
+
+    // New offers come before the one in view, which stays where it is on screen.
+    const Listed newest = List(9000);
+    Pass(GuiPageMarketBuyer::kRefreshSeconds);
+    ASSERT_EQ(ShownOffers().front(), newest.uniqueId);
+    ASSERT_TRUE(TileOf(inView));
+    EXPECT_EQ(TileOf(inView)->x() - bar->value(), place);
+
+    // The poll tells of one more; its button goes to the start and walks from the head.
+    const Listed latest = List(9500);
+    MarketNews::sNewestStamp = -1;
+    Korvana::sLobbyConnection->SendCheckMarket();
+    WaitUntil([] { return MarketNews::sNewestStamp >= 0; }, "the poll's answer");
+    ASSERT_TRUE(Shown(Buyer().mHasMarketItems));
+    Click(Buyer().mHasMarketItems);
+    WaitForWalk();
+    EXPECT_FALSE(Shown(Buyer().mHasMarketItems));
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(ShownOffers().front(), latest.uniqueId);
+}
+
+TEST_F(BuyerPageTest, SortAndFilterApplyAtOnceToTheLoadedOffersAndSaySo) {
+    struct Listing {
+        qint64 might;
+        qint32 price;
+    };
+    std::vector<qint32> ids;
+    for (const Listing listing : {Listing{5000, 30}, Listing{9000, 10}, Listing{2000, 20}}) {
+        auto offer = SellerPeer::Offer(listing.might);
+        offer.mPrice = listing.price;
+        const auto listed = mSeller->List(offer);
+        ASSERT_TRUE(listed);
+        ids.insert(ids.begin(), listed->uniqueId);
+    }
+    Open();
+    ASSERT_EQ(ShownOffers(), ids) << "newest first";
+    EXPECT_FALSE(Shown(Buyer().mFilterNote));
+    const auto note = [](int textId) {
+        return LocalizeManager::GetText(textId).replace(QStringLiteral("{0}"), QStringLiteral("3"));
+    };
+
+    Buyer().mSortBox->setCurrentIndex(static_cast<int>(OfferSort::PriceLowest));
+    EXPECT_EQ(ShownOffers(), (Offers{ids[1], ids[0], ids[2]}));
+    EXPECT_EQ(Buyer().mFilterNote->text(), note(ExchangeTexts::SortedAmong));
+    Buyer().mSortBox->setCurrentIndex(static_cast<int>(OfferSort::MightHighest));
+    EXPECT_EQ(ShownOffers(), (Offers{ids[1], ids[2], ids[0]}));
+
+    Buyer().mPriceMinField->setText(QStringLiteral("15"));
+    EXPECT_EQ(ShownOffers(), (Offers{ids[2], ids[0]}));
+    Buyer().mMightMinField->setText(QStringLiteral("3000"));
+    EXPECT_EQ(ShownOffers(), (Offers{ids[2]}));
+    Buyer().mPriceMaxField->setText(QStringLiteral("oops"));
+    EXPECT_EQ(ShownOffers(), (Offers{ids[2]})) << "a bound that does not read is no bound";
+    EXPECT_TRUE(Shown(Buyer().mFilterNote));
+    EXPECT_EQ(Buyer().mFilterNote->text(), note(ExchangeTexts::FilteredAmong));
+
+    Buyer().mSortBox->setCurrentIndex(static_cast<int>(OfferSort::Newest));
+    for (QLineEdit* field : {Buyer().mPriceMinField.data(), Buyer().mMightMinField.data(),
+                             Buyer().mPriceMaxField.data()}) {
+        field->clear();
+    }
+    EXPECT_EQ(ShownOffers(), ids);
+    EXPECT_FALSE(Shown(Buyer().mFilterNote));
 }
 
 /// A record with the tile's or the page's figures, listed nowhere.

@@ -12,10 +12,12 @@
 #include "gui/GuiWindow.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHash>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -80,18 +82,56 @@ bool ListShotOffers() {
     return true;
 }
 
+/// Offers enough for a row longer than a few screens: a dozen sellers' worth beside the first
+/// five, listed once.
+bool ListLongRow() {
+    static bool listed = false;
+    if (listed) {
+        return true;
+    }
+    constexpr int kOffers = 30;
+    constexpr int kPerSeller = 5;
+    for (int i = 0; i < kOffers; ++i) {
+        const MarketItem offer = ShotOffer(120000 + i * 731000LL, 40 + i * 17, i % 13,
+                                           20000 + i * 9000, "Castle for sale.");
+        if (!ShotsLobby::Instance().ListOffer(
+                QStringLiteral("shots-seller-row-%1").arg(i / kPerSeller), offer)) {
+            return false;
+        }
+    }
+    listed = true;
+    return true;
+}
+
 /// Waits until the buyer page's walk has stopped; an error fails the shot.
 void SettleWalk() {
     GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
-    // The walk goes on while the tail's tile is in view: it has stopped once it stays stopped.
+    // The walk goes on while fewer than two screens of cards lie ahead of the view, at the pace
+    // of the request budget: it has stopped once it stays stopped.
     int stoppedFrames = 0;
-    if (!ShotsLobby::WaitUntil([buyer, &stoppedFrames] {
-            stoppedFrames = buyer->mIsLoading || buyer->Items().IsEmpty() ? 0 : stoppedFrames + 1;
-            return stoppedFrames > 5;
-        })) {
+    if (!ShotsLobby::WaitUntil(
+            [buyer, &stoppedFrames] {
+                stoppedFrames =
+                    buyer->mIsLoading || buyer->Items().IsEmpty() ? 0 : stoppedFrames + 1;
+                return stoppedFrames > 5;
+            },
+            20000)) {
         ShotsLobby::Instance().Fail(QStringLiteral("the buyer list did not load"));
     }
     SettleFrame();
+}
+
+/// The sort and filter as a player finds them first (a language's shots follow the last ones').
+void ClearFilter() {
+    GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+    buyer->mSortBox->setCurrentIndex(static_cast<int>(OfferSort::Newest));
+    buyer->mPriceMinField->clear();
+    buyer->mPriceMaxField->clear();
+    buyer->mMightMinField->clear();
+}
+
+QScrollBar* BuyerScrollBar() {
+    return GuiPageMarketBuyer::Instance->Object()->findChild<QScrollArea*>()->horizontalScrollBar();
 }
 } // namespace
 
@@ -101,6 +141,7 @@ void AddExchangeShots(ShotList& shots) {
                          if (!ListShotOffers()) {
                              return;
                          }
+                         ClearFilter();
                          GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Instance);
                          SettleWalk();
                      },
@@ -125,6 +166,40 @@ void AddExchangeShots(ShotList& shots) {
     shots.push_back({QStringLiteral("exchange_offer_troops"),
                      [] {
                          GuiPageMarketBuyerView::Instance->OnViewArmy();
+                         SettleFrame();
+                     },
+                     true});
+    // A long row scrolled to its middle: cards only where the view is, the rest loaded ahead.
+    shots.push_back({QStringLiteral("exchange_buyer_long"),
+                     [] {
+                         if (!ListLongRow()) {
+                             return;
+                         }
+                         GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Instance);
+                         SettleWalk();
+                         QScrollBar* bar = BuyerScrollBar();
+                         bar->setValue(bar->maximum() / 2);
+                         SettleWalk();
+                     },
+                     true});
+    // An offer the exchange answered as gone leaves the row, with the notice.
+    shots.push_back({QStringLiteral("exchange_buyer_gone"),
+                     [] {
+                         GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+                         const std::vector<GuiMarketItem*> cards = buyer->Tiles();
+                         if (cards.size() > 2 && cards[2]->mMarketItem) {
+                             buyer->ViewGone(buyer->Items().Holder(cards[2]->mMarketItem));
+                         }
+                         SettleFrame();
+                     },
+                     true});
+    // The loaded offers sorted by price and narrowed to a price range, saying what they cover.
+    shots.push_back({QStringLiteral("exchange_buyer_filter"),
+                     [] {
+                         GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+                         buyer->mSortBox->setCurrentIndex(static_cast<int>(OfferSort::PriceLowest));
+                         buyer->mPriceMinField->setText(QStringLiteral("100"));
+                         buyer->mPriceMaxField->setText(QStringLiteral("500"));
                          SettleFrame();
                      },
                      true});
