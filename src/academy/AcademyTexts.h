@@ -31,4 +31,6 @@ constexpr int ResetPlanned = kResearchFirst + 31;
 constexpr int ResetPlannedTip = kResearchFirst + 32;
 constexpr int ResearchCosts = kResearchFirst + 33;
 constexpr int PickSection = kResearchFirst + 34;
+/// The question before the research-costs reset.
+constexpr int ResetQuestion = 400;
 } // namespace AcademyTexts

@@ -14,6 +14,7 @@ public:
     /// Words entries of the usual captions and of every dialog's title.
     static constexpr int kOkText = 41;
     static constexpr int kTitleText = 9;
+    static constexpr int kCancelText = 40;
 
     using GuiPage::GuiPage;
 

@@ -1,5 +1,6 @@
 #include "planner/BuildKeeper.h"
 
+#include "engine/KeptParts.h"
 #include "engine/Settings.h"
 #include "gui/GuiPageWithFilter.h"
 #include "gui/PageRegistry.h"
@@ -72,6 +73,12 @@ void BuildKeeper::Restore(const PageRegistry& registry) {
             planner->CodeApply(*code);
         }
     }
+    for (const engine::KeptParts::Part* part : engine::KeptParts::All()) {
+        if (const std::optional<QString> kept = settings.GetString(part->mKey);
+            kept && !kept->isEmpty()) {
+            part->mRestore(*kept);
+        }
+    }
     mRegistry = &registry;
     mStored = Current();
     mSeen = mStored;
@@ -85,6 +92,9 @@ BuildKeeper::Build BuildKeeper::Current() const {
     const Filter filter = OwnBuild::FilterOf(GuiFilterPanel::CurrentFilter());
     build.mFilter = FilterToText(filter);
     build.mSwitches = SwitchesOf(filter.mSwitches);
+    for (const engine::KeptParts::Part* part : engine::KeptParts::All()) {
+        build.mParts.emplace_back(part->mKey, part->mCurrent());
+    }
     return build;
 }
 
@@ -100,6 +110,13 @@ void BuildKeeper::Write(const Build& build) {
     settings.SetString(sFilterKey, build.mFilter);
     for (std::size_t k = 0; k < SwitchKeys().size(); ++k) {
         settings.SetInt(SwitchKeys()[k], build.mSwitches[k] ? 1 : 0);
+    }
+    for (const auto& [key, text] : build.mParts) {
+        if (text.isEmpty()) {
+            settings.DeleteKey(key);
+        } else {
+            settings.SetString(key, text);
+        }
     }
     settings.Save();
     mStored = build;

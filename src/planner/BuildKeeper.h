@@ -4,14 +4,17 @@
 // (Build_..., apart from the save slots). A change is written once it has rested for a moment,
 // so a crash or a forced exit costs at most that moment; the exits write at once. At start the
 // kept build is put back before anything else is shown. Planners take part through the page
-// registry, each under its save-slot prefix (Build_SW_Code for the wardrobe). While a planner
-// shows an exchange offer, the keeper keeps the player's own build (OwnBuild). Main thread only.
+// registry, each under its save-slot prefix (Build_SW_Code for the wardrobe); the rest of the
+// player's work kept with the build (an unpublished offer, calculator counts, ...) takes part as
+// kept parts (engine::KeptParts), each under its own key. While a planner shows an exchange offer,
+// the keeper keeps the player's own build (OwnBuild). Main thread only.
 #include "engine/FrameLoop.h"
 #include "planner/model/Filter.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 class PageRegistry;
@@ -29,10 +32,12 @@ public:
 
     BuildKeeper();
 
-    /// Puts the kept filter list, switches and codes back (in that order: a code carries its own
-    /// locks and does not depend on the filter) without applying the filter; from then on the
-    /// keeper watches `registry`'s planners. Missing keys leave the start state, a code or filter
-    /// entry that does not read is read as leniently as the planner and the panel read any.
+    /// Puts the kept filter list, switches, codes and then the kept parts back (in that order: a
+    /// code carries its own locks and does not depend on the filter, and a part such as the
+    /// research baselines stands on the code) without applying the filter; from then on the
+    /// keeper watches `registry`'s planners and the kept parts. Missing keys leave the start
+    /// state, a code or filter entry that does not read is read as leniently as the planner and
+    /// the panel read any.
     void Restore(const PageRegistry& registry);
     /// Writes what changed now.
     void Flush();
@@ -44,6 +49,8 @@ private:
         std::vector<QString> mCodes;
         QString mFilter;
         std::array<bool, 5> mSwitches{};
+        /// Each kept part's key and text (empty: nothing kept, the key is deleted).
+        std::vector<std::pair<QString, QString>> mParts;
         bool operator==(const Build&) const = default;
     };
     Build Current() const;

@@ -92,6 +92,14 @@ void HeadlessApp::PressBack() {
     Frame();
 }
 
+void HeadlessApp::Restart(std::unique_ptr<HeadlessApp>& app, HeadlessAppOptions options) {
+    app->Controller().mBuildKeeper.Flush();
+    options.mSettingsLines = app->SettingsFileText().split(u'\n', Qt::SkipEmptyParts);
+    options.mSettingsLines.removeAll(QStringLiteral("[General]"));
+    app.reset();
+    app = std::make_unique<HeadlessApp>(options);
+}
+
 QString HeadlessApp::SettingsFileText() const {
     QFile file(mSettingsPath);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

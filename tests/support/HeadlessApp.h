@@ -36,6 +36,10 @@ public:
     /// Presses the back key and runs one frame.
     void PressBack();
 
+    /// Ends `app` as closing its window does (what the app keeps is written out) and starts it
+    /// again, with `options`, on the settings file it left: a player's restart.
+    static void Restart(std::unique_ptr<HeadlessApp>& app, HeadlessAppOptions options = {});
+
     /// The settings file, re-read from disk (what a next start would see).
     QString SettingsFileText() const;
     QString SettingsPath() const { return mSettingsPath; }

@@ -124,7 +124,7 @@ GuiAcademyTotalPanel* BuildTotalPanel(SceneBuilder& scene, GuiPageAcademy* acade
     auto* reset = NewButton(object, "PanelResetButton");
     scene.Localised(reset, AcademyTexts::ResetPlanned);
     scene.LocalisedToolTip(reset, AcademyTexts::ResetPlannedTip);
-    Clicked(reset, [panel] { panel->Reset(); });
+    Clicked(reset, [panel] { panel->AskReset(); });
     column->addWidget(reset);
 
     panel->mState = &academy->mState;

@@ -4,6 +4,8 @@
 #include "academy/research/model/Academy.h"
 #include "academy/research/model/ResearchTime.h"
 #include "engine/Widgets.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "shell/GameManager.h"
 
@@ -115,6 +117,12 @@ void GuiAcademyTotalPanel::UpdateTotal() {
         mState->mModel->CollectDependences(mLevel);
     }
     UpdateTotalPrivate();
+}
+
+void GuiAcademyTotalPanel::AskReset() {
+    GuiPageOkCancel::Instance->Confirm(
+        GuiWindow::Instance ? GuiWindow::Instance->mCurPage : nullptr, AcademyTexts::ResetQuestion,
+        [this] { Reset(); }, AcademyTexts::ResetPlanned, nullptr, GuiPageOkCancel::kCancelText);
 }
 
 void GuiAcademyTotalPanel::Reset() {

@@ -29,7 +29,9 @@ public:
     void Hide(bool animated);
     /// Sums the planned research again and shows it.
     void UpdateTotal();
-    /// The reset button: the current levels become the baseline; every field hides.
+    /// The reset button: asks first, since the baselines it replaces cannot be had back.
+    void AskReset();
+    /// The current levels become the baseline; every field hides.
     void Reset();
 
     /// The slide.

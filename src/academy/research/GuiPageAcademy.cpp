@@ -5,6 +5,7 @@
 #include "academy/research/GuiPageAcademyItemInfo.h"
 #include "academy/research/GuiPageAcademyTree.h"
 #include "academy/research/model/ResearchTime.h"
+#include "engine/KeptParts.h"
 #include "engine/NumberFormat.h"
 #include "engine/Widgets.h"
 #include "lobby/GuiPageFix.h"
@@ -12,6 +13,8 @@
 #include "planner/GuiFilterPanel.h"
 #include "planner/OwnBuild.h"
 #include "planner/model/PropertyText.h"
+
+#include <algorithm>
 
 using engine::SetShown;
 
@@ -26,6 +29,20 @@ void GuiPageAcademy::Init() {
     // The research is registered at once (it costs little), so every recompute writes the code;
     // the section pages make their cards when they first show.
     InitFirstTime();
+    // What the player already owns stays with the build: the costs count from it after a restart.
+    mKeptBaselines =
+        engine::KeptParts::Add({sBaselinesKey,
+                                [this] {
+                                    const QString code = mModel.BaselineCode();
+                                    const bool owned =
+                                        std::any_of(code.begin(), code.end(),
+                                                    [](QChar c) { return c != u'0' && c != u'&'; });
+                                    return owned ? code : QString();
+                                },
+                                [this](const QString& code) {
+                                    mModel.BaselineApply(code);
+                                    mState.mTotalPanel->UpdateTotal();
+                                }});
     GuiPageWithFilter::Init();
 }
 
@@ -146,9 +163,12 @@ void GuiPageAcademy::CodeApply(const QString& _codeStr) {
     mModel.CodeApply(_codeStr);
     if (mState.mIsForMarket) {
         RecalcPropertiesPrivate();
-    } else {
-        RecalcTotals();
+        return;
     }
+    RecalcTotals();
+    // The costs follow every code the player's research takes (a restart, a load, an undo): a
+    // panel left as it was would sum research that is no longer planned.
+    mState.mTotalPanel->UpdateTotal();
 }
 
 void GuiPageAcademy::ApplyFilter() {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class AcademyOfferEditor;
@@ -22,6 +23,8 @@ class GuiPageAcademy : public GuiPageWithFilter, public Singleton<GuiPageAcademy
 public:
     /// The exchange's offer page, once the exchange is there.
     static inline AcademyOfferEditor* sOfferEditor = nullptr;
+    /// The settings key the research baselines are kept under between runs.
+    static inline const QString sBaselinesKey = QStringLiteral("Build_ResearchBaseline");
 
     using GuiPageWithFilter::GuiPageWithFilter;
 
@@ -76,4 +79,6 @@ public:
 private:
     /// After every change of the model: the buttons' markers, the section pages' cards.
     void ShowLevels() const;
+
+    std::shared_ptr<void> mKeptBaselines;
 };

@@ -43,17 +43,25 @@ std::optional<QString> Academy::RecalcProperties(Totals& totals) const {
     return code;
 }
 
+std::optional<QStringList> Academy::SectionParts(const QString& code) const {
+    if (code.isEmpty()) {
+        return std::nullopt;
+    }
+    QStringList parts = code.split(u'&');
+    if (static_cast<std::size_t>(parts.size()) < mTrees.size()) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
 void Academy::CodeApply(const QString& code) {
     InitFirstTime();
-    if (code.isEmpty()) {
-        return;
-    }
-    const QStringList parts = code.split(u'&');
-    if (static_cast<std::size_t>(parts.size()) < mTrees.size()) {
+    const std::optional<QStringList> parts = SectionParts(code);
+    if (!parts) {
         return;
     }
     for (std::size_t i = 0; i < mTrees.size(); ++i) {
-        mTrees[i]->CodeApply(parts[static_cast<qsizetype>(i)]);
+        mTrees[i]->CodeApply((*parts)[static_cast<qsizetype>(i)]);
         mTrees[i]->UpdateIsUsed();
     }
     Changed();
@@ -61,15 +69,12 @@ void Academy::CodeApply(const QString& code) {
 
 bool Academy::HasItems(const QString& code) {
     InitFirstTime();
-    if (code.isEmpty()) {
-        return false;
-    }
-    const QStringList parts = code.split(u'&');
-    if (static_cast<std::size_t>(parts.size()) < mTrees.size()) {
+    const std::optional<QStringList> parts = SectionParts(code);
+    if (!parts) {
         return false;
     }
     for (std::size_t i = 0; i < mTrees.size(); ++i) {
-        if (mTrees[i]->HasItems(parts[static_cast<qsizetype>(i)])) {
+        if (mTrees[i]->HasItems((*parts)[static_cast<qsizetype>(i)])) {
             return true;
         }
     }
@@ -146,5 +151,27 @@ void Academy::CollectDependences(AcademyItemLevel& level) const {
 void Academy::ResetDependences() {
     for (AcademyTree* tree : mTrees) {
         tree->ResetDependences();
+    }
+}
+
+QString Academy::BaselineCode() const {
+    QString code;
+    if (mIsFirstTime) {
+        return code;
+    }
+    for (const AcademyTree* tree : mTrees) {
+        code += tree->BaselineCode() + u'&';
+    }
+    return code;
+}
+
+void Academy::BaselineApply(const QString& code) {
+    InitFirstTime();
+    const std::optional<QStringList> parts = SectionParts(code);
+    if (!parts) {
+        return;
+    }
+    for (std::size_t i = 0; i < mTrees.size(); ++i) {
+        mTrees[i]->BaselineApply((*parts)[static_cast<qsizetype>(i)]);
     }
 }

@@ -11,6 +11,7 @@
 #include "academy/research/model/AcademyTree.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,12 @@ public:
     void CollectDependences(AcademyItemLevel& level) const;
     /// Every node's current level becomes its baseline.
     void ResetDependences();
+    /// Every node's baseline in the academy code's form ("0100&00&...&"); empty before the
+    /// sections are built.
+    QString BaselineCode() const;
+    /// Takes a baselines code as CodeApply takes an academy code: too few parts change nothing,
+    /// a part that does not read leaves its section's baselines at 0.
+    void BaselineApply(const QString& code);
 
     /// Each is told after every change of levels.
     std::vector<std::function<void()>> mOnChanged;
@@ -66,6 +73,9 @@ public:
 
 private:
     void Changed() const;
+    /// `code` split into its sections' parts, one per section and maybe more; nothing when it is
+    /// empty or has fewer parts than sections.
+    std::optional<QStringList> SectionParts(const QString& code) const;
 
     std::vector<std::unique_ptr<AcademyItem>> mOwnedItems;
     std::vector<std::unique_ptr<AcademyTree>> mOwnedTrees;

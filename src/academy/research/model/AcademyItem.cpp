@@ -163,14 +163,10 @@ void AcademyItem::ApplyFilter(int prop, bool army, TouchedPages* otherPages) {
 }
 
 void AcademyItem::RecalcProperties(QString& code, Totals& totals) const {
-    code += QString::number(mCurLevel, 16).toUpper();
+    code += CodeDigit(mCurLevel);
     if (mCurLevel > 0 && mProperty != static_cast<int>(EnumItemProperty::NONE)) {
         totals.Add(ItemProperty{mProperty, GetValue()});
     }
-}
-
-void AcademyItem::SetupLevelFromCode(int level) {
-    mCurLevel = level > LevelCount() ? 0 : level;
 }
 
 float AcademyItem::GetValue() const {

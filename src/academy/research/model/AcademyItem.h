@@ -114,7 +114,11 @@ public:
     /// Appends the level as one upper-case hexadecimal digit and adds the value into `totals`.
     void RecalcProperties(QString& code, Totals& totals) const;
     /// The level read from a code: `level`, or 0 when it is above the level count.
-    void SetupLevelFromCode(int level);
+    void SetupLevelFromCode(int level) { mCurLevel = LevelFromCode(level); }
+    /// The baseline read from a baselines code, as a level from a code.
+    void SetupBaselineFromCode(int level) { mResetLevel = LevelFromCode(level); }
+    /// `level` as a code writes it: one upper-case hexadecimal digit (two from 16 on).
+    static QString CodeDigit(int level) { return QString::number(level, 16).toUpper(); }
 
     /// The value at the level held (0 at level 0) and at the next one (0 at the top).
     float GetValue() const;
@@ -124,6 +128,8 @@ public:
     void CollectDependences(AcademyItemLevel& level) const;
     /// The current level becomes the baseline.
     void ResetDependences() { mResetLevel = mCurLevel; }
+    /// `level` when the node has that many levels, else 0.
+    int LevelFromCode(int level) const { return level > LevelCount() ? 0 : level; }
 
     int mProperty = static_cast<int>(EnumItemProperty::NONE);
     std::vector<AcademyItemLevel> mLevels;

@@ -58,12 +58,31 @@ void AcademyTree::RecalcProperties(QString& code, Totals& totals) const {
 
 void AcademyTree::CodeApply(const QString& code) {
     ItemsClear();
+    ForEachDigit(code, &AcademyItem::SetupLevelFromCode);
+}
+
+void AcademyTree::ForEachDigit(const QString& code, void (AcademyItem::*set)(int)) const {
     if (!Reads(code)) {
         return;
     }
     for (std::size_t i = 0; i < mItems.size(); ++i) {
-        mItems[i]->SetupLevelFromCode(HexDigit(code[static_cast<qsizetype>(i)]));
+        (mItems[i]->*set)(HexDigit(code[static_cast<qsizetype>(i)]));
     }
+}
+
+QString AcademyTree::BaselineCode() const {
+    QString code;
+    for (const AcademyItem* item : mItems) {
+        code += AcademyItem::CodeDigit(item->mResetLevel);
+    }
+    return code;
+}
+
+void AcademyTree::BaselineApply(const QString& code) {
+    for (AcademyItem* item : mItems) {
+        item->mResetLevel = 0;
+    }
+    ForEachDigit(code, &AcademyItem::SetupBaselineFromCode);
 }
 
 bool AcademyTree::Reads(const QString& code) const {

@@ -47,6 +47,11 @@ public:
 
     void CollectDependences(AcademyItemLevel& level) const;
     void ResetDependences();
+    /// The nodes' baselines written as the section's code writes levels.
+    QString BaselineCode() const;
+    /// Takes the digits of `code` as the baselines, as CodeApply takes levels: a code that does
+    /// not read leaves every baseline at 0.
+    void BaselineApply(const QString& code);
 
     int mType;
     int mTitleId;
@@ -54,6 +59,9 @@ public:
     std::vector<AcademyItem*> mTopItems;
 
 private:
+    /// Runs `set` with every node and its digit of `code` when the code reads.
+    void ForEachDigit(const QString& code, void (AcademyItem::*set)(int)) const;
+
     std::vector<AcademyItem*> mItems;
     bool mIsUsed = false;
     bool mIsDirty = true;
