@@ -19,8 +19,11 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <span>
+#include <vector>
 
 namespace {
 constexpr int kLeftPanelWidth = 212;
@@ -231,17 +234,16 @@ QPushButton* NewGlyphButton(QWidget* bar, const char* objectName, const QString&
     return button;
 }
 
-/// The copy and paste buttons of the shown planner's code, icons with their tooltips.
-QWidget* BuildCodeButtons(SceneBuilder& scene, QWidget* bar, Korvana& korvana) {
+/// A row of the top bar's icon buttons named `objectName`, each bound to its controller action.
+QWidget* BuildIconButtons(SceneBuilder& scene, QWidget* bar, Korvana& korvana,
+                          const char* objectName, std::span<const ControllerButton> buttons,
+                          std::vector<QPushButton*>* made = nullptr) {
     auto* box = new QWidget(bar);
-    box->setObjectName("CodeButtons");
+    box->setObjectName(objectName);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    const ControllerButton kButtons[] = {
-        {"copy", SavesTexts::CopyCodeTip, &Korvana::OnCopyCode},
-        {"paste", SavesTexts::PasteCodeTip, &Korvana::OnPasteCode}};
-    for (const ControllerButton& spec : kButtons) {
+    for (const ControllerButton& spec : buttons) {
         auto* button = NewButton(box, "CodeButton");
         button->setFixedSize(48, 48);
         button->setIcon(LineIcon(QString::fromLatin1(spec.icon), kRailIconSize));
@@ -249,8 +251,39 @@ QWidget* BuildCodeButtons(SceneBuilder& scene, QWidget* bar, Korvana& korvana) {
         scene.LocalisedToolTip(button, spec.textId);
         Clicked(button, [&korvana, action = spec.action] { (korvana.*action)(); });
         row->addWidget(button);
+        if (made) {
+            made->push_back(button);
+        }
     }
     return box;
+}
+
+/// The undo and redo of the build, on every page, also behind Ctrl+Z and Ctrl+Shift+Z anywhere
+/// in the window (a text field being typed in keeps Ctrl+Z for its own text). Usable while there
+/// is a step to take.
+QWidget* BuildUndoButtons(SceneBuilder& scene, QWidget* bar, Korvana& korvana) {
+    const ControllerButton kButtons[] = {{"undo", WindowTexts::UndoTip, &Korvana::OnUndo},
+                                         {"redo", WindowTexts::RedoTip, &Korvana::OnRedo}};
+    const QKeySequence kKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    std::vector<QPushButton*> made;
+    QWidget* box = BuildIconButtons(scene, bar, korvana, "UndoButtons", kButtons, &made);
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        made[k]->setEnabled(false);
+        auto* shortcut = new QShortcut(kKeys[k], bar->window());
+        QObject::connect(shortcut, &QShortcut::activated, made[k], &QPushButton::click);
+    }
+    korvana.mUndoButton = made[0];
+    korvana.mRedoButton = made[1];
+    return box;
+}
+
+/// The copy and paste buttons of the shown planner's code, icons with their tooltips.
+QWidget* BuildCodeButtons(SceneBuilder& scene, QWidget* bar, Korvana& korvana) {
+    const ControllerButton kButtons[] = {
+        {"copy", SavesTexts::CopyCodeTip, &Korvana::OnCopyCode},
+        {"paste", SavesTexts::PasteCodeTip, &Korvana::OnPasteCode}};
+    return BuildIconButtons(scene, bar, korvana, "CodeButtons", kButtons);
 }
 
 QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
@@ -280,6 +313,7 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Ko
     window.mTitle = title;
     window.mTitleText = titleText;
 
+    row->addWidget(BuildUndoButtons(scene, bar, korvana));
     window.mCodeButtons = BuildCodeButtons(scene, bar, korvana);
     row->addWidget(window.mCodeButtons);
 

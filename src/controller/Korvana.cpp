@@ -74,6 +74,8 @@ void Korvana::InstallHooks() {
     };
     GuiFilterPanel::sOnCommonParams = [this] { RecalcProperties(); };
     GuiPageSaveAll::sOnCodeApply = [this](const BuildCodes& codes) { OnCodeApply(codes); };
+    mHistory.mApply = [this](const BuildCodes& codes) { OnCodeApply(codes); };
+    mHistory.mOnStepsChanged = [this] { ShowUndoState(); };
     mGuiWindow->mOnLeave = [this] { OnClose(); };
     mGuiWindow->mOnPageSelected = [this](GuiPage* page) {
         // The home page shows the common totals again when the switch had left them.
@@ -87,6 +89,7 @@ void Korvana::OnPlannerChanged(GuiPageWithFilter& planner) {
     if (mIsApplyingCodes) {
         return;
     }
+    mHistory.OnChanged();
     if (GuiFilterPanel::sCommonParams) {
         RecalcProperties();
     } else {
@@ -150,6 +153,7 @@ void Korvana::Start() {
     mIsInit = true;
     // The kept build's totals, and its codes written as the planners write them.
     RecalcProperties();
+    mHistory.Reset(*mRegistry);
 }
 
 void Korvana::Update() {
@@ -226,6 +230,15 @@ void Korvana::ShowSoundState() {
             const QSignalBlocker blocker(toggle);
             toggle->setChecked(mIsSoundOn);
         }
+    }
+}
+
+void Korvana::ShowUndoState() {
+    if (mUndoButton) {
+        mUndoButton->setEnabled(mHistory.CanUndo());
+    }
+    if (mRedoButton) {
+        mRedoButton->setEnabled(mHistory.CanRedo());
     }
 }
 
@@ -337,6 +350,7 @@ void Korvana::OnCodeApply(const BuildCodes& codes) {
     PlannerCodes::ApplyAll(*mRegistry, codes);
     mIsApplyingCodes = false;
     RecalcProperties();
+    mHistory.OnChanged();
 }
 
 void Korvana::OnCopyCode() {

@@ -16,6 +16,7 @@
 #include "planner/model/Totals.h"
 #include "planner/wardrobe/model/Item.h"
 #include "planner/wardrobe/model/Jewel.h"
+#include "saves/BuildHistory.h"
 #include "saves/model/SavedPlanners.h"
 #include "shell/GameManager.h"
 #include "shell/Player.h"
@@ -120,6 +121,9 @@ public:
     /// Applies each code of `codes` to its planner, in the order wardrobe, talents, heroes,
     /// academy, familiars, then recomputes the totals once.
     void OnCodeApply(const BuildCodes& codes);
+    /// The frame's undo and redo of the build (buttons and Ctrl+Z, Ctrl+Shift+Z).
+    void OnUndo() { mHistory.Undo(); }
+    void OnRedo() { mHistory.Redo(); }
     /// The frame's copy and paste buttons: the shown planner's code through the clipboard.
     void OnCopyCode();
     void OnPasteCode();
@@ -151,6 +155,9 @@ public:
     QPointer<QWidget> mBackground;
     /// The sound switches (the left panel's and the rail's); each shows the one state.
     std::vector<QPointer<QAbstractButton>> mSoundToggles;
+    /// Usable while there is a step to undo or redo.
+    QPointer<QWidget> mUndoButton;
+    QPointer<QWidget> mRedoButton;
 
     /// The click sound and its player; enabled only while sound is on.
     engine::ClickSound mAudioSource;
@@ -158,6 +165,8 @@ public:
     Totals mTotals;
     /// The player's build, kept in the settings store between runs.
     BuildKeeper mBuildKeeper;
+    /// The steps of the build that can be undone and redone.
+    BuildHistory mHistory;
     bool mIsLoadingPanelHide = false;
     bool mIsInit = false;
     bool mIsSoundOn = true;
@@ -169,6 +178,7 @@ public:
 private:
     void StoreLanguage();
     void ShowSoundState();
+    void ShowUndoState();
     /// Wires the lower layers' events to the controller's actions.
     void InstallHooks();
     /// The recompute after a change of `planner`.

@@ -46,6 +46,9 @@ constexpr int ReportErrorTip = 152;
 constexpr int TranslateTip = 153;
 constexpr int PreviousTip = 154;
 constexpr int NextTip = 155;
+/// The top bar's undo and redo of the build.
+constexpr int UndoTip = 401;
+constexpr int RedoTip = 402;
 /// The name of quality 0 (white) .. 5 (orange): the tooltip of its colour-only toggle.
 constexpr int QualityName(int quality) {
     return 156 + quality;

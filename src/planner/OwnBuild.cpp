@@ -39,6 +39,10 @@ void OwnBuild::Restore(GuiPageWithFilter& planner) {
     planner.CodeApply(code);
 }
 
+bool OwnBuild::IsAside() {
+    return sKept && sKept->mPlannerObject;
+}
+
 QString OwnBuild::CodeOf(const GuiPageWithFilter& planner) {
     const Kept* kept = KeptFor(&planner);
     return kept ? kept->mCode : planner.mCodeString;

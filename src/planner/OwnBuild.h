@@ -23,6 +23,8 @@ public:
     /// applied outside market mode); nothing when nothing is set aside for it.
     static void Restore(GuiPageWithFilter& planner);
 
+    /// Whether a planner shows an exchange offer with the player's own build set aside.
+    static bool IsAside();
     /// The code of `planner` as the player's own: the set-aside one while it shows an offer.
     static QString CodeOf(const GuiPageWithFilter& planner);
     /// The filter list as the player's own: the set-aside entries while a planner shows an
