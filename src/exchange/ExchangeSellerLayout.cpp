@@ -248,6 +248,14 @@ void BuildEditorForm(SceneBuilder& scene, QWidget* object, QBoxLayout* column,
     page->mInfo = info;
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    // The note that the offer has changes not published follows the typing.
+    for (QLineEdit* input : {page->mMight.data(), page->mPrice.data(), page->mGem.data(),
+                             page->mStar.data(), page->mArchaicTome.data()}) {
+        QObject::connect(input, &QLineEdit::textChanged, input, [page] { page->OnFieldEdited(); });
+    }
+    QObject::connect(info, &QPlainTextEdit::textChanged, info, [page] { page->OnFieldEdited(); });
+    QObject::connect(vip, &QComboBox::currentIndexChanged, vip, [page] { page->OnFieldEdited(); });
+    QObject::connect(garant, &QCheckBox::toggled, garant, [page] { page->OnFieldEdited(); });
 }
 
 /// The buttons that open what the offer holds besides its numbers.
@@ -292,6 +300,11 @@ GuiPageMarketAdd* BuildEditor(SceneBuilder& scene) {
     auto* object = scene.NewPage("OfferEditorPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageMarketAdd>(object, EnumPage::None));
     QVBoxLayout* column = NewPageColumn(scene, object, SellerTexts::EditorTitle);
+    auto* note = NewLabel(object, "DraftNote");
+    scene.Localised(note, SellerTexts::DraftNote);
+    note->hide();
+    column->addWidget(note);
+    page->mDraftNote = note;
     BuildEditorForm(scene, object, column, page);
     BuildEditorContents(scene, object, column, page);
     column->addStretch(1);
@@ -303,6 +316,8 @@ GuiPageMarketAdd* BuildEditor(SceneBuilder& scene) {
         NewPageButton(scene, object, "OfferUp", SellerTexts::BumpToTop, [page] { page->OnUp(); });
     actions->addWidget(up);
     actions->addStretch(1);
+    actions->addWidget(NewPageButton(scene, object, "OfferDiscard", SellerTexts::DiscardDraft,
+                                     [page] { page->OnDiscard(); }));
     auto* remove = NewPageButton(scene, object, "OfferDelete", SellerTexts::Delete,
                                  [page] { page->OnDelete(); });
     actions->addWidget(remove);

@@ -1,10 +1,13 @@
 #include "exchange/GuiPageMarketAdd.h"
 
 #include "academy/research/GuiPageAcademy.h"
+#include "engine/KeptParts.h"
+#include "engine/Widgets.h"
 #include "exchange/GuiPageMarketAddArmy.h"
 #include "exchange/GuiPageMarketAddEquipment.h"
 #include "exchange/GuiPageMarketAddResources.h"
 #include "exchange/SellerTexts.h"
+#include "exchange/model/OfferDraft.h"
 #include "exchange/model/OfferInput.h"
 #include "gui/GuiPageOkCancel.h"
 #include "lobby/MarketRequests.h"
@@ -20,6 +23,10 @@ constexpr int kPriceTooLow = 101;
 constexpr int kNoText = 104;
 constexpr int kDeleteQuestion = 108;
 constexpr int kCancelText = 40;
+constexpr int kLeaveQuestion = 403;
+constexpr int kLeave = 404;
+constexpr int kDiscardQuestion = 406;
+constexpr int kDiscard = 407;
 
 QString Decimal(qint64 value) {
     return QString::number(value);
@@ -53,6 +60,21 @@ void GuiPageMarketAdd::Init() {
     GuiPageHeroes::sOfferEditor = this;
     GuiPageFams::sOfferEditor = this;
     GuiPageAcademy::sOfferEditor = this;
+    mKeptDraft = engine::KeptParts::Add(
+        {sDraftKey,
+         [this]() -> QString {
+             if (!mDraft) {
+                 return QString();
+             }
+             const protocol::messages::MarketOffer draft = mItem == mDraft ? Typed() : *mDraft;
+             return OfferDraft::SameAccount(draft, {}) ? QString() : OfferDraft::ToText(draft);
+         },
+         [this](const QString& text) {
+             if (const auto kept = OfferDraft::FromText(text)) {
+                 mDraft = std::make_shared<MarketItem>();
+                 protocol::messages::CopyFields(*kept, *mDraft, protocol::messages::AccountFields);
+             }
+         }});
     GuiPage::Init();
 }
 
@@ -82,11 +104,42 @@ void GuiPageMarketAdd::FillVip(int level) {
     mVip->setCurrentIndex(std::max(level, 0));
 }
 
+void GuiPageMarketAdd::SelectNewOffer(qint32 userId) {
+    if (!mDraft) {
+        mDraft = std::make_shared<MarketItem>();
+    }
+    mDraft->mUserId = userId;
+    Select(mDraft);
+}
+
 void GuiPageMarketAdd::Select(Record record) {
-    mItem = std::move(record);
-    if (!mItem) {
+    if (!record) {
+        mItem.reset();
         return;
     }
+    // The record the form shows already stays as typed (after a sub-page, a planner, the left
+    // panel); another one takes the form, the draft keeping what was typed into it.
+    if (record != mItem) {
+        if (mItem && mItem == mDraft) {
+            protocol::messages::CopyFields(Typed(), *mDraft, protocol::messages::AccountFields);
+        }
+        mItem = std::move(record);
+        if (mPublishedOf != mItem.get()) {
+            mPublishedOf = mItem.get();
+            mPublished = mItem->mIdInArray >= 0 ? *mItem : protocol::messages::MarketOffer();
+        }
+        Fill();
+    }
+    const bool listed = mItem->mIdInArray >= 0;
+    for (QWidget* button : {mUpButton.data(), mDeleteButton.data()}) {
+        if (button) {
+            button->setEnabled(listed);
+        }
+    }
+    ShowAgain();
+}
+
+void GuiPageMarketAdd::Fill() {
     const MarketItem& item = *mItem;
     if (mMight) {
         mMight->setText(Decimal(item.mMight));
@@ -110,17 +163,11 @@ void GuiPageMarketAdd::Select(Record record) {
     if (mGarant) {
         mGarant->setChecked(item.mIsGuarantor);
     }
-    const bool listed = item.mIdInArray >= 0;
-    for (QWidget* button : {mUpButton.data(), mDeleteButton.data()}) {
-        if (button) {
-            button->setEnabled(listed);
-        }
-    }
-    ShowAgain();
 }
 
 void GuiPageMarketAdd::ShowAgain() {
     ShowContents();
+    ShowDraftNote();
     GuiPage* list = mSeller ? mSeller->ListPage() : nullptr;
     if (list && list->mIsSelected) {
         GuiPage::Select(list);
@@ -165,6 +212,63 @@ void GuiPageMarketAdd::ShowContents() {
             mContents[k]->setText(shown[k]);
         }
     }
+}
+
+protocol::messages::MarketOffer GuiPageMarketAdd::Typed() const {
+    protocol::messages::MarketOffer typed = *mItem;
+    typed.mMight = OfferInput::ReadInt64(mMight ? mMight->text() : QString()).value_or(0);
+    typed.mPrice = OfferInput::ReadInt32(mPrice ? mPrice->text() : QString()).value_or(0);
+    typed.mGem = OfferInput::ReadPositive(mGem ? mGem->text() : QString());
+    typed.mStar = OfferInput::ReadPositive(mStar ? mStar->text() : QString());
+    typed.mArchaicTome = OfferInput::ReadPositive(mArchaicTome ? mArchaicTome->text() : QString());
+    typed.mVip = mVip ? std::max(mVip->currentIndex(), 0) : typed.mVip;
+    if (mGarant) {
+        typed.mIsGuarantor = mGarant->isChecked();
+    }
+    if (mInfo) {
+        typed.mInfo = mInfo->toPlainText().toStdString();
+    }
+    return typed;
+}
+
+bool GuiPageMarketAdd::HasUnpublishedChanges() const {
+    return mItem && !OfferDraft::SameAccount(Typed(), mPublished);
+}
+
+void GuiPageMarketAdd::ShowDraftNote() {
+    engine::SetShown(mDraftNote, HasUnpublishedChanges());
+}
+
+void GuiPageMarketAdd::SelectPrevPage() {
+    if (!HasUnpublishedChanges()) {
+        GuiPage::SelectPrevPage();
+        return;
+    }
+    GuiPageOkCancel::Instance->Confirm(
+        this, kLeaveQuestion, [this] { GuiPage::SelectPrevPage(); }, kLeave, nullptr, kCancelText);
+}
+
+void GuiPageMarketAdd::OnDiscard() {
+    if (!HasUnpublishedChanges()) {
+        return;
+    }
+    GuiPageOkCancel::Instance->Confirm(
+        this, kDiscardQuestion, [this] { Discard(); }, kDiscard, nullptr, kCancelText);
+}
+
+void GuiPageMarketAdd::Discard() {
+    if (!mItem) {
+        return;
+    }
+    if (mItem == mDraft) {
+        const qint32 userId = mDraft->mUserId;
+        mDraft.reset();
+        SelectNewOffer(userId);
+        return;
+    }
+    protocol::messages::CopyFields(mPublished, *mItem, protocol::messages::AccountFields);
+    Fill();
+    ShowAgain();
 }
 
 void GuiPageMarketAdd::OnArmy() {
@@ -272,6 +376,11 @@ void GuiPageMarketAdd::AddingComplete(qint32 slot, qint32 uniqueId, qint32 stamp
     Record record = std::move(mItem);
     if (!record) {
         return;
+    }
+    // Published: what it holds now is what later changes are measured against.
+    mPublishedOf = nullptr;
+    if (record == mDraft) {
+        mDraft.reset();
     }
     // It holds what it was sent with: its texts and codes need no fetching before an edit.
     record->mIsFullInfo = true;

@@ -6,6 +6,11 @@
 // empty) with a message each, and sends the add form; a listed offer can be bumped and deleted.
 // The record is shared with the seller list; the editor holds it from Select until the server
 // confirms it. Offline, nothing is sent and the record keeps what was typed.
+//
+// Nothing written is lost: the form stays as typed while the editor is left for any page and
+// opened again on the same offer, a new offer stays the one "New offer" opens (its draft) until
+// it is published or discarded, and the draft is kept with the build between runs. Going back with
+// changes that are not published asks first; the discard button drops them after a question.
 #include "academy/research/AcademyOfferEditor.h"
 #include "engine/Singleton.h"
 #include "exchange/OfferEditorPage.h"
@@ -37,12 +42,14 @@ public:
     /// The VIP drop-down offers "No VIP" and the levels up to this one (more when an offer holds
     /// a higher level).
     static constexpr int kVipLevels = 20;
+    /// The settings key the new offer being written is kept under between runs.
+    static inline const QString sDraftKey = QStringLiteral("Build_OfferDraft");
 
     using GuiPage::GuiPage;
     /// The planners stop handing codes to this page.
     ~GuiPageMarketAdd() override;
 
-    /// Becomes the planners' offer page.
+    /// Becomes the planners' offer page; the draft takes part in what is kept with the build.
     void Init() override;
     QString GetTitleText() override;
     /// The VIP entries follow the language.
@@ -51,6 +58,20 @@ public:
     /// Fills the editor from `record` and shows it over the seller list.
     void Select(Record record);
     using GuiPage::Select;
+    /// The seller list's "New offer": the draft as it was left, else a new offer of `userId`.
+    void SelectNewOffer(qint32 userId);
+    /// The back action: with changes that are not published, asks first (the draft stays either
+    /// way).
+    void SelectPrevPage() override;
+    /// Whether the offer as typed differs from what was last published (a new offer: from an
+    /// empty one).
+    bool HasUnpublishedChanges() const;
+    /// The discard button: asks, then drops the changes that are not published.
+    void OnDiscard();
+    /// A new offer's draft starts again empty; a listed offer goes back to what is published.
+    void Discard();
+    /// A field was edited: the draft note follows.
+    void OnFieldEdited() { ShowDraftNote(); }
     GuiPage* EditorPage() override { return this; }
     /// Shows the editor again over the seller list as it was left (after a sub-page or planner).
     void ShowAgain() override;
@@ -101,7 +122,11 @@ public:
     /// Bump and delete, usable only for a listed offer.
     QPointer<QWidget> mUpButton;
     QPointer<QWidget> mDeleteButton;
+    /// Says that the offer has changes that are not published.
+    QPointer<QWidget> mDraftNote;
     Record mItem;
+    /// The new offer being written, until it is published or discarded.
+    Record mDraft;
 
     /// The seller's list and the exchange's requests; set by the scene.
     SellerOffers* mSeller = nullptr;
@@ -112,7 +137,18 @@ private:
     void RefuseField(int reasonText);
     /// Fills the VIP drop-down with at least `level` + 1 entries, `level` selected.
     void FillVip(int level);
+    /// The form shows the record's fields.
+    void Fill();
     void ShowContents();
+    void ShowDraftNote();
+    /// The record with the form's fields as typed, read as leniently as the sub-pages read
+    /// theirs (what does not read is 0).
+    protocol::messages::MarketOffer Typed() const;
 
     int mVipLanguage = -1;
+    /// What the record held when it was last published or first opened; changes are measured
+    /// against it.
+    protocol::messages::MarketOffer mPublished;
+    const MarketItem* mPublishedOf = nullptr;
+    std::shared_ptr<void> mKeptDraft;
 };

@@ -103,10 +103,8 @@ void GuiPageMarketSeller::MarketItemAddPrivate(const Record& record) {
 }
 
 void GuiPageMarketSeller::OnAdd() {
-    auto record = std::make_shared<MarketItem>();
-    record->mUserId = UserId();
     if (GuiPageMarketAdd::Instance) {
-        GuiPageMarketAdd::Instance->Select(std::move(record));
+        GuiPageMarketAdd::Instance->SelectNewOffer(UserId());
     }
 }
 

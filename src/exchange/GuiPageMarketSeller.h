@@ -46,7 +46,7 @@ public:
     Record GetItem(qint32 uniqueId);
     /// The list step for the next older offer, its info form read into `record`.
     void MarketItemInfoLast(Record record);
-    /// A new offer of the user in the editor.
+    /// The user's new offer in the editor: the one being written, else a new one.
     void OnAdd();
     /// The offer of `tile` in the editor; its texts and codes are fetched first when missing.
     void OnEditItem(GuiMarketItem& tile);

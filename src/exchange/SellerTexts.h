@@ -16,4 +16,6 @@ constexpr int VipEntry = 325;
 constexpr int EditorTitle = 326;
 constexpr int CastleTitle = 327;
 constexpr int CastleHelp = 328;
+constexpr int DiscardDraft = 405;
+constexpr int DraftNote = 415;
 } // namespace SellerTexts

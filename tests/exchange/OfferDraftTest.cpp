@@ -1,0 +1,166 @@
+// The offer being written is never lost: it is there again after the editor was left for any page
+// (a sub-page, a planner, the left panel), after a restart, until it is published or discarded;
+// going back with changes not published asks first, and discarding asks too.
+#include "HeadlessApp.h"
+#include "exchange/GuiPageMarketAdd.h"
+#include "exchange/GuiPageMarketAddArmy.h"
+#include "exchange/GuiPageMarketAddEquipment.h"
+#include "exchange/GuiPageMarketSeller.h"
+#include "gui/GuiPageButtonHelper.h"
+#include "gui/GuiPageOkCancel.h"
+#include "gui/GuiWindow.h"
+#include "planner/heroes/GuiPageHeroes.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
+#include "shell/controller/Korvana.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kSet = QStringLiteral("01@5:FF:FF:FF:FF:FF");
+
+class OfferDraftTest : public ::testing::Test {
+protected:
+    OfferDraftTest() { NewOffer(); }
+
+    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Instance; }
+    GuiPage* Current() const { return mApp->Window().mCurPage; }
+    /// The seller list's "New offer".
+    void NewOffer() {
+        Korvana::Instance->ProcessInput(true, 0);
+        GuiPageMarketSeller::Instance->OnAdd();
+        ASSERT_EQ(Current(), &Editor());
+    }
+    /// The form, troops and an equipment set, as a seller writes them; the set's code as the
+    /// wardrobe wrote it.
+    QString WriteAnOffer() {
+        Editor().mMight->setText(QStringLiteral("125000"));
+        Editor().mPrice->setText(QStringLiteral("40"));
+        Editor().mInfo->setPlainText(QStringLiteral("Old castle, \"good\" troops"));
+        Editor().mVip->setCurrentIndex(7);
+        Editor().OnArmy();
+        GuiPageMarketAddArmy::Instance->mInputs[3]->setText(QStringLiteral("5000"));
+        GuiPageMarketAddArmy::Instance->OnSubmit();
+        Editor().OnEquipment();
+        GuiPageMarketAddEquipment::Instance->OnAddSet();
+        GuiPageWardrobe::Instance->CodeApply(kSet);
+        const QString set = GuiPageWardrobe::Instance->mCodeString;
+        GuiPageWardrobe::Instance->OnSaveMarket();
+        GuiPageMarketAddEquipment::Instance->OnSubmit();
+        Editor().OnHeroes();
+        GuiPageHeroes::Instance->CodeApply(QStringLiteral("00@4"));
+        GuiPageHeroes::Instance->OnSaveMarket();
+        return set;
+    }
+    void OpenFromTheLeftPanel(GuiPage* page) {
+        for (GuiPageButtonHelper* button : mApp->Window().mPageButtons) {
+            if (button->mPage == page) {
+                button->mToggle->click();
+            }
+        }
+        ASSERT_EQ(Current(), page);
+    }
+    static void ExpectTheOfferWritten(const QString& set) {
+        EXPECT_EQ(Editor().mMight->text(), QStringLiteral("125000"));
+        EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("40"));
+        EXPECT_EQ(Editor().mInfo->toPlainText(), QStringLiteral("Old castle, \"good\" troops"));
+        EXPECT_EQ(Editor().mVip->currentIndex(), 7);
+        EXPECT_EQ(Editor().mItem->mArmyT1SiegeEngine, 5000);
+        EXPECT_EQ(QString::fromStdString(Editor().mItem->mEquipment), set);
+        EXPECT_TRUE(
+            GuiPageHeroes::Instance->HasItems(QString::fromStdString(Editor().mItem->mHeroes)));
+        EXPECT_TRUE(Editor().HasUnpublishedChanges());
+        EXPECT_FALSE(Editor().mDraftNote->isHidden());
+    }
+
+    std::unique_ptr<HeadlessApp> mApp = std::make_unique<HeadlessApp>();
+};
+
+TEST_F(OfferDraftTest, TheDraftIsThereAgainAfterAPlannerAndTheLeftPanel) {
+    const QString set = WriteAnOffer();
+    Editor().OnHeroes();
+    ASSERT_EQ(Current(), GuiPageHeroes::Instance);
+    OpenFromTheLeftPanel(GuiPageHeroes::Instance);
+    NewOffer();
+    ExpectTheOfferWritten(set);
+}
+
+TEST_F(OfferDraftTest, TheDraftSurvivesARestart) {
+    const QString set = WriteAnOffer();
+    HeadlessApp::Restart(mApp);
+    NewOffer();
+    ExpectTheOfferWritten(set);
+}
+
+TEST_F(OfferDraftTest, GoingBackWithChangesAsksAndTheDraftStaysEitherWay) {
+    Editor().SelectPrevPage();
+    EXPECT_EQ(Current(), GuiPageMarketSeller::Instance) << "nothing written: no question";
+    NewOffer();
+    Editor().mPrice->setText(QStringLiteral("12"));
+    Editor().SelectPrevPage();
+    ASSERT_EQ(Current(), GuiPageOkCancel::Instance);
+    GuiPageOkCancel::Instance->Cancel();
+    EXPECT_EQ(Current(), &Editor());
+    Editor().SelectPrevPage();
+    GuiPageOkCancel::Instance->Ok();
+    EXPECT_EQ(Current(), GuiPageMarketSeller::Instance);
+    NewOffer();
+    EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("12"));
+}
+
+TEST_F(OfferDraftTest, DiscardAsksAndThenStartsAgainEmpty) {
+    WriteAnOffer();
+    Editor().OnDiscard();
+    GuiPageOkCancel::Instance->Cancel();
+    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("125000"));
+    Editor().OnDiscard();
+    GuiPageOkCancel::Instance->Ok();
+    EXPECT_EQ(Current(), &Editor());
+    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("0"));
+    EXPECT_EQ(Editor().mItem->mEquipment, "");
+    EXPECT_FALSE(Editor().HasUnpublishedChanges());
+    EXPECT_TRUE(Editor().mDraftNote->isHidden());
+    HeadlessApp::Restart(mApp);
+    EXPECT_FALSE(mApp->SettingsFileText().contains(GuiPageMarketAdd::sDraftKey));
+}
+
+TEST_F(OfferDraftTest, APublishedDraftIsNoLongerTheNewOffer) {
+    WriteAnOffer();
+    Editor().AddingComplete(3, 77, 1000);
+    NewOffer();
+    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("0"));
+    EXPECT_EQ(Editor().mItem->mIdInArray, -1);
+}
+
+TEST_F(OfferDraftTest, AListedOffersChangesAreDiscardedBackToWhatIsPublished) {
+    auto listed = std::make_shared<MarketItem>();
+    listed->mIdInArray = 2;
+    listed->mMight = 5000;
+    listed->mPrice = 9;
+    listed->mInfo = "listed";
+    Editor().Select(listed);
+    EXPECT_FALSE(Editor().HasUnpublishedChanges());
+    Editor().mPrice->setText(QStringLiteral("10"));
+    Editor().OnArmy();
+    GuiPageMarketAddArmy::Instance->mInputs[0]->setText(QStringLiteral("8"));
+    GuiPageMarketAddArmy::Instance->OnSubmit();
+    EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("10")) << "as typed after the sub-page";
+    Editor().OnDiscard();
+    GuiPageOkCancel::Instance->Ok();
+    EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("9"));
+    EXPECT_EQ(listed->mArmyT1Infantry, 0);
+    EXPECT_FALSE(Editor().HasUnpublishedChanges());
+}
+
+TEST_F(OfferDraftTest, AKeptDraftThatDoesNotReadIsNoDraft) {
+    HeadlessAppOptions options;
+    options.mSettingsLines = {GuiPageMarketAdd::sDraftKey + QStringLiteral("=AAAA")};
+    mApp.reset();
+    mApp = std::make_unique<HeadlessApp>(options);
+    NewOffer();
+    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("0"));
+    EXPECT_FALSE(Editor().HasUnpublishedChanges());
+}
+
+} // namespace
