@@ -15,6 +15,14 @@ void GuiPageCalcArmy::Init() {
             field->clear();
         }
     }
+    // The boost first: the counts put back after it are summed with it once.
+    std::vector<QPointer<QWidget>> inputs{QPointer<QWidget>(mTrainingBoostField.data())};
+    for (const auto& block : mArmyCalculators) {
+        for (const auto& row : block->mElements) {
+            inputs.emplace_back(row->mCount);
+        }
+    }
+    KeepInputs(sKeptKey, std::move(inputs));
     GuiPageCalculator::Init();
 }
 

@@ -15,9 +15,12 @@ class GuiPageCalcArmy : public GuiPageCalculator,
                         public GuiArmyCalcHost,
                         public Singleton<GuiPageCalcArmy> {
 public:
+    /// The settings key the boost and the counts are kept under between runs.
+    static inline const QString sKeptKey = QStringLiteral("Build_CalcArmy");
+
     using GuiPageCalculator::GuiPageCalculator;
 
-    /// The boost field shows "0", the page's fields are empty.
+    /// The boost field shows "0", the page's fields are empty; the boost and the counts are kept.
     void Init() override;
     QString GetTitleText() override;
 

@@ -12,8 +12,12 @@
 
 class GuiPageCalcSpeed : public GuiPageCalculator, public Singleton<GuiPageCalcSpeed> {
 public:
+    /// The settings key the counts are kept under between runs.
+    static inline const QString sKeptKey = QStringLiteral("Build_CalcSpeed");
+
     using GuiPageCalculator::GuiPageCalculator;
 
+    /// The counts are kept with the build.
     void Init() override;
     QString GetTitleText() override;
 

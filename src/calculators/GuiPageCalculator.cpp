@@ -1,5 +1,6 @@
 #include "calculators/GuiPageCalculator.h"
 
+#include "engine/KeptFields.h"
 #include "gui/GuiWindow.h"
 #include "planner/GuiFilterPanel.h"
 
@@ -12,4 +13,8 @@ void GuiPageCalculator::Select(GuiPage* _prevPage) {
 
 void GuiPageCalculator::SelectPrevPage() {
     GuiWindow::Instance->AskToLeave();
+}
+
+void GuiPageCalculator::KeepInputs(const QString& key, std::vector<QPointer<QWidget>> inputs) {
+    mKeptInputs = engine::KeptParts::Add(engine::KeptFieldsPart(key, std::move(inputs)));
 }

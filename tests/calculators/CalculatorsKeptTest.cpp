@@ -1,0 +1,73 @@
+// What the player typed into the calculators comes back after a restart: the troop counts and the
+// training boost with the sums they give, and the speed-up and energy counts.
+#include "HeadlessApp.h"
+#include "calculators/GuiPageCalcArmy.h"
+#include "calculators/GuiPageCalcSpeed.h"
+#include "shell/controller/Korvana.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class CalculatorsKeptTest : public ::testing::Test {
+protected:
+    static GuiPageCalcArmy& Army() { return *GuiPageCalcArmy::Instance; }
+    static GuiPageCalcSpeed& Speed() { return *GuiPageCalcSpeed::Instance; }
+    static QLineEdit* Count(int kind, int tier) {
+        return Army()
+            .mArmyCalculators[static_cast<std::size_t>(kind)]
+            ->mElements[static_cast<std::size_t>(tier)]
+            ->mCount;
+    }
+    static QLineEdit* Items(std::size_t block, std::size_t row) {
+        return Speed().mCalculators[block]->mElements[row]->mTimeSum;
+    }
+    /// What the pages show: every field typed into and every sum.
+    static QStringList Shown() {
+        QStringList shown{Army().mTrainingBoostField->text()};
+        for (const QPointer<QLabel>& field : Army().mFields) {
+            shown << field->text();
+        }
+        for (const auto& block : Army().mArmyCalculators) {
+            for (const auto& row : block->mElements) {
+                shown << row->mCount->text();
+            }
+        }
+        for (const auto& block : Speed().mCalculators) {
+            for (const auto& row : block->mElements) {
+                shown << row->mTimeSum->text();
+            }
+            shown << block->mTimeSum->text();
+        }
+        return shown;
+    }
+
+    std::unique_ptr<HeadlessApp> mApp = std::make_unique<HeadlessApp>();
+};
+
+TEST_F(CalculatorsKeptTest, CountsBoostAndSumsComeBackAfterARestart) {
+    Count(0, 0)->setText(QStringLiteral("250"));
+    Count(1, 2)->setText(QStringLiteral("12"));
+    Army().mTrainingBoostField->setText(QStringLiteral("25"));
+    Items(0, 0)->setText(QStringLiteral("90"));
+    Items(Speed().mCalculators.size() - 1, 0)->setText(QStringLiteral("3"));
+    const QStringList typed = Shown();
+    ASSERT_NE(Army().mFields[0]->text(), QString());
+
+    HeadlessApp::Restart(mApp);
+    EXPECT_EQ(Shown(), typed);
+    EXPECT_EQ(Army().mTrainingBoost, 25.0f);
+}
+
+TEST_F(CalculatorsKeptTest, AKeptTextThatIsNoListLeavesTheFieldsAsAtAFirstStart) {
+    const QStringList first = Shown();
+    HeadlessAppOptions options;
+    options.mSettingsLines = {GuiPageCalcArmy::sKeptKey + QStringLiteral("=nonsense"),
+                              GuiPageCalcSpeed::sKeptKey + QStringLiteral("=\"[1,2]\"")};
+    mApp.reset();
+    mApp = std::make_unique<HeadlessApp>(options);
+    EXPECT_EQ(Shown(), first);
+}
+
+} // namespace
