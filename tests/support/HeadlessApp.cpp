@@ -92,10 +92,16 @@ void HeadlessApp::PressBack() {
     Frame();
 }
 
-void HeadlessApp::Restart(std::unique_ptr<HeadlessApp>& app, HeadlessAppOptions options) {
-    app->Controller().mBuildKeeper.Flush();
-    options.mSettingsLines = app->SettingsFileText().split(u'\n', Qt::SkipEmptyParts);
+HeadlessAppOptions HeadlessApp::CloseForRestart() {
+    Controller().mBuildKeeper.Flush();
+    HeadlessAppOptions options;
+    options.mSettingsLines = SettingsFileText().split(u'\n', Qt::SkipEmptyParts);
     options.mSettingsLines.removeAll(QStringLiteral("[General]"));
+    return options;
+}
+
+void HeadlessApp::Restart(std::unique_ptr<HeadlessApp>& app) {
+    const HeadlessAppOptions options = app->CloseForRestart();
     app.reset();
     app = std::make_unique<HeadlessApp>(options);
 }

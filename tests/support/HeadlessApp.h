@@ -36,9 +36,11 @@ public:
     /// Presses the back key and runs one frame.
     void PressBack();
 
-    /// Ends `app` as closing its window does (what the app keeps is written out) and starts it
-    /// again, with `options`, on the settings file it left: a player's restart.
-    static void Restart(std::unique_ptr<HeadlessApp>& app, HeadlessAppOptions options = {});
+    /// What closing the window does to what the app keeps (it is written out), and the options of
+    /// a next start on the settings file left.
+    HeadlessAppOptions CloseForRestart();
+    /// Ends `app` that way and starts it again on its settings file: a player's restart.
+    static void Restart(std::unique_ptr<HeadlessApp>& app);
 
     /// The settings file, re-read from disk (what a next start would see).
     QString SettingsFileText() const;

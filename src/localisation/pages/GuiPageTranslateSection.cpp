@@ -1,5 +1,6 @@
 #include "localisation/pages/GuiPageTranslateSection.h"
 
+#include "engine/KeptParts.h"
 #include "engine/Languages.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
@@ -7,6 +8,9 @@
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/pages/TranslateTexts.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 /// A typed translation as a line of a text table holds it: where entries span lines each line
@@ -46,7 +50,51 @@ GuiPageTranslateSection::~GuiPageTranslateSection() {
 void GuiPageTranslateSection::Init() {
     Register(this);
     ConnectionLobbyClient::sTranslatePage = this;
+    mKeptUnsent = engine::KeptParts::Add({sUnsentKey, [this] { return UnsentText(); },
+                                          [this](const QString& kept) { RestoreUnsent(kept); }});
     GuiPage::Init();
+}
+
+QString GuiPageTranslateSection::UnsentText() const {
+    if (!mUnsent) {
+        return QString();
+    }
+    const QJsonObject kept{{QStringLiteral("language"), mUnsent->mLanguage},
+                           {QStringLiteral("section"), mUnsent->mSection},
+                           {QStringLiteral("entry"), mUnsent->mTextId},
+                           {QStringLiteral("text"), mUnsent->mText}};
+    return QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact));
+}
+
+void GuiPageTranslateSection::RestoreUnsent(const QString& kept) {
+    const QJsonObject object = QJsonDocument::fromJson(kept.toUtf8()).object();
+    const int section = object.value(QStringLiteral("section")).toInt(-1);
+    const int language = object.value(QStringLiteral("language")).toInt(-1);
+    const int entry = object.value(QStringLiteral("entry")).toInt(-1);
+    const QString text = object.value(QStringLiteral("text")).toString();
+    if (section < 0 || section >= LocalizeManager::kSectionCount || language < 0 || entry < 0 ||
+        text.isEmpty()) {
+        return;
+    }
+    Load(section, language);
+    if (entry >= mTexts.size()) {
+        return;
+    }
+    // The page opens on the entry when its language and section are picked again.
+    mTextId = entry;
+    mUnsent = Unsent{language, section, entry, text};
+}
+
+void GuiPageTranslateSection::Load(int _section, int _lang) {
+    mLanguage = _lang;
+    mSection = _section;
+    mTexts = LocalizeManager::GetAllTexts(mSection);
+    // The loaded Arabic tables are shaped for display; the page shows texts as written, as
+    // players type them and the server keeps them.
+    mLangTexts = mLanguage == LocalizeManager::kArabic
+                     ? LocalizeManager::ReadAllTexts(mLanguage, mSection)
+                     : LocalizeManager::GetAllTexts(mLanguage, mSection);
+    mExistTranslations = QStringList(mTexts.size(), QString());
 }
 
 QString GuiPageTranslateSection::GetTitleText() {
@@ -54,24 +102,11 @@ QString GuiPageTranslateSection::GetTitleText() {
 }
 
 void GuiPageTranslateSection::Select(int _section, int _lang) {
-    bool reload = false;
-    if (_lang != mLanguage) {
-        mLanguage = _lang;
-        reload = true;
-    }
     if (_section != mSection) {
-        mSection = _section;
         mTextId = 0;
-        reload = true;
     }
-    if (reload) {
-        mTexts = LocalizeManager::GetAllTexts(mSection);
-        // The loaded Arabic tables are shaped for display; the page shows texts as written, as
-        // players type them and the server keeps them.
-        mLangTexts = mLanguage == LocalizeManager::kArabic
-                         ? LocalizeManager::ReadAllTexts(mLanguage, mSection)
-                         : LocalizeManager::GetAllTexts(mLanguage, mSection);
-        mExistTranslations = QStringList(mTexts.size(), QString());
+    if (_lang != mLanguage || _section != mSection) {
+        Load(_section, _lang);
     }
     engine::SetShown(mButtonPrev, mTextId > 0);
     engine::SetShown(mButtonNext, mTextId < mTexts.size() - 1);
@@ -119,7 +154,9 @@ void GuiPageTranslateSection::InitTexts() {
         }
     }
     if (mInput) {
-        mInput->clear();
+        const bool unsentHere = mUnsent && mUnsent->mLanguage == mLanguage &&
+                                mUnsent->mSection == mSection && mUnsent->mTextId == mTextId;
+        mInput->setPlainText(unsentHere ? mUnsent->mText : QString());
     }
 }
 
@@ -139,6 +176,11 @@ void GuiPageTranslateSection::ExistTranslate(const QString& _exist) {
 
 void GuiPageTranslateSection::OnTranslateStored() {
     mProcessInput(true, kBusyText);
+    // The lobby has it: nothing is left to send (the answer is for the entry shown).
+    if (mUnsent && mUnsent->mLanguage == mLanguage && mUnsent->mSection == mSection &&
+        mUnsent->mTextId == mTextId) {
+        mUnsent.reset();
+    }
     OnNext();
 }
 
@@ -155,6 +197,7 @@ void GuiPageTranslateSection::OnTranslate() {
     }
     mLangTexts[mTextId] = text;
     mExistTranslations[mTextId] = text;
+    mUnsent = Unsent{mLanguage, mSection, mTextId, typed};
     ConnectionLobbyClient* connection = mConnection ? mConnection() : nullptr;
     if (!connection) {
         ReportNotSent();

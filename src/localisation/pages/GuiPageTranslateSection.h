@@ -3,10 +3,12 @@
 // showing the English source, the translation that exists now (the newest one players submitted,
 // as the lobby reports it, else the one the app ships, else nothing) and a field for a new one,
 // which is sent to the lobby. It keeps its section, language, position and what it fetched
-// between visits, until the section or the language changes. Translations travel as lines of a
-// text table (a bar for each line feed where entries span lines) and are shown with line feeds,
-// as the English source is. Offline nothing is fetched or sent: a typed translation is kept on
-// the page for this run and the user is told it was not sent.
+// between visits, until the section or the language changes. A translation not sent yet (offline,
+// or sent and not yet confirmed) is kept with the build between runs until the lobby has it: the
+// page then opens on its entry with it in the field, to be sent again. Translations travel as lines
+// of a text table (a bar for each line feed where entries span lines) and are shown with line
+// feeds, as the English source is. Offline nothing is fetched or sent: a typed translation is kept
+// on the page for this run and the user is told it was not sent.
 #include "engine/Singleton.h"
 #include "gui/GuiPage.h"
 #include "lobby/TranslatePage.h"
@@ -16,6 +18,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class ConnectionLobbyClient;
 
@@ -25,12 +29,15 @@ class GuiPageTranslateSection : public GuiPage,
 public:
     /// The busy overlay's words-table line while the server is asked.
     static constexpr int kBusyText = 11;
+    /// The settings key the translation not sent yet is kept under between runs.
+    static inline const QString sUnsentKey = QStringLiteral("Build_UnsentTranslation");
 
     using GuiPage::GuiPage;
     /// The lobby's translation answers stop coming here.
     ~GuiPageTranslateSection() override;
 
-    /// Becomes the page the lobby's translation answers go to.
+    /// Becomes the page the lobby's translation answers go to; the translation not sent yet is
+    /// kept with the build.
     void Init() override;
     QString GetTitleText() override;
     /// Per-frame step: the heading follows a change of the app's language.
@@ -80,8 +87,23 @@ public:
     QStringList mExistTranslations;
     /// The app's language the heading was written in.
     int mHeadingLanguage = -1;
+    std::shared_ptr<void> mKeptUnsent;
+
+    /// A translation typed and not yet stored by the lobby: where it belongs and its text.
+    struct Unsent {
+        qint32 mLanguage = -1;
+        qint32 mSection = 0;
+        qint32 mTextId = 0;
+        QString mText;
+    };
+    std::optional<Unsent> mUnsent;
 
 private:
+    /// Loads the tables of `_section` in English and `_lang`; nothing fetched yet.
+    void Load(int _section, int _lang);
+    /// The kept form of mUnsent (JSON), empty when there is none; and back.
+    QString UnsentText() const;
+    void RestoreUnsent(const QString& kept);
     bool IsLast() const { return mTextId >= mTexts.size() - 1; }
     /// The language and the section's name, in the app's language.
     void ShowHeading();

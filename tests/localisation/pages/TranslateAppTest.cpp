@@ -320,6 +320,34 @@ TEST_F(TranslateAppTest, OfflineTheTextIsKeptAndTheUserToldItWasNotSent) {
     EXPECT_EQ(Exist(), text.toStdString()) << "kept on the page for this run";
 }
 
+TEST_F(TranslateAppTest, AnUnsentTranslationComesBackAfterARestartUntilItIsSent) {
+    Start(false);
+    OpenTranslate();
+    OpenSection(kRussian, LocalizeManager::WORDS);
+    for (int entry = 0; entry < 3; ++entry) {
+        Click(Section().mButtonNext); // offline: nothing is asked on the way
+    }
+    const QString text = QStringLiteral("Перевод до перезапуска");
+    Type(text);
+    Send();
+    Click(Dialog().mOkButton);
+
+    Boot(mLobbyd.BasePort(), App().CloseForRestart());
+    ASSERT_TRUE(WaitForLogin());
+    OpenTranslate();
+    OpenSection(kRussian, LocalizeManager::WORDS);
+    WaitForAnswer();
+    EXPECT_EQ(Section().mTextId, 3) << "opens on the entry of the unsent text";
+    EXPECT_EQ(Section().mInput->toPlainText(), text);
+    Send();
+    WaitForAnswer();
+    EXPECT_EQ(Section().mTextId, 4);
+
+    const HeadlessAppOptions next = App().CloseForRestart();
+    EXPECT_FALSE(next.mSettingsLines.join(u'\n').contains(GuiPageTranslateSection::sUnsentKey))
+        << "sent: nothing is kept";
+}
+
 TEST_F(TranslateAppTest, AnEmptyFieldSendsNothing) {
     OpenOnline(kRussian, LocalizeManager::WORDS);
     WaitForAnswer();
