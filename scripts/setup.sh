@@ -18,6 +18,8 @@ packages=(
     tzdata
     # Fonts that cover every shipped language: Latin, Cyrillic, Vietnamese, Arabic and both Chinese scripts.
     fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+    # The real-window walk: an X server without a screen and real input events sent to it.
+    xvfb xdotool
 )
 
 missing=()
