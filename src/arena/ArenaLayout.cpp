@@ -3,10 +3,12 @@
 #include "arena/ArenaTexts.h"
 #include "arena/GuiPageColliseum.h"
 #include "arena/GuiPageHeroSelection.h"
+#include "arena/GuiPageOwnLineups.h"
 #include "gui/SceneBuilder.h"
 #include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "lobby/LobbySession.h"
+#include "localisation/LocalizeManager.h"
 #include "planner/PlannerWidgets.h"
 #include "planner/RosterLayout.h"
 #include "planner/heroes/GuiPageHeroes.h"
@@ -177,7 +179,65 @@ GuiPageHeroSelection* BuildHeroSelection(SceneBuilder& scene) {
     return page;
 }
 
-void BuildColliseum(SceneBuilder& scene, LobbySession& lobby, GuiPageHeroSelection* selection) {
+/// One saved lineup's row: a caption and the heroes of the enemy, of the player's lineup, and the
+/// delete button. Rows are made anew each time the page shows, so their texts are set, not bound.
+QWidget* NewOwnLineupRow(QWidget* rows, const std::vector<const Hero*>& enemy,
+                         const std::vector<const Hero*>& own, std::function<void()> onDelete) {
+    auto* row = new QWidget(rows);
+    row->setObjectName("OwnLineupRow");
+    row->setAttribute(Qt::WA_StyledBackground);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(12, 8, 12, 8);
+    line->setSpacing(6);
+    const std::pair<int, const std::vector<const Hero*>*> lineups[] = {
+        {ArenaTexts::LineupEnemy, &enemy}, {ArenaTexts::LineupOwn, &own}};
+    for (const auto& [caption, heroes] : lineups) {
+        auto* label = NewLabel(row, "ArenaCaption", true);
+        label->setText(LocalizeManager::GetText(caption));
+        line->addWidget(label);
+        for (const Hero* hero : *heroes) {
+            GuiHeroSelected picture;
+            line->addWidget(NewSlot(row, picture, nullptr).mFrame);
+            picture.Init(hero);
+        }
+        line->addSpacing(18);
+    }
+    line->addStretch(1);
+    auto* remove = NewButton(row, "OfferDelete");
+    remove->setText(LocalizeManager::GetText(ArenaTexts::DeleteLineup));
+    Clicked(remove, std::move(onDelete));
+    line->addWidget(remove);
+    InsertBeforeStretch(rows, row);
+    return row;
+}
+
+GuiPageOwnLineups* BuildOwnLineups(SceneBuilder& scene, GuiPageHeroSelection* selection) {
+    auto* page = scene.AddPage(
+        std::make_unique<GuiPageOwnLineups>(scene.NewPage("OwnLineupsPage"), EnumPage::None));
+    page->mHeroSelection = selection;
+    QWidget* object = page->Object();
+    auto* column = new QVBoxLayout(object);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(scene.Localised(NewLabel(object, "PageHeading"), ArenaTexts::MyLineupsTitle));
+    auto* nothing = NewLabel(object, "TotalsHint", true);
+    scene.Localised(nothing, ArenaTexts::NoLineups);
+    column->addWidget(nothing);
+    page->mNothingSaved = nothing;
+    const ScrollList list =
+        NewScrollList(object, "OwnLineupScroll", "OwnLineupRows", QMargins(0, 0, 6, 0), 8);
+    column->addWidget(list.mScroll, 1);
+    page->mRows = list.mRows;
+    page->mNewRow = [rows = list.mRows](const std::vector<const Hero*>& enemy,
+                                        const std::vector<const Hero*>& own,
+                                        std::function<void()> onDelete) {
+        return NewOwnLineupRow(rows, enemy, own, std::move(onDelete));
+    };
+    return page;
+}
+
+void BuildColliseum(SceneBuilder& scene, LobbySession& lobby, GuiPageHeroSelection* selection,
+                    GuiPageOwnLineups* ownLineups) {
     auto* page = scene.AddPage(
         std::make_unique<GuiPageColliseum>(scene.NewPage("ColliseumPage"), EnumPage::Colliseum));
     page->mHeroSelection = selection;
@@ -213,6 +273,8 @@ void BuildColliseum(SceneBuilder& scene, LobbySession& lobby, GuiPageHeroSelecti
     page->mPreAddOther = NewArenaButton(scene, stage, preAdd, "AddTeamButton",
                                         ArenaTexts::AddMyTeam, [page] { page->OnOtherShow(); });
     preAdd->addStretch(1);
+    NewArenaButton(scene, stage, preAdd, "MyLineupsButton", ArenaTexts::MyLineups,
+                   [page, ownLineups] { ownLineups->Select(page); });
     stageColumn->addLayout(preAdd);
     page->mOther = NewEntryArea(scene, stage, page);
     stageColumn->addWidget(page->mOther);
@@ -223,5 +285,6 @@ void BuildColliseum(SceneBuilder& scene, LobbySession& lobby, GuiPageHeroSelecti
 } // namespace
 
 void BuildArenaPages(SceneBuilder& scene, LobbySession& lobby) {
-    BuildColliseum(scene, lobby, BuildHeroSelection(scene));
+    GuiPageHeroSelection* selection = BuildHeroSelection(scene);
+    BuildColliseum(scene, lobby, selection, BuildOwnLineups(scene, selection));
 }

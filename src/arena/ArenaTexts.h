@@ -10,4 +10,12 @@ constexpr int AddMyTeam = 192;
 constexpr int MyTeam = 193;
 constexpr int Like = 194;
 constexpr int Dislike = 195;
+/// The player's own saved lineups: the arena's button, and the page that lists them.
+constexpr int MyLineups = 408;
+constexpr int MyLineupsTitle = 409;
+constexpr int LineupEnemy = 410;
+constexpr int LineupOwn = 411;
+constexpr int DeleteLineupQuestion = 412;
+constexpr int NoLineups = 413;
+constexpr int DeleteLineup = 414;
 } // namespace ArenaTexts

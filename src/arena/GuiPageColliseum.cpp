@@ -1,6 +1,7 @@
 #include "arena/GuiPageColliseum.h"
 
 #include "arena/GuiPageHeroSelection.h"
+#include "engine/KeptParts.h"
 #include "engine/Widgets.h"
 #include "gui/GuiWindow.h"
 #include "lobby/ConnectionLobbyClient.h"
@@ -27,7 +28,43 @@ void GuiPageColliseum::Init() {
     engine::SetShown(mMyHeroesRoot, false);
     engine::SetShown(mPreAddOther, false);
     engine::SetShown(mOther, false);
+    mKeptEnemy = engine::KeptParts::Add({sEnemyKey, [this] { return EnemyText(); },
+                                         [this](const QString& kept) { RestoreEnemy(kept); }});
     GuiPage::Init();
+}
+
+void GuiPageColliseum::Select(GuiPage* _prevPage) {
+    GuiPage::Select(_prevPage);
+    const auto hidden = [](const QWidget* area) { return !area || area->isHidden(); };
+    if (mIsEnemyComplete && hidden(mMyHeroesRoot) && hidden(mOther)) {
+        ShowMyTeams();
+    }
+}
+
+QString GuiPageColliseum::EnemyText() const {
+    QStringList heroes;
+    for (const auto& slot : mEnemyHeroes) {
+        if (slot->mHero) {
+            heroes << QString::number(slot->mHero->mId);
+        }
+    }
+    return heroes.join(u',');
+}
+
+void GuiPageColliseum::RestoreEnemy(const QString& kept) {
+    const auto& roster = mHeroSelection->GetHeroes();
+    std::size_t slot = 0;
+    for (const QString& number : kept.split(u',')) {
+        bool ok = false;
+        const int id = number.trimmed().toInt(&ok);
+        const auto hero = std::find_if(roster.begin(), roster.end(), [&](const auto& entry) {
+            return ok && entry->mHero && entry->mHero->mId == id;
+        });
+        if (hero == roster.end() || slot == mEnemyHeroes.size()) {
+            return;
+        }
+        mEnemyHeroes[slot++]->OnSelected((*hero)->mHero);
+    }
 }
 
 QString GuiPageColliseum::GetTitleText() {
@@ -147,17 +184,13 @@ void GuiPageColliseum::FillColliseumMy() {
     if (mDislike) {
         mDislike->setEnabled(shown->mIsNotLiked);
     }
-    std::size_t filled = 0;
-    for (const auto& entry : mHeroSelection->GetHeroes()) {
-        if (filled == mMyHeroes.size()) {
-            break;
+    const std::vector<const Hero*> heroes = mHeroSelection->HeroesIn(shown->mTeam);
+    for (std::size_t k = 0; k < mMyHeroes.size(); ++k) {
+        if (k < heroes.size()) {
+            mMyHeroes[k]->Init(heroes[k]);
+        } else {
+            mMyHeroes[k]->Reset();
         }
-        if (entry->mHero && (entry->mId & shown->mTeam) != 0) {
-            mMyHeroes[filled++]->Init(entry->mHero);
-        }
-    }
-    for (; filled < mMyHeroes.size(); ++filled) {
-        mMyHeroes[filled]->Reset();
     }
     engine::SetShown(mMyHeroesRoot, true);
     engine::SetShown(mPreAddOther, true);

@@ -35,8 +35,14 @@ public:
     /// The lobby's answers stop coming here.
     ~GuiPageColliseum() override;
 
-    /// Becomes the page the lobby's arena answers go to.
+    /// The settings key the enemy lineup entered last is kept under between runs.
+    static inline const QString sEnemyKey = QStringLiteral("Build_ArenaEnemy");
+
+    /// Becomes the page the lobby's arena answers go to; the enemy lineup is kept with the build.
     void Init() override;
+    /// A complete enemy lineup whose counters are not shown yet (one that came back with the
+    /// build while offline) asks for them.
+    void Select(GuiPage* _prevPage) override;
     QString GetTitleText() override;
     bool HasFixButton() override { return true; }
     QString GetFixInfo() override { return GuiPageFix::About(mType, GetTitleText()); }
@@ -93,8 +99,14 @@ public:
     qint64 mEnemySelectedFlag = 0;
     qint64 mOtherSelectedFlag = 0;
     bool mIsEnemyComplete = false;
+    std::shared_ptr<void> mKeptEnemy;
 
 private:
+    /// The enemy heroes as kept: their hero numbers in slot order, "3,17,22".
+    QString EnemyText() const;
+    /// Fills the enemy slots from a kept text, as picking the heroes one by one does; the walk
+    /// stops at a number no hero has.
+    void RestoreEnemy(const QString& kept);
     void ResetMyHeroes();
     void ResetOtherHeroes();
     /// The OR of the masks of the slots of `lineup` before `end`.

@@ -23,6 +23,16 @@ void GuiPageHeroSelection::InitHeroes() {
     }
 }
 
+std::vector<const Hero*> GuiPageHeroSelection::HeroesIn(qint64 mask) {
+    std::vector<const Hero*> heroes;
+    for (const auto& entry : GetHeroes()) {
+        if (entry->mHero && (entry->mId & mask) != 0) {
+            heroes.push_back(entry->mHero);
+        }
+    }
+    return heroes;
+}
+
 const std::vector<std::unique_ptr<GuiHeroSelected>>& GuiPageHeroSelection::GetHeroes() {
     InitHeroes();
     return mHeroes;

@@ -26,6 +26,8 @@ public:
     void InitHeroes();
     /// The entries, their heroes given.
     const std::vector<std::unique_ptr<GuiHeroSelected>>& GetHeroes();
+    /// The heroes whose bit is in lineup `mask`, in roster order.
+    std::vector<const Hero*> HeroesIn(qint64 mask);
     /// Opens the page over `_prevPage`: an entry can be picked exactly when its hero's bit is not
     /// in `_selectedFlag`; a pick runs `_handler`.
     void Select(GuiPage* _prevPage, OnHeroSelectedHandler _handler, qint64 _selectedFlag);

@@ -53,6 +53,10 @@ QString Settings::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/korvana.ini";
 }
 
+QStringList Settings::Keys() const {
+    return mSettings->allKeys();
+}
+
 bool Settings::HasKey(const QString& key) const {
     return mSettings->contains(key);
 }

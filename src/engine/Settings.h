@@ -22,6 +22,8 @@ public:
     static QString DefaultPath();
 
     bool HasKey(const QString& key) const;
+    /// Every key in the store.
+    QStringList Keys() const;
     /// The integer under `key`; empty when missing or when the stored text is not a 32-bit integer.
     std::optional<int> GetInt(const QString& key) const;
     /// The text under `key`; empty when missing.

@@ -3,13 +3,17 @@
 // the donate filter's caches.
 #include "LobbyAppTest.h"
 #include "LobbydProcess.h"
+#include "arena/ArenaTexts.h"
 #include "arena/GuiPageColliseum.h"
 #include "arena/GuiPageHeroSelection.h"
+#include "arena/GuiPageOwnLineups.h"
 #include "arena/model/OwnLineups.h"
 #include "controller/Korvana.h"
 #include "engine/Settings.h"
+#include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "lobby/ConnectionLobbyClient.h"
+#include "planner/heroes/model/Hero.h"
 
 #include <QLabel>
 #include <initializer_list>
@@ -232,6 +236,51 @@ TEST_F(ArenaAppTest, OfflineNothingIsAskedAndVotesStayOnTheDevice) {
     Click(Arena().mAddOther);
     EXPECT_EQ(ShownCounter(), kMine);
     EXPECT_EQ(Stored(kEnemy), QString::number(kMine));
+}
+
+TEST_F(ArenaAppTest, TheEnemyLineupComesBackAfterARestartWithItsCounters) {
+    OpenArena();
+    EnterEnemy({0, 1, 2, 3, 4});
+    SaveOwn({5, 6, 7, 8, 9});
+
+    OpenArena(App().CloseForRestart());
+    EXPECT_EQ(Arena().mEnemySelectedFlag, kEnemy);
+    for (std::size_t k = 0; k < Arena().mEnemyHeroes.size(); ++k) {
+        EXPECT_EQ(Arena().mEnemyHeroes[k]->mHero->mId, static_cast<int>(k));
+    }
+    ASSERT_TRUE(WaitUntil([this] { return !OverlayShown(); }, "the arena's answer"));
+    EXPECT_EQ(ShownCounter(), kMine) << "the counters are asked for as the page opens";
+}
+
+TEST_F(ArenaAppTest, TheOwnLineupsAreListedAndOneCanBeDeletedAfterAQuestion) {
+    OpenArena({.mSettingsLines = {QStringLiteral("t_31=%1").arg(kMine),
+                                  QStringLiteral("t_992=%1").arg(kMine), QStringLiteral("t_7=x")}});
+    GuiPageOwnLineups& page = *GuiPageOwnLineups::Instance;
+    Click(Arena().Object()->findChild<QWidget*>(QStringLiteral("MyLineupsButton")));
+    ASSERT_EQ(GuiWindow::Instance->mCurPage, &page);
+    const auto rows = [&page] {
+        return page.mRows->findChildren<QWidget*>(QStringLiteral("OwnLineupRow"),
+                                                  Qt::FindDirectChildrenOnly);
+    };
+    ASSERT_EQ(rows().size(), 2) << "the unreadable t_7 is no lineup";
+    EXPECT_FALSE(Shown(page.mNothingSaved));
+    EXPECT_EQ(rows()[0]->findChildren<QWidget*>(QStringLiteral("ArenaSlot")).size(), 10);
+
+    Click(rows()[0]->findChild<QWidget*>(QStringLiteral("OfferDelete")));
+    ASSERT_TRUE(DialogShows(ArenaTexts::DeleteLineupQuestion));
+    Click(Dialog().mCancelButton);
+    EXPECT_EQ(rows().size(), 2);
+    Click(rows()[0]->findChild<QWidget*>(QStringLiteral("OfferDelete")));
+    Click(Dialog().mOkButton);
+    EXPECT_EQ(GuiWindow::Instance->mCurPage, &page);
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(OwnLineups::All().size(), 1u);
+    Click(rows()[0]->findChild<QWidget*>(QStringLiteral("OfferDelete")));
+    Click(Dialog().mOkButton);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(Shown(page.mNothingSaved));
+    App().PressBack();
+    EXPECT_EQ(GuiWindow::Instance->mCurPage, &Arena());
 }
 
 } // namespace

@@ -30,6 +30,21 @@ void Store(qint64 enemy, qint64 team) {
     settings.Save();
 }
 
+std::vector<std::pair<qint64, qint64>> All() {
+    std::vector<std::pair<qint64, qint64>> lineups;
+    for (const QString& key : engine::Settings::Instance().Keys()) {
+        if (!key.startsWith(sOtherPrefName)) {
+            continue;
+        }
+        bool ok = false;
+        const qint64 enemy = key.mid(sOtherPrefName.size()).toLongLong(&ok);
+        if (const std::optional<qint64> team = ok ? Find(enemy) : std::nullopt) {
+            lineups.emplace_back(enemy, *team);
+        }
+    }
+    return lineups;
+}
+
 void Forget(qint64 enemy) {
     engine::Settings& settings = engine::Settings::Instance();
     settings.DeleteKey(Key(enemy));

@@ -4,6 +4,8 @@
 // (the enemy 31 is t_31). Every change is written out at once.
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace OwnLineups {
 
@@ -19,5 +21,7 @@ bool Has(qint64 enemy);
 void Store(qint64 enemy, qint64 team);
 /// Deletes the key of `enemy`.
 void Forget(qint64 enemy);
+/// Every stored lineup that reads, as (enemy, own lineup), in the store's key order.
+std::vector<std::pair<qint64, qint64>> All();
 
 } // namespace OwnLineups
