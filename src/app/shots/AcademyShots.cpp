@@ -3,6 +3,7 @@
 #include "academy/research/GuiAcademyTotalPanel.h"
 #include "academy/research/GuiPageAcademy.h"
 #include "academy/research/GuiPageAcademyTree.h"
+#include "gui/GuiPageOkCancel.h"
 #include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "gui/widgets/LayoutWidgets.h"
@@ -54,6 +55,11 @@ void AddAcademyShots(ShotList& shots) {
                          GuiWindow::Instance->OnClose();
                          section(13)->OnNodeClicked(2);
                      }});
-    shots.push_back(
-        {QStringLiteral("academy_totals"), [] { GuiAcademyTotalPanel::Instance->Show(false); }});
+    // The reset asks first; cancelled, the panel shows the costs.
+    shots.push_back({QStringLiteral("academy_totals_reset_question"),
+                     [] { GuiAcademyTotalPanel::Instance->AskReset(); }});
+    shots.push_back({QStringLiteral("academy_totals"), [] {
+                         GuiPageOkCancel::Instance->Cancel();
+                         GuiAcademyTotalPanel::Instance->Show(false);
+                     }});
 }

@@ -2,6 +2,8 @@
 
 #include "arena/GuiPageColliseum.h"
 #include "arena/GuiPageHeroSelection.h"
+#include "arena/GuiPageOwnLineups.h"
+#include "arena/model/OwnLineups.h"
 #include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "gui/widgets/LayoutWidgets.h"
@@ -49,6 +51,19 @@ void AddArenaShots(ShotList& shots) {
                      }});
     shots.push_back({QStringLiteral("arena_entry"), [arena] {
                          arena()->OnOtherShow();
+                         SettleFrame();
+                     }});
+    // The player's own saved lineups: two enemies answered.
+    shots.push_back({QStringLiteral("arena_own_lineups"), [arena] {
+                         qint64 enemy = 0;
+                         qint64 own = 0;
+                         for (int hero = 0; hero < 5; ++hero) {
+                             enemy |= HeroMask(hero);
+                             own |= HeroMask(hero + 10);
+                         }
+                         OwnLineups::Store(enemy, own);
+                         OwnLineups::Store(enemy << 5, own << 5);
+                         GuiPageOwnLineups::Instance->Select(arena());
                          SettleFrame();
                      }});
 }

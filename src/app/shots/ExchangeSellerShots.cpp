@@ -134,8 +134,13 @@ void AddExchangeSellerShots(ShotList& shots) {
                              "00@4:00@4:00@4:00@4:00@4:00@4|01@5:02@5:01@5:FF:01@5:03@3";
                          editor()->OnEquipment();
                      }});
-    shots.push_back({QStringLiteral("offer_editor_filled"), [editor] {
+    // Going back with the offer not published: the question, the draft kept either way.
+    shots.push_back({QStringLiteral("offer_editor_leave"), [editor] {
                          GuiPageMarketAddEquipment::Instance->OnSubmit();
+                         editor()->SelectPrevPage();
+                     }});
+    shots.push_back({QStringLiteral("offer_editor_filled"), [editor] {
+                         GuiPageOkCancel::Instance->Cancel();
                          editor()->mMight->setText(QStringLiteral("48500000"));
                          editor()->mPrice->setText(QStringLiteral("350"));
                          editor()->mGem->setText(QStringLiteral("12000"));
