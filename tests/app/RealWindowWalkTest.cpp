@@ -6,6 +6,7 @@
 // offer and the build there again after a restart on the same settings file. Without Xvfb or
 // xdotool the walk says it is skipped.
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "engine/ScaledView.h"
 #include "engine/Widgets.h"
 #include "exchange/GuiMarketPanel.h"
@@ -17,7 +18,6 @@
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/controller/Korvana.h"
 
 #include <QApplication>
 #include <QDir>

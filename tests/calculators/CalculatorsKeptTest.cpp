@@ -3,7 +3,7 @@
 #include "HeadlessApp.h"
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
-#include "shell/controller/Korvana.h"
+#include "controller/Korvana.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,6 +2,7 @@
 // (a sub-page, a planner, the left panel), after a restart, until it is published or discarded;
 // going back with changes not published asks first, and discarding asks too.
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketAddArmy.h"
 #include "exchange/GuiPageMarketAddEquipment.h"
@@ -11,7 +12,6 @@
 #include "gui/GuiWindow.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,13 +2,13 @@
 // (a detail page's step, a filter fill, a whole build loaded, a planner cleared), each going back
 // to all five codes as they were, and no step from an exchange offer shown in a planner.
 #include "HeadlessApp.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/PlannerCodes.h"
-#include "shell/controller/Korvana.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "academy/research/GuiPageAcademy.h"
 #include "academy/research/GuiPageAcademyItemInfo.h"
 #include "academy/research/GuiPageAcademyTree.h"
+#include "controller/Korvana.h"
 #include "engine/ShortCount.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
-#include "shell/controller/Korvana.h"
 
 #include <QSlider>
 #include <gtest/gtest.h>

@@ -324,7 +324,8 @@ TEST_F(TranslateAppTest, AnUnsentTranslationComesBackAfterARestartUntilItIsSent)
     Start(false);
     OpenTranslate();
     OpenSection(kRussian, LocalizeManager::WORDS);
-    for (int entry = 0; entry < 3; ++entry) {
+    // Entry 4 has an English text (the server takes no translation of an empty line).
+    for (int entry = 0; entry < 4; ++entry) {
         Click(Section().mButtonNext); // offline: nothing is asked on the way
     }
     const QString text = QStringLiteral("Перевод до перезапуска");
@@ -337,11 +338,11 @@ TEST_F(TranslateAppTest, AnUnsentTranslationComesBackAfterARestartUntilItIsSent)
     OpenTranslate();
     OpenSection(kRussian, LocalizeManager::WORDS);
     WaitForAnswer();
-    EXPECT_EQ(Section().mTextId, 3) << "opens on the entry of the unsent text";
+    EXPECT_EQ(Section().mTextId, 4) << "opens on the entry of the unsent text";
     EXPECT_EQ(Section().mInput->toPlainText(), text);
     Send();
     WaitForAnswer();
-    EXPECT_EQ(Section().mTextId, 4);
+    EXPECT_EQ(Section().mTextId, 5);
 
     const HeadlessAppOptions next = App().CloseForRestart();
     EXPECT_FALSE(next.mSettingsLines.join(u'\n').contains(GuiPageTranslateSection::sUnsentKey))
