@@ -14,6 +14,7 @@
 #include "planner/heroes/GuiPageHeroes.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -179,34 +180,38 @@ GuiPageHeroSelection* BuildHeroSelection(SceneBuilder& scene) {
     return page;
 }
 
-/// One saved lineup's row: a caption and the heroes of the enemy, of the player's lineup, and the
-/// delete button. Rows are made anew each time the page shows, so their texts are set, not bound.
+/// One saved lineup's row: the enemy's heroes over the player's, each line behind its caption,
+/// and the delete button. Rows are made anew each time the page shows, so their texts are set,
+/// not bound.
 QWidget* NewOwnLineupRow(QWidget* rows, const std::vector<const Hero*>& enemy,
                          const std::vector<const Hero*>& own, std::function<void()> onDelete) {
     auto* row = new QWidget(rows);
     row->setObjectName("OwnLineupRow");
     row->setAttribute(Qt::WA_StyledBackground);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(12, 8, 12, 8);
-    line->setSpacing(6);
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(6);
     const std::pair<int, const std::vector<const Hero*>*> lineups[] = {
         {ArenaTexts::LineupEnemy, &enemy}, {ArenaTexts::LineupOwn, &own}};
+    int line = 0;
     for (const auto& [caption, heroes] : lineups) {
         auto* label = NewLabel(row, "ArenaCaption", true);
         label->setText(LocalizeManager::GetText(caption));
-        line->addWidget(label);
+        grid->addWidget(label, line, 0);
+        int column = 1;
         for (const Hero* hero : *heroes) {
             GuiHeroSelected picture;
-            line->addWidget(NewSlot(row, picture, nullptr).mFrame);
+            grid->addWidget(NewSlot(row, picture, nullptr).mFrame, line, column++);
             picture.Init(hero);
         }
-        line->addSpacing(18);
+        ++line;
     }
-    line->addStretch(1);
+    grid->setColumnStretch(kLineupSize + 1, 1);
     auto* remove = NewButton(row, "OfferDelete");
     remove->setText(LocalizeManager::GetText(ArenaTexts::DeleteLineup));
     Clicked(remove, std::move(onDelete));
-    line->addWidget(remove);
+    grid->addWidget(remove, 0, kLineupSize + 2, 2, 1, Qt::AlignVCenter);
     InsertBeforeStretch(rows, row);
     return row;
 }
@@ -220,7 +225,8 @@ GuiPageOwnLineups* BuildOwnLineups(SceneBuilder& scene, GuiPageHeroSelection* se
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     column->addWidget(scene.Localised(NewLabel(object, "PageHeading"), ArenaTexts::MyLineupsTitle));
-    auto* nothing = NewLabel(object, "TotalsHint", true);
+    auto* nothing = NewLabel(object, "EmptyHint", true);
+    nothing->setAlignment(Qt::AlignCenter);
     scene.Localised(nothing, ArenaTexts::NoLineups);
     column->addWidget(nothing);
     page->mNothingSaved = nothing;

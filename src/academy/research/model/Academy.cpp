@@ -54,15 +54,24 @@ std::optional<QStringList> Academy::SectionParts(const QString& code) const {
     return parts;
 }
 
-void Academy::CodeApply(const QString& code) {
+bool Academy::ApplyParts(const QString& code, void (AcademyTree::*apply)(const QString&)) {
     InitFirstTime();
     const std::optional<QStringList> parts = SectionParts(code);
     if (!parts) {
-        return;
+        return false;
     }
     for (std::size_t i = 0; i < mTrees.size(); ++i) {
-        mTrees[i]->CodeApply((*parts)[static_cast<qsizetype>(i)]);
-        mTrees[i]->UpdateIsUsed();
+        (mTrees[i]->*apply)((*parts)[static_cast<qsizetype>(i)]);
+    }
+    return true;
+}
+
+void Academy::CodeApply(const QString& code) {
+    if (!ApplyParts(code, &AcademyTree::CodeApply)) {
+        return;
+    }
+    for (AcademyTree* tree : mTrees) {
+        tree->UpdateIsUsed();
     }
     Changed();
 }
@@ -166,12 +175,5 @@ QString Academy::BaselineCode() const {
 }
 
 void Academy::BaselineApply(const QString& code) {
-    InitFirstTime();
-    const std::optional<QStringList> parts = SectionParts(code);
-    if (!parts) {
-        return;
-    }
-    for (std::size_t i = 0; i < mTrees.size(); ++i) {
-        mTrees[i]->BaselineApply((*parts)[static_cast<qsizetype>(i)]);
-    }
+    ApplyParts(code, &AcademyTree::BaselineApply);
 }

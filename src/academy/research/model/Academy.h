@@ -76,6 +76,9 @@ private:
     /// `code` split into its sections' parts, one per section and maybe more; nothing when it is
     /// empty or has fewer parts than sections.
     std::optional<QStringList> SectionParts(const QString& code) const;
+    /// Builds the sections if pending and hands part i of `code` to section i; false (nothing
+    /// handed) when the code has too few parts.
+    bool ApplyParts(const QString& code, void (AcademyTree::*apply)(const QString&));
 
     std::vector<std::unique_ptr<AcademyItem>> mOwnedItems;
     std::vector<std::unique_ptr<AcademyTree>> mOwnedTrees;
