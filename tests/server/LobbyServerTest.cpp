@@ -393,10 +393,14 @@ TEST_F(LobbyServerTest, APeerThatReadsNoRepliesHasABoundedQueue) {
     });
     auto peer = Peer();
     ASSERT_TRUE(LogIn(*peer, Login()));
+    // 200 requests in one packet, sent without reading, so nothing is acknowledged: the server
+    // takes them all in one turn, before an acknowledgement could let it answer more.
     const Bytes check{0x00, 0x00, 0x72, 0x00};
+    Bytes checks;
     for (int i = 0; i < 200; ++i) {
-        peer->SendRaw(check); // sends without reading, so nothing is acknowledged
+        checks.insert(checks.end(), check.begin(), check.end());
     }
+    peer->SendRaw(checks);
     ASSERT_TRUE(mServer->WaitForLog("over budget")) << "the server found the queue full";
     int answered = 0;
     while (peer->Receive(std::chrono::milliseconds(300))) {
