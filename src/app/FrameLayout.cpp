@@ -1,5 +1,6 @@
 #include "app/FrameLayout.h"
 
+#include "app/TotalsPanelLayout.h"
 #include "controller/Korvana.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiWindow.h"
@@ -9,7 +10,6 @@
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "localisation/pages/GuiPageTranslate.h"
-#include "planner/ItemPropertyValuePrefab.h"
 #include "saves/SavesTexts.h"
 
 #include <QActionGroup>
@@ -359,6 +359,7 @@ QWidget* BuildTotalsPanel(SceneBuilder& scene, QWidget* parent, Korvana& korvana
     panel->setFixedWidth(310);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(BuildComparisonBar(scene, panel, korvana));
     auto* hint = NewLabel(panel, "TotalsHint", true);
     hint->setAlignment(Qt::AlignCenter);
     scene.Localised(hint, WindowTexts::TotalsHint);
@@ -369,20 +370,7 @@ QWidget* BuildTotalsPanel(SceneBuilder& scene, QWidget* parent, Korvana& korvana
     column->addWidget(list.mScroll);
 
     korvana.mItemPropertiesRoot = list.mRows;
-    korvana.mItemPropertiesPrefab = [](QWidget* root) {
-        auto* row = new QWidget(root);
-        row->setObjectName("TotalsRow");
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(6, 3, 6, 3);
-        // Long names (Russian, German) take a second line rather than being cut.
-        auto* label = NewLabel(row, "TotalsName", true);
-        auto* value = NewNumberLabel(row, "TotalsValue");
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        layout->addWidget(label, 1);
-        layout->addWidget(value);
-        InsertBeforeStretch(root, row);
-        return std::make_unique<ItemPropertyValuePrefab>(label, value);
-    };
+    korvana.mItemPropertiesPrefab = NewTotalsRow;
     return panel;
 }
 } // namespace

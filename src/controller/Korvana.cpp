@@ -17,14 +17,19 @@
 #include "localisation/LocalizeManager.h"
 #include "localisation/LocalizedText.h"
 #include "localisation/pages/GuiPageTranslate.h"
+#include "planner/BuildPreview.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
+#include "planner/PlannerTexts.h"
 #include "planner/model/PropertyText.h"
 #include "saves/CodeClipboard.h"
 #include "saves/GuiPageSaveAll.h"
 #include "saves/PlannerCodes.h"
+#include "saves/model/BundleText.h"
 #include "shell/BuildSettings.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -44,6 +49,10 @@ Korvana::~Korvana() {
     LocalizeManager::sOnLanguageLoaded = nullptr;
     GuiPageWithFilter::sOnPlannerChanged = nullptr;
     GuiPageWithFilter::sShowTotals = nullptr;
+    BuildPreview::sShow = nullptr;
+    BuildPreview::sClear = nullptr;
+    ItemPropertyValuePrefab::sToolTipOf = nullptr;
+    Pinned().mOnChanged = nullptr;
     GuiFilterPanel::sOnCommonParams = nullptr;
     GuiPageSaveAll::sOnCodeApply = nullptr;
     sItemProperties.fill(nullptr);
@@ -68,8 +77,20 @@ void Korvana::InstallHooks() {
     GuiPageWithFilter::sOnPlannerChanged = [this](GuiPageWithFilter& planner) {
         OnPlannerChanged(planner);
     };
-    GuiPageWithFilter::sShowTotals = [this](const Totals& totals) {
+    GuiPageWithFilter::sShowTotals = [this](GuiPageWithFilter& planner, const Totals& totals) {
         mTotals = totals;
+        const std::optional<SavedPlanner> kind = SavedPlannerOfPrefix(planner.GetSaveLoadPrefix());
+        mShownPlanners = kind ? OnlyPlanner(*kind) : PlannerSet();
+        mComparison.ClearPreview();
+        SetupProperties();
+    };
+    BuildPreview::sShow = [this](const BuildChange& change, const QString& candidate) {
+        ShowPreview(change, candidate);
+    };
+    BuildPreview::sClear = [this] { ClearPreview(); };
+    ItemPropertyValuePrefab::sToolTipOf = [this](int property) { return SharesText(property); };
+    Pinned().mOnChanged = [this] {
+        mComparison.SetPinned(Pinned().Codes());
         SetupProperties();
     };
     GuiFilterPanel::sOnCommonParams = [this] { RecalcProperties(); };
@@ -369,16 +390,23 @@ void Korvana::RecalcProperties() {
     for (GuiPageWithFilter* planner : mRegistry->Planners()) {
         planner->RecalcProperties(mTotals);
     }
+    mShownPlanners = kEveryPlanner;
+    // A preview shows a change of the build before it: the build changed, so it is gone.
+    mComparison.ClearPreview();
     SetupProperties();
 }
 
 void Korvana::SetupProperties() {
+    if (!mIsInit) {
+        return;
+    }
     const Filter filter = GuiFilterPanel::CurrentFilter();
-    const std::vector<int> shown = mTotals.ShownOrder();
+    const std::vector<TotalsTableRow> shown =
+        mComparison.Rows(mTotals, mShownPlanners, Pinned().OnlyDifferences());
     // A row shown again is not hidden first: every hide and show lays the whole list out again.
     std::array<bool, Totals::kCount> stays{};
-    for (int property : shown) {
-        stays[static_cast<std::size_t>(property)] = true;
+    for (const TotalsTableRow& row : shown) {
+        stays[static_cast<std::size_t>(row.mProperty)] = true;
     }
     for (ItemPropertyValuePrefab* row : sItemProperties) {
         if (row->mType != kNoneProperty && !stays[static_cast<std::size_t>(row->mType)]) {
@@ -387,8 +415,86 @@ void Korvana::SetupProperties() {
     }
     engine::SetShown(mItemPropertiesHint, shown.empty());
     for (std::size_t k = 0; k < shown.size(); ++k) {
-        ItemPropertyValuePrefab* row = sItemProperties[static_cast<std::size_t>(shown[k])];
-        row->Show(mTotals.Value(row->mType), filter.Contains(row->mType));
+        ItemPropertyValuePrefab* row =
+            sItemProperties[static_cast<std::size_t>(shown[k].mProperty)];
+        row->Show(shown[k], filter.Contains(row->mType));
         engine::SetSiblingIndex(row->Object(), static_cast<int>(k));
     }
+    ShowComparisonParts();
+}
+
+void Korvana::ShowComparisonParts() {
+    const ComparisonParts& parts = mComparisonParts;
+    const bool pinned = mComparison.IsPinned();
+    engine::SetShown(parts.mPinButtons, !pinned);
+    engine::SetShown(parts.mPinnedControls, pinned);
+    engine::SetShown(parts.mPinnedHeading, pinned);
+    if (parts.mOnlyDifferences) {
+        const QSignalBlocker blocker(parts.mOnlyDifferences);
+        parts.mOnlyDifferences->setChecked(Pinned().OnlyDifferences());
+    }
+    const bool previewing = mComparison.Preview().has_value();
+    engine::SetShown(parts.mPreviewHeading, previewing);
+    if (previewing && parts.mPreviewHeading) {
+        LocalizeManager::FixArabic(
+            parts.mPreviewHeading,
+            LocalizeManager::GetText(PlannerTexts::PreviewHeading, mComparison.PreviewCandidate()));
+    }
+}
+
+BuildCodes Korvana::CurrentCodes() const {
+    return PlannerCodes::CurrentAll(*mRegistry);
+}
+
+Totals Korvana::PreviewTotals(const BuildChange& change) {
+    return mComparison.PreviewTotals(CurrentCodes(), change, mShownPlanners);
+}
+
+void Korvana::ShowPreview(const BuildChange& change, const QString& candidate) {
+    if (!mIsInit) {
+        return;
+    }
+    mComparison.SetPreview(PreviewTotals(change), candidate);
+    SetupProperties();
+}
+
+void Korvana::ClearPreview() {
+    if (mComparison.Preview()) {
+        mComparison.ClearPreview();
+        SetupProperties();
+    }
+}
+
+void Korvana::OnPinBuild() {
+    Pinned().Pin(CurrentCodes());
+}
+
+void Korvana::OnPinCopiedBuild() {
+    if (const std::optional<BuildCodes> codes =
+            BundleText::Read(QGuiApplication::clipboard()->text())) {
+        Pinned().Pin(*codes);
+    } else {
+        GuiPageOkCancel::Instance->Inform(mGuiWindow->mCurPage, PlannerTexts::NoBuildToPin);
+    }
+}
+
+std::vector<std::pair<SavedPlanner, double>> Korvana::SharesOf(int property) {
+    std::vector<std::pair<SavedPlanner, double>> shares;
+    for (const auto& [planner, share] : mComparison.SharesOf(CurrentCodes(), mShownPlanners)) {
+        if (share.Value(property) != 0.0) {
+            shares.emplace_back(planner, share.Value(property));
+        }
+    }
+    return shares;
+}
+
+QString Korvana::SharesText(int property) {
+    QStringList lines{LocalizeManager::GetItemProperty(property)};
+    for (const auto& [planner, value] : SharesOf(property)) {
+        GuiPageWithFilter* page = PlannerCodes::Find(*mRegistry, planner);
+        lines.push_back(
+            LocalizeManager::Compose({page ? page->GetTitleText() : QString(), QStringLiteral(": "),
+                                      FormatPropertyValue(property, value)}));
+    }
+    return lines.join(u'\n');
 }

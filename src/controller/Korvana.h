@@ -20,8 +20,10 @@
 #include "saves/model/SavedPlanners.h"
 #include "shell/GameManager.h"
 #include "shell/Player.h"
+#include "controller/TotalsComparison.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -135,8 +137,28 @@ public:
         RecalcProperties();
         return mTotals;
     }
-    /// Shows the rows of `mTotals` above zero, largest first, filtered ones in bold.
+    /// Shows the rows of `mTotals` above zero, largest first, filtered ones in bold, with the
+    /// preview and the pinned build beside them (TotalsComparison).
     void SetupProperties();
+
+    /// Every planner's code as it is now (the build a preview copies and "Pin this build" pins).
+    BuildCodes CurrentCodes() const;
+    /// The totals the panel would show with `change` taken; the build does not change.
+    Totals PreviewTotals(const BuildChange& change);
+    /// Shows PreviewTotals(change) beside the totals, headed by `candidate`.
+    void ShowPreview(const BuildChange& change, const QString& candidate);
+    void ClearPreview();
+    /// The pinned build the totals are compared with (kept with the build).
+    PinnedBuild& Pinned() { return mBuildKeeper.mPinned; }
+    /// The totals panel's pin buttons: the current build, or the build text on the clipboard (a
+    /// message says so when it holds none).
+    void OnPinBuild();
+    void OnPinCopiedBuild();
+    /// Each planner's share of the total of `property` in the totals shown, the planners that
+    /// add nothing left out.
+    std::vector<std::pair<SavedPlanner, double>> SharesOf(int property);
+    /// A total row's tooltip: the property's name and each contributing planner's share.
+    QString SharesText(int property);
 
     /// The app's player: every page reads its level through Player::Current().
     Player mPlayer;
@@ -151,6 +173,16 @@ public:
     /// Says what to do while no total is above zero.
     QPointer<QWidget> mItemPropertiesHint;
     PropertyRowTemplate mItemPropertiesPrefab;
+    /// The totals panel's heading of a preview, the pinned column's heading, the pin buttons
+    /// (shown while nothing is pinned), the controls of a pinned build and its switch.
+    struct ComparisonParts {
+        QPointer<QLabel> mPreviewHeading;
+        QPointer<QWidget> mPinnedHeading;
+        QPointer<QWidget> mPinButtons;
+        QPointer<QWidget> mPinnedControls;
+        QPointer<QCheckBox> mOnlyDifferences;
+    };
+    ComparisonParts mComparisonParts;
     QPointer<QLabel> mVersion;
     QPointer<QWidget> mBackground;
     /// The sound switches (the left panel's and the rail's); each shows the one state.
@@ -181,8 +213,14 @@ private:
     void ShowUndoState();
     /// Wires the lower layers' events to the controller's actions.
     void InstallHooks();
+    /// The totals panel's heading, pin buttons and switch as the comparison now is.
+    void ShowComparisonParts();
     /// The recompute after a change of `planner`.
     void OnPlannerChanged(GuiPageWithFilter& planner);
+    /// The planners whose bonuses the shown totals hold (one page's while the common-totals switch
+    /// is off).
+    PlannerSet mShownPlanners = kEveryPlanner;
+    TotalsComparison mComparison;
     std::vector<std::unique_ptr<ItemPropertyValuePrefab>> mRows;
     /// Re-ranks the planner shown when the player chooses another level.
     std::shared_ptr<void> mLevelListener;

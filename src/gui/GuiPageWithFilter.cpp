@@ -4,7 +4,7 @@ void GuiPageWithFilter::RecalcPropertiesPrivate() {
     Totals totals;
     RecalcProperties(totals);
     if (sShowTotals) {
-        sShowTotals(totals);
+        sShowTotals(*this, totals);
     }
 }
 

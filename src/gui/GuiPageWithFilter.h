@@ -12,8 +12,8 @@ public:
     /// After a change of a planner: the all-planner recompute while the common-totals switch is
     /// on, else the planner's own. Set by the controller, which knows the switch and every planner.
     static inline std::function<void(GuiPageWithFilter&)> sOnPlannerChanged;
-    /// Shows totals in the totals panel; set by the controller.
-    static inline std::function<void(const Totals&)> sShowTotals;
+    /// Shows `planner`'s own totals in the totals panel; set by the controller.
+    static inline std::function<void(GuiPageWithFilter& planner, const Totals&)> sShowTotals;
 
     bool HasFilter() override { return true; }
     /// Re-applies the filter panel's current filter to the page's lists.

@@ -46,6 +46,15 @@ const std::array<QString, 5>& BuildKeeper::SwitchKeys() {
 
 BuildKeeper::BuildKeeper() {
     engine::FrameLoop::Instance().Add(this);
+    mPinnedParts.push_back(engine::KeptParts::Add(
+        {sPinnedKey, [this] { return mPinned.KeptText(); },
+         [this](const QString& text) { mPinned.RestoreKept(text, mPinned.OnlyDifferences()); }}));
+    mPinnedParts.push_back(engine::KeptParts::Add(
+        {sPinnedOnlyDifferencesKey,
+         [this] { return mPinned.OnlyDifferences() ? QStringLiteral("1") : QString(); },
+         [this](const QString& text) {
+             mPinned.SetOnlyDifferences(text == QStringLiteral("1"));
+         }}));
     // Closing the window ends the app without passing the controller's exits.
     if (QCoreApplication* application = QCoreApplication::instance()) {
         QObject::connect(application, &QCoreApplication::aboutToQuit, &mConnections,

@@ -9,11 +9,13 @@
 // kept parts (engine::KeptParts), each under its own key. While a planner shows an exchange offer,
 // the keeper keeps the player's own build (OwnBuild). Main thread only.
 #include "engine/FrameLoop.h"
+#include "planner/PinnedBuild.h"
 #include "planner/model/Filter.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,11 @@ public:
     /// A change is written when it has not changed again for this long.
     static constexpr qint64 kSettleMs = 500;
     static inline const QString sFilterKey = QStringLiteral("Build_Filter");
+    /// The pinned build as a build text, and its only-differences switch ("1" while on): two
+    /// parts kept with the build.
+    static inline const QString sPinnedKey = QStringLiteral("Build_Pinned");
+    static inline const QString sPinnedOnlyDifferencesKey =
+        QStringLiteral("Build_PinnedOnlyDifferences");
 
     /// The settings key of the code of the planner whose save-slot prefix is `prefix`.
     static QString CodeKey(const QString& prefix);
@@ -44,7 +51,12 @@ public:
     /// Looks for a change every kSettleMs and writes it once it has rested.
     void Update() override;
 
+    /// The pinned build, kept with the build.
+    PinnedBuild mPinned;
+
 private:
+    /// The pinned build's kept parts, while the keeper lives.
+    std::vector<std::shared_ptr<void>> mPinnedParts;
     struct Build {
         std::vector<QString> mCodes;
         QString mFilter;

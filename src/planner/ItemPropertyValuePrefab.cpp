@@ -2,10 +2,37 @@
 
 #include "engine/Widgets.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/PlannerTexts.h"
 #include "planner/model/PropertyText.h"
 
-ItemPropertyValuePrefab::ItemPropertyValuePrefab(QLabel* label, QLabel* valueText)
-    : mLabel(label), mValueText(valueText) {}
+#include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+// Green for a gain, red for a loss, as the rest of the app marks them.
+const QString kGainStyle = QStringLiteral("color: #8fd694;");
+const QString kLossStyle = QStringLiteral("color: #ff8a7a;");
+
+void SetSignStyle(QLabel* label, double change) {
+    label->setStyleSheet(change > 0.0 ? kGainStyle : change < 0.0 ? kLossStyle : QString());
+}
+} // namespace
+
+QString FormatPropertyChange(int property, double change) {
+    const QString magnitude = FormatPropertyValue(property, std::abs(change));
+    return (change < 0.0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + magnitude;
+}
+
+ItemPropertyValuePrefab::ItemPropertyValuePrefab(QLabel* label, QLabel* valueText, QLabel* change,
+                                                 QLabel* pinned)
+    : mLabel(label), mValueText(valueText), mChange(change), mPinned(pinned) {
+    if (QWidget* row = Object()) {
+        row->installEventFilter(this);
+    }
+    engine::SetShown(mChange, false);
+    engine::SetShown(mPinned, false);
+}
 
 void ItemPropertyValuePrefab::SetType(int type) {
     mType = type;
@@ -15,7 +42,6 @@ void ItemPropertyValuePrefab::SetType(int type) {
 void ItemPropertyValuePrefab::OnChangeLanguage() {
     const QString name = LocalizeManager::GetItemProperty(mType);
     LocalizeManager::FixArabic(mLabel, LocalizeManager::Compose({name, QStringLiteral(": ")}));
-    mLabel->setToolTip(name);
 }
 
 void ItemPropertyValuePrefab::Clear() {
@@ -25,10 +51,61 @@ void ItemPropertyValuePrefab::Clear() {
     }
 }
 
-void ItemPropertyValuePrefab::Show(double value, bool filtered) {
-    mValue = value;
-    mValueText->setText(FormatPropertyValue(mType, mValue));
+void ItemPropertyValuePrefab::Show(const TotalsTableRow& row, bool filtered) {
+    mValue = row.mValue;
+    // A row only a preview or the pinned build has shows no value of its own.
+    mValueText->setText(mValue > 0.0 ? FormatPropertyValue(mType, mValue) : QStringLiteral("–"));
+    ShowChange(row);
+    ShowPinned(row);
     Object()->show();
     engine::SetBold(mLabel, filtered);
     engine::SetBold(mValueText, filtered);
+}
+
+void ItemPropertyValuePrefab::ShowChange(const TotalsTableRow& row) {
+    if (!mChange) {
+        return;
+    }
+    const double change = row.Change();
+    engine::SetShown(mChange, change != 0.0);
+    if (change == 0.0) {
+        return;
+    }
+    QString text = FormatPropertyChange(mType, change);
+    if (row.mValue <= 0.0) {
+        text = LocalizeManager::Compose(
+            {text, QStringLiteral(" "), LocalizeManager::GetText(PlannerTexts::PreviewNewRow)});
+    } else if (*row.mPreview <= 0.0) {
+        text = LocalizeManager::Compose(
+            {text, QStringLiteral(" "), LocalizeManager::GetText(PlannerTexts::PreviewGoneRow)});
+    }
+    LocalizeManager::FixArabic(mChange, text);
+    SetSignStyle(mChange, change);
+}
+
+void ItemPropertyValuePrefab::ShowPinned(const TotalsTableRow& row) {
+    if (!mPinned) {
+        return;
+    }
+    engine::SetShown(mPinned, row.mPinned.has_value());
+    if (!row.mPinned) {
+        return;
+    }
+    const double difference = row.PinnedDifference();
+    QString text =
+        *row.mPinned > 0.0 ? FormatPropertyValue(mType, *row.mPinned) : QStringLiteral("–");
+    if (difference != 0.0) {
+        text += QStringLiteral(" (") + FormatPropertyChange(mType, difference) + u')';
+    }
+    mPinned->setText(text);
+    SetSignStyle(mPinned, difference);
+}
+
+bool ItemPropertyValuePrefab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == Object() && sToolTipOf) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), sToolTipOf(mType), Object());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -197,8 +197,10 @@ TEST_F(FrameTest, IconOnlyControlsSayOnHoverWhatTheyAre) {
     const GuiFilterPanel& panel = *GuiFilterPanel::Instance;
     EXPECT_EQ(panel.mAllProperties[9]->mObject->toolTip(), LocalizeManager::GetItemProperty(9));
     EXPECT_EQ(panel.mFilterProperties[12]->mText->toolTip(), LocalizeManager::GetItemProperty(12));
-    EXPECT_EQ(Korvana::sItemProperties[12]->mLabel->toolTip(),
-              LocalizeManager::GetItemProperty(12));
+    // A total's row names its property first, then the planners it comes from.
+    EXPECT_TRUE(Korvana::sItemProperties[12]->mLabel->toolTip().isEmpty());
+    EXPECT_TRUE(
+        Controller().SharesText(12).startsWith(LocalizeManager::GetItemProperty(12) + u'\n'));
     for (const char* glyph : {"HelpButton", "CloseButton"}) {
         const auto* button = mApp.GetScene().Root()->findChild<QWidget*>(glyph);
         ASSERT_NE(button, nullptr) << glyph;

@@ -1,0 +1,94 @@
+#include "saves/model/BuildModels.h"
+
+#include "academy/research/model/AcademyContent.h"
+#include "academy/talents/model/TalentContent.h"
+#include "planner/familiars/model/FamContent.h"
+#include "planner/heroes/model/HeroContent.h"
+#include "planner/wardrobe/model/EquipmentContent.h"
+
+namespace {
+// The heroes' global quality at the app's start (white); codes carry every hero's own.
+constexpr int kHeroesGlobalQuality = 0;
+} // namespace
+
+BuildModels::BuildModels(const QString& contentDirectory) {
+    LoadEquipmentContent(mWardrobe, contentDirectory);
+    LoadTalentContent(mTalents, contentDirectory);
+    LoadHeroContent(mHeroes, contentDirectory);
+    LoadResearchContent(mAcademy, contentDirectory);
+    LoadFamContent(mFams, contentDirectory);
+    const Filter none;
+    mWardrobe.Init(kGlobalQuality);
+    mHeroes.Init({none, kHeroesGlobalQuality});
+    mFams.Init({none, 0});
+    mAcademy.InitFirstTime();
+    Totals unused;
+    mEmptyAcademy = mAcademy.RecalcProperties(unused).value_or(QString());
+}
+
+void BuildModels::Hold(const BuildCodes& codes) {
+    for (const SavedPlannerNames& names : SavedPlanners()) {
+        const QString code = CodeOf(codes, names.mPlanner).value_or(QString());
+        std::optional<QString>& held = mHeld[static_cast<std::size_t>(names.mPlanner)];
+        if (held != code) {
+            Apply(names.mPlanner, code);
+            held = code;
+        }
+    }
+}
+
+void BuildModels::Apply(SavedPlanner planner, const QString& code) {
+    const Filter none;
+    switch (planner) {
+    case SavedPlanner::Wardrobe:
+        mWardrobe.CodeApply(code, kGlobalQuality);
+        break;
+    case SavedPlanner::Talents:
+        // A talent code leaves the talents it does not reach as they were.
+        mTalents.ResetTalents();
+        mTalents.CodeApply(code);
+        break;
+    case SavedPlanner::Heroes:
+        mHeroes.CodeApply(code, CodeMode::Planner, {none, kHeroesGlobalQuality});
+        break;
+    case SavedPlanner::Academy:
+        mAcademy.CodeApply(mEmptyAcademy);
+        mAcademy.CodeApply(code);
+        break;
+    case SavedPlanner::Familiars:
+        mFams.CodeApply(code, CodeMode::Planner, {none, 0});
+        break;
+    }
+}
+
+void BuildModels::AddBonuses(Totals& totals, PlannerSet planners) const {
+    const auto takes = [&](SavedPlanner planner) {
+        return planners.test(static_cast<std::size_t>(planner));
+    };
+    if (takes(SavedPlanner::Wardrobe)) {
+        mWardrobe.AddBonuses(totals);
+    }
+    if (takes(SavedPlanner::Talents)) {
+        mTalents.RecalcProperties(totals);
+    }
+    if (takes(SavedPlanner::Heroes)) {
+        mHeroes.AddBonuses(totals);
+    }
+    if (takes(SavedPlanner::Academy)) {
+        mAcademy.RecalcProperties(totals);
+    }
+    if (takes(SavedPlanner::Familiars)) {
+        mFams.AddBonuses(totals);
+    }
+}
+
+Totals BuildModels::TotalsOf(const BuildCodes& codes, PlannerSet planners) {
+    Hold(codes);
+    Totals totals;
+    AddBonuses(totals, planners);
+    return totals;
+}
+
+void BuildModels::Touched(SavedPlanner planner) {
+    mHeld[static_cast<std::size_t>(planner)].reset();
+}
