@@ -148,6 +148,8 @@ public:
     /// Shows PreviewTotals(change) beside the totals, headed by `candidate`.
     void ShowPreview(const BuildChange& change, const QString& candidate);
     void ClearPreview();
+    /// The preview and the pinned build the panel shows.
+    const TotalsComparison& Comparison() const { return mComparison; }
     /// The pinned build the totals are compared with (kept with the build).
     PinnedBuild& Pinned() { return mBuildKeeper.mPinned; }
     /// The totals panel's pin buttons: the current build, or the build text on the clipboard (a

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class QSlider;
+
 namespace BuildPreview {
 
 /// Shows the change `change` would make, headed by `candidate` (its name).
@@ -25,5 +27,9 @@ inline void Clear() {
         sClear();
     }
 }
+
+/// While the player drags `slider`, shows the preview `preview` gives for the level under it; the
+/// level is taken (the slider's change) only when the slider is let go, and the preview goes.
+void WhileDragged(QSlider* slider, std::function<void(int level)> preview);
 
 } // namespace BuildPreview

@@ -1,12 +1,18 @@
 #include "planner/GuiPageDetail.h"
 
 #include "localisation/LocalizeManager.h"
+#include "planner/BuildPreview.h"
 
 void GuiPageDetail::Update() {
     GuiPage::Update();
     if (HasSubject() && mTextLanguage != LocalizeManager::sLanguage) {
         Refresh();
     }
+}
+
+void GuiPageDetail::Unselect(bool _isRealUnselect) {
+    BuildPreview::Clear();
+    GuiPage::Unselect(_isRealUnselect);
 }
 
 void GuiPageDetail::MarkTextsCurrent() {

@@ -27,6 +27,8 @@ public:
 
     /// The back key; the texts follow a language change.
     void Update() override;
+    /// Leaving the page takes its change preview away.
+    void Unselect(bool _isRealUnselect) override;
 
     bool mIsCanEdit = false;
     /// Shows the page's title (the frame's title bar is for help pages).

@@ -3,6 +3,7 @@
 #include "gui/GuiWindow.h"
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/BuildPreview.h"
 #include "planner/DetailWidgets.h"
 #include "planner/RosterPlanner.h"
 #include "planner/model/RosterEntry.h"
@@ -45,6 +46,25 @@ void GuiPageRosterInfo::Refresh() {
     if (GuiWindow::Instance) {
         GuiWindow::Instance->OnTitleChanged();
     }
+    PreviewInclusion();
+}
+
+void GuiPageRosterInfo::PreviewInclusion() {
+    const std::optional<SavedPlanner> planner =
+        SavedPlannerOfPrefix(mPlanner->PlannerPage()->GetSaveLoadPrefix());
+    // An included entry is taken already: there is no change to show.
+    if (!planner || mEntry->mIsVisible || (mIsForMarket && !mIsCanEdit)) {
+        BuildPreview::Clear();
+        return;
+    }
+    const int id = mEntry->mId;
+    BuildPreview::Show({*planner,
+                        [planner, id](BuildModels& copy) {
+                            if (RosterEntry* same = copy.RosterEntryOf(*planner, id)) {
+                                same->SetVisible(true);
+                            }
+                        }},
+                       EntryName());
 }
 
 void GuiPageRosterInfo::ShowInclusion() {
@@ -78,6 +98,7 @@ void GuiPageRosterInfo::OnPrev() {
 void GuiPageRosterInfo::OnVisible(bool isVisible) {
     mPlanner->OnEntryVisible(*mEntry, isVisible);
     ShowInclusion();
+    PreviewInclusion();
 }
 
 void GuiPageRosterInfo::OnLock() {

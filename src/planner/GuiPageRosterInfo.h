@@ -34,8 +34,11 @@ public:
     /// The lock toggle.
     void OnLock();
 
-    /// Shows the entry again.
+    /// Shows the entry again, and beside the totals what including it would change.
     void Refresh() override;
+    /// The change the include button would make, shown beside the totals while the entry is left
+    /// out (nothing once it is in).
+    void PreviewInclusion();
 
     /// The planner the entries belong to; set by the scene.
     RosterPlanner* mPlanner = nullptr;

@@ -15,6 +15,7 @@
 #include "gui/widgets/LayoutWidgets.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/BuildPreview.h"
 #include "planner/BuildTotals.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/Pictures.h"
@@ -314,6 +315,7 @@ GuiPageAcademyItemInfo* BuildItemInfo(SceneBuilder& scene, GuiPageAcademy* acade
     QSlider* slider = NewSlider(sliderRoot, 0, 1);
     QObject::connect(slider, &QSlider::valueChanged, slider,
                      [page](int) { page->OnItemLevelChanged(); });
+    BuildPreview::WhileDragged(slider, [page](int level) { page->PreviewLevel(level); });
     sliderRow->addWidget(slider, 1);
     actions->addWidget(sliderRoot, 1);
     auto* unlock = NewButton(object, "UnlockButton");

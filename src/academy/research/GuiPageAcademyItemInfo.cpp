@@ -9,9 +9,11 @@
 #include "engine/Widgets.h"
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/BuildPreview.h"
 #include "planner/model/PropertyText.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 using engine::SetShown;
 
@@ -187,6 +189,33 @@ void GuiPageAcademyItemInfo::OnItemLevelChanged() {
         return;
     }
     OnLevelChanged(true);
+}
+
+void GuiPageAcademyItemInfo::PreviewLevel(int level) {
+    if (mIsEdit || !mItem || !mState->mModel) {
+        return;
+    }
+    const std::vector<AcademyTree*>& trees = mState->mModel->Trees();
+    for (std::size_t t = 0; t < trees.size(); ++t) {
+        const std::vector<AcademyItem*>& items = trees[t]->Items();
+        const auto found = std::find(items.begin(), items.end(), mItem);
+        if (found == items.end()) {
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(found - items.begin());
+        BuildPreview::Show(
+            {SavedPlanner::Academy,
+             [t, index, level](BuildModels& copy) {
+                 const std::vector<AcademyTree*>& same = copy.mAcademy.Trees();
+                 if (t < same.size() && index < same[t]->Items().size()) {
+                     copy.mAcademy.SetLevel(*same[t]->Items()[index], level);
+                 }
+             }},
+            LocalizeManager::Compose({LocalizeManager::GetAcademyItem(mItem->mNameId),
+                                      QStringLiteral(" "),
+                                      LocalizeManager::GetText(77, QString::number(level))}));
+        return;
+    }
 }
 
 void GuiPageAcademyItemInfo::PagesChanged(const std::vector<const AcademyTree*>& touched) const {

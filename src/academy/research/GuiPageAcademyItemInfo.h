@@ -41,6 +41,8 @@ public:
     void Select(AcademyItem* item);
     /// The slider moved.
     void OnItemLevelChanged();
+    /// The slider is dragged to `level`: the totals show what taking it would change.
+    void PreviewLevel(int level);
     void OnUnlock();
     void OnUnlockMax();
     /// Opens the research correction form on the node's next level, over this page.

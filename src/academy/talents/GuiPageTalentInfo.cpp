@@ -6,9 +6,11 @@
 #include "engine/Widgets.h"
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/BuildPreview.h"
 #include "planner/model/PropertyText.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 using engine::SetShown;
 
@@ -127,6 +129,26 @@ void GuiPageTalentInfo::OnTalentLevelChanged() {
     const int level = mTrees->SetLevel(*mTalent, mSlider->value(), TalentPointsLimit());
     // Springs back when the points do not allow the level asked for.
     SetupSlider(level);
+}
+
+void GuiPageTalentInfo::PreviewLevel(int level) {
+    if (!mTalent || !mTrees) {
+        return;
+    }
+    const std::vector<Talent*>& talents = mTrees->Talents();
+    const auto index = static_cast<std::size_t>(std::find(talents.begin(), talents.end(), mTalent) -
+                                                talents.begin());
+    const int limit = TalentPointsLimit();
+    BuildPreview::Show({SavedPlanner::Talents,
+                        [index, level, limit](BuildModels& copy) {
+                            const std::vector<Talent*>& same = copy.mTalents.Talents();
+                            if (index < same.size()) {
+                                copy.mTalents.SetLevel(*same[index], level, limit);
+                            }
+                        }},
+                       LocalizeManager::Compose(
+                           {LocalizeManager::GetTalentName(mTalent->mNameId), QStringLiteral(" "),
+                            LocalizeManager::GetText(77, QString::number(level))}));
 }
 
 void GuiPageTalentInfo::OnUnlock() {

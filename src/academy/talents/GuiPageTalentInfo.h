@@ -31,6 +31,8 @@ public:
     void Select(Talent* talent);
     /// The slider moved.
     void OnTalentLevelChanged();
+    /// The slider is dragged to `level`: the totals show what taking it would change.
+    void PreviewLevel(int level);
     /// The unlock button: raises the talents above to what this one needs, when the points allow.
     void OnUnlock();
     /// The trees changed (by this page or any other way): shows the talent as it now is.

@@ -10,6 +10,7 @@
 #include "gui/SceneBuilder.h"
 #include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
+#include "planner/BuildPreview.h"
 #include "planner/PlannerWidgets.h"
 
 #include <QGridLayout>
@@ -154,6 +155,7 @@ void BuildTalentInfo(SceneBuilder& scene, GuiPageTalents* talents) {
     slider->setFocusPolicy(Qt::NoFocus);
     QObject::connect(slider, &QSlider::valueChanged, slider,
                      [page](int) { page->OnTalentLevelChanged(); });
+    BuildPreview::WhileDragged(slider, [page](int level) { page->PreviewLevel(level); });
     sliderRow->addWidget(slider, 1);
     column->addWidget(sliderRoot);
     column->addStretch(1);

@@ -89,6 +89,17 @@ Totals BuildModels::TotalsOf(const BuildCodes& codes, PlannerSet planners) {
     return totals;
 }
 
+RosterEntry* BuildModels::RosterEntryOf(SavedPlanner planner, int id) const {
+    switch (planner) {
+    case SavedPlanner::Heroes:
+        return mHeroes.Find(id);
+    case SavedPlanner::Familiars:
+        return mFams.Find(id);
+    default:
+        return nullptr;
+    }
+}
+
 void BuildModels::Touched(SavedPlanner planner) {
     mHeld[static_cast<std::size_t>(planner)].reset();
 }

@@ -41,6 +41,9 @@ public:
     Totals TotalsOf(const BuildCodes& codes, PlannerSet planners = kEveryPlanner);
     /// `planner` was changed after its code was applied: the next Hold applies its code again.
     void Touched(SavedPlanner planner);
+    /// The hero (Heroes) or familiar (Familiars) with id `id`; nullptr for another planner or an
+    /// id that names none.
+    RosterEntry* RosterEntryOf(SavedPlanner planner, int id) const;
 
     EquipmentModel mWardrobe;
     TalentTrees mTalents;
