@@ -19,11 +19,6 @@ void SetSignStyle(QLabel* label, double change) {
 }
 } // namespace
 
-QString FormatPropertyChange(int property, double change) {
-    const QString magnitude = FormatPropertyValue(property, std::abs(change));
-    return (change < 0.0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + magnitude;
-}
-
 ItemPropertyValuePrefab::ItemPropertyValuePrefab(QLabel* label, QLabel* valueText, QLabel* change,
                                                  QLabel* pinned)
     : mLabel(label), mValueText(valueText), mChange(change), mPinned(pinned) {

@@ -44,6 +44,3 @@ private:
     void ShowChange(const TotalsTableRow& row);
     void ShowPinned(const TotalsTableRow& row);
 };
-
-/// A signed change as a row shows it: "+1.2%", "−0.4%" (with a true minus sign).
-QString FormatPropertyChange(int property, double change);

@@ -1,5 +1,6 @@
 #include "BuildTool.h"
 
+#include "BuildCompare.h"
 #include "academy/research/model/ResearchTime.h"
 #include "engine/Assets.h"
 #include "engine/CommandLine.h"
@@ -376,6 +377,7 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
         QStringLiteral("Print the properties --filter takes: number, English name, unit."));
     parser.addOptions({wardrobe, talents, heroes, research, familiars, boost, bundle, level, filter,
                        optimize, atLeast, planners, researchBudget, timeLimit, json, list});
+    parser.addOption(CompareOption());
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction == engine::CommandLineAction::Run) {
         if (std::optional<BuildOptions> options = ReadOptions(parser, parsed.mText)) {
@@ -419,6 +421,9 @@ std::optional<BuildOptions> ReadOptions(const QCommandLineParser& parser, QStrin
         if (parser.isSet(QLatin1String(name))) {
             *code = parser.value(QLatin1String(name));
         }
+    }
+    if (!ReadCompareOption(parser, options.mCompare, error)) {
+        return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("boost"))) {
         const std::optional<float> value = ReadResearchBoost(parser.value(QStringLiteral("boost")));
@@ -619,7 +624,8 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     planners.mAcademy.CollectDependences(researchCost);
     BuildCodes codes;
     const Totals totals = build.Recompute(codes);
-    output =
-        Report(codes, ShownTotals(totals), researchCost, options.mBoost, optimized, options.mJson);
+    output = options.mCompare ? CompareReport(codes, totals, *options.mCompare, options.mJson)
+                              : Report(codes, ShownTotals(totals), researchCost, options.mBoost,
+                                       optimized, options.mJson);
     return BuildOk;
 }

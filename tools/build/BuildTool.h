@@ -5,6 +5,7 @@
 // text or as one JSON object.
 #include "engine/CommandLine.h"
 #include "planner/optimizer/BuildGoals.h"
+#include "saves/model/SavedPlanners.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,8 @@ struct BuildOptions {
     double mTimeLimit = 1.0;
     /// Print the properties --filter takes (number, name, unit) instead of running the planner.
     bool mListProperties = false;
+    /// The build (a build text) to compare the run's build with; nothing without --compare.
+    std::optional<BuildCodes> mCompare;
 };
 
 /// One shown row of the totals panel.

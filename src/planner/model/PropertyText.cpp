@@ -3,6 +3,8 @@
 #include "engine/NumberFormat.h"
 #include "planner/model/EnumItemProperty.h"
 
+#include <cmath>
+
 QString PropertyUnit(int property) {
     const bool known = property >= 0 && property < static_cast<int>(EnumItemProperty::COUNT);
     return known && !IsFlatProperty(static_cast<EnumItemProperty>(property)) ? QStringLiteral("%")
@@ -11,4 +13,9 @@ QString PropertyUnit(int property) {
 
 QString FormatPropertyValue(int property, double value) {
     return engine::FormatGeneral(value, kShownSignificantDigits) + PropertyUnit(property);
+}
+
+QString FormatPropertyChange(int property, double change) {
+    const QString magnitude = FormatPropertyValue(property, std::abs(change));
+    return (change < 0.0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + magnitude;
 }

@@ -11,3 +11,5 @@ constexpr int kShownSignificantDigits = 6;
 /// A bonus or total as the app shows it ("12.5%", "3"), in the general form with at most
 /// kShownSignificantDigits.
 QString FormatPropertyValue(int property, double value);
+/// A signed change as the totals show it: "+1.2%", "−0.4%" (a true minus sign).
+QString FormatPropertyChange(int property, double change);
