@@ -1,6 +1,9 @@
 // The planners' costs on the full content, offscreen: applying a 10-property filter on the
 // wardrobe, the heroes page and the familiars page with the all-planner recompute over the three
-// planners (the wardrobe also as the model alone), and writing and reading each planner's code.
+// planners (the wardrobe also as the model alone), writing and reading each planner's code, and
+// the change preview of the totals with all five planners filled.
+#include "academy/research/GuiPageAcademy.h"
+#include "academy/talents/GuiPageTalents.h"
 #include "app/Scene.h"
 #include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
@@ -148,4 +151,39 @@ void BM_ModelApplyTenPropertyFilterAndTotals(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ModelApplyTenPropertyFilterAndTotals)->Unit(benchmark::kMicrosecond);
+
+// What a candidate would change, with every planner filled by the filter: the copy of the build
+// takes the build's codes, the candidate is taken on it and its totals are added up, then the
+// panel shows them. Two candidates of two planners take turns, so each preview applies the codes
+// of both again (a step from one candidate to the next).
+void BM_PreviewWithEveryPlannerFilled(benchmark::State& state) {
+    FilteredApp app;
+    GuiPageAcademy::Instance->InitFirstTime();
+    for (GuiPageWithFilter* planner : std::initializer_list<GuiPageWithFilter*>{
+             &app.Wardrobe(), GuiPageTalents::Instance, &app.Heroes(), GuiPageAcademy::Instance,
+             &app.Fams()}) {
+        planner->ApplyFilter();
+    }
+    int leftOut = -1;
+    for (const RosterEntry* hero : app.Heroes().mModel.mEntries) {
+        if (!hero->mIsVisible) {
+            leftOut = hero->mId;
+        }
+    }
+    const BuildChange hero{SavedPlanner::Heroes, [leftOut](BuildModels& copy) {
+                               copy.RosterEntryOf(SavedPlanner::Heroes, leftOut)->SetVisible(true);
+                           }};
+    const BuildChange talent{SavedPlanner::Talents, [](BuildModels& copy) {
+                                 copy.mTalents.SetLevel(*copy.mTalents.Talents().front(), 0, 278);
+                             }};
+    Korvana& korvana = *Korvana::Instance;
+    korvana.ShowPreview(hero, QStringLiteral("hero"));
+    bool turn = false;
+    for (auto _ : state) {
+        korvana.ShowPreview(turn ? hero : talent, QStringLiteral("candidate"));
+        turn = !turn;
+    }
+    korvana.ClearPreview();
+}
+BENCHMARK(BM_PreviewWithEveryPlannerFilled)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -87,10 +87,16 @@ std::unique_ptr<ItemPropertyValuePrefab> NewTotalsRow(QWidget* root) {
     change->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* pinned = NewNumberLabel(row, "TotalsPinned");
     pinned->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The change and the pinned value stand under the value: beside it, long names (German) and
+    // long numbers would not fit the panel.
+    auto* numbers = new QVBoxLayout();
+    numbers->setContentsMargins(0, 0, 0, 0);
+    numbers->setSpacing(0);
+    numbers->addWidget(value);
+    numbers->addWidget(change);
+    numbers->addWidget(pinned);
     layout->addWidget(label, 1);
-    layout->addWidget(value);
-    layout->addWidget(change);
-    layout->addWidget(pinned);
+    layout->addLayout(numbers);
     InsertBeforeStretch(root, row);
     return std::make_unique<ItemPropertyValuePrefab>(label, value, change, pinned);
 }

@@ -103,6 +103,9 @@ void Korvana::InstallHooks() {
         if (page == mRegistry->Home() && !GuiFilterPanel::sCommonParams) {
             RecalcProperties();
         }
+        if (page->ShowsTotals()) {
+            mFilterPanel->ShowTotalsBeside();
+        }
     };
 }
 

@@ -36,6 +36,9 @@ public:
     virtual bool HasFilter();
     virtual bool IsFilterInteractive();
     virtual bool IsFilterShowOnStart();
+    /// True for a page that shows a planner's candidates without being the planner (the detail
+    /// pages): the totals panel shows beside it, with the change preview of its candidate.
+    virtual bool ShowsTotals() { return false; }
     /// True while the page must be answered before any other page opens (a message box): the
     /// frame's page toggles are out of reach while it shows.
     virtual bool BlocksNavigation();

@@ -236,6 +236,10 @@ void GuiFilterPanel::SetDisable() {
     SetShown(mFilterRightProperties, false);
 }
 
+void GuiFilterPanel::ShowTotalsBeside() {
+    SetShown(mFilterRightProperties, true);
+}
+
 void GuiFilterPanel::OnLanguageChanged() {
     for (ItemPropertyPrefab* label : mAllProperties) {
         label->OnChangeLanguage();

@@ -67,6 +67,8 @@ public:
     void SetEnable(GuiPageWithFilter* page, bool isInteractible) override;
     void SetEnableForMarket(GuiPageWithFilter* page, bool isInteractible);
     void SetDisable() override;
+    /// Shows the totals panel beside a page the panel does not serve (a detail page).
+    void ShowTotalsBeside();
     void OnLanguageChanged();
 
     void OnCommonParams(QAbstractButton* toggle);

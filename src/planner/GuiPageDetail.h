@@ -27,6 +27,7 @@ public:
 
     /// The back key; the texts follow a language change.
     void Update() override;
+    bool ShowsTotals() override { return true; }
     /// Leaving the page takes its change preview away.
     void Unselect(bool _isRealUnselect) override;
 

@@ -90,7 +90,8 @@ void ItemPropertyValuePrefab::ShowPinned(const TotalsTableRow& row) {
     QString text =
         *row.mPinned > 0.0 ? FormatPropertyValue(mType, *row.mPinned) : QStringLiteral("–");
     if (difference != 0.0) {
-        text += QStringLiteral(" (") + FormatPropertyChange(mType, difference) + u')';
+        // Under the pinned value: beside it the pair would not fit the panel's width.
+        text += u'\n' + FormatPropertyChange(mType, difference);
     }
     mPinned->setText(text);
     SetSignStyle(mPinned, difference);

@@ -26,6 +26,7 @@ public:
 
     void Init() override;
     bool HasFixButton() override { return true; }
+    bool ShowsTotals() override { return true; }
     /// The section page's correction subject, ". " and the node's name.
     QString GetFixInfo() override;
     /// "Details: " and the node's name.

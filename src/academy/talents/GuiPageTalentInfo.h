@@ -21,6 +21,7 @@ public:
     /// Follows the changes of its trees.
     void Init() override;
     bool HasFixButton() override { return true; }
+    bool ShowsTotals() override { return true; }
     /// The talents page's title, ". " and the talent's name.
     QString GetFixInfo() override;
     /// "Details: " and the talent's name.

@@ -3,6 +3,7 @@
 #include "app/shots/AcademyShots.h"
 #include "app/shots/ArenaShots.h"
 #include "app/shots/CalculatorsShots.h"
+#include "app/shots/ComparisonShots.h"
 #include "app/shots/ExchangeSellerShots.h"
 #include "app/shots/ExchangeShots.h"
 #include "app/shots/FamiliarsShots.h"
@@ -15,9 +16,10 @@
 
 std::span<const AddShots> ShotTable() {
     static constexpr AddShots kShots[] = {
-        AddWardrobeShots, AddHeroesShots,      AddFamiliarsShots, AddTalentsShots,
-        AddAcademyShots,  AddCalculatorsShots, AddExchangeShots,  AddExchangeSellerShots,
-        AddSavesShots,    AddArenaShots,       AddFixShots,       AddTranslateShots,
+        AddWardrobeShots,   AddHeroesShots,      AddFamiliarsShots, AddTalentsShots,
+        AddAcademyShots,    AddCalculatorsShots, AddExchangeShots,  AddExchangeSellerShots,
+        AddSavesShots,      AddArenaShots,       AddFixShots,       AddTranslateShots,
+        AddComparisonShots,
     };
     return kShots;
 }
