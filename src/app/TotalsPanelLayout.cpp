@@ -1,9 +1,9 @@
 #include "app/TotalsPanelLayout.h"
 
+#include "controller/Korvana.h"
 #include "gui/SceneBuilder.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "planner/PlannerTexts.h"
-#include "controller/Korvana.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -5,6 +5,7 @@
 // request; and it carries out the app-wide actions widgets are bound to (language, sound, level,
 // leave, exit, busy overlay, click sound, addresses). One instance, created by the scene; main
 // thread only.
+#include "controller/TotalsComparison.h"
 #include "engine/ClickSound.h"
 #include "engine/Singleton.h"
 #include "engine/Widgets.h"
@@ -20,7 +21,6 @@
 #include "saves/model/SavedPlanners.h"
 #include "shell/GameManager.h"
 #include "shell/Player.h"
-#include "controller/TotalsComparison.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // first use. Owned by the controller; main thread only.
 #include "planner/model/Totals.h"
 #include "planner/model/TotalsTable.h"
-#include "saves/model/BuildModels.h"
+#include "planner/optimizer/BuildModels.h"
 
 #include <QString>
 #include <map>

@@ -4,7 +4,7 @@
 // dragged slider) hands over the change taking it would make; the panel then shows beside each
 // total what the change would do, computed on a copy of the build, and the build stays as it is.
 // Any change of the build, or the page letting go, clears it. The controller sets the hooks.
-#include "saves/model/BuildModels.h"
+#include "planner/optimizer/BuildModels.h"
 
 #include <QString>
 #include <functional>

@@ -9,6 +9,7 @@
 #include "academy/research/model/AcademyItem.h"
 #include "academy/talents/GuiPageTalentInfo.h"
 #include "academy/talents/GuiPageTalents.h"
+#include "controller/Korvana.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/familiars/GuiPageFamInfo.h"
@@ -17,7 +18,6 @@
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/model/BundleText.h"
-#include "shell/controller/Korvana.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "engine/CommandLine.h"
 #include "planner/model/PropertyText.h"
 #include "planner/model/TotalsTable.h"
-#include "saves/model/BuildModels.h"
+#include "planner/optimizer/BuildModels.h"
 #include "saves/model/BundleText.h"
 
 #include <QCommandLineOption>

@@ -2,10 +2,10 @@
 
 #include "academy/talents/GuiPageTalentInfo.h"
 #include "academy/talents/GuiPageTalents.h"
+#include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
-#include "shell/controller/Korvana.h"
 
 void AddComparisonShots(ShotList& shots) {
     // The build the wardrobe shots left is pinned, then the filter dresses it for defence.

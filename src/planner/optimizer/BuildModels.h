@@ -1,22 +1,20 @@
 #pragma once
-// A second set of the five planners' models on the shipped content, beside the planners the pages
-// show: a build held here by its codes adds up to the totals the app's recompute gives for those
-// codes, because it runs the same models' operations in the same order. The app keeps one to
-// compute what a candidate would change (a copy of the build with the candidate taken) and the
-// totals of a pinned build; korvana-build computes a compared build with one. Loading the content
-// takes a moment: make one and keep it. Main thread only.
-#include "academy/research/model/Academy.h"
-#include "academy/talents/model/TalentTrees.h"
-#include "planner/familiars/model/FamsModel.h"
-#include "planner/heroes/model/HeroesModel.h"
-#include "planner/model/Totals.h"
-#include "planner/wardrobe/model/EquipmentModel.h"
+// A build held by its codes on a set of the five planners' models of its own (ContentPlanners),
+// beside the planners the pages show: it adds up to the totals the app's recompute gives for
+// those codes, because it runs the same models' operations in the same order (BuildPlanners).
+// The app keeps one to compute what a candidate would change (a copy of the build with the
+// candidate taken) and the totals of a pinned build; korvana-build computes a compared build with
+// one. Loading the content takes a moment: make one and keep it. Main thread only.
+#include "planner/optimizer/ContentPlanners.h"
 #include "saves/model/SavedPlanners.h"
 
 #include <QString>
 #include <array>
 #include <bitset>
 #include <functional>
+#include <optional>
+
+class RosterEntry;
 
 /// Which planners a sum takes (indexed by SavedPlanner).
 using PlannerSet = std::bitset<5>;
@@ -25,8 +23,11 @@ inline PlannerSet OnlyPlanner(SavedPlanner planner) {
     return PlannerSet().set(static_cast<std::size_t>(planner));
 }
 
-class BuildModels {
+class BuildModels : public ContentPlanners {
 public:
+    /// The wardrobe's global quality codes fall back on, as at the app's start.
+    static constexpr int kGlobalQuality = 4;
+
     /// Loads the content and starts the planners empty, as the app starts them.
     explicit BuildModels(const QString& contentDirectory = QStringLiteral(":/content"));
 
@@ -36,7 +37,7 @@ public:
     void Hold(const BuildCodes& codes);
     /// Adds the bonuses of the planners in `planners` into `totals`, in the app's recompute order
     /// (wardrobe, talents, heroes, academy, familiars).
-    void AddBonuses(Totals& totals, PlannerSet planners = kEveryPlanner) const;
+    void AddBonuses(Totals& totals, PlannerSet planners = kEveryPlanner);
     /// Hold(codes), then the totals of `planners`.
     Totals TotalsOf(const BuildCodes& codes, PlannerSet planners = kEveryPlanner);
     /// `planner` was changed after its code was applied: the next Hold applies its code again.
@@ -44,14 +45,6 @@ public:
     /// The hero (Heroes) or familiar (Familiars) with id `id`; nullptr for another planner or an
     /// id that names none.
     RosterEntry* RosterEntryOf(SavedPlanner planner, int id) const;
-
-    EquipmentModel mWardrobe;
-    TalentTrees mTalents;
-    HeroesModel mHeroes;
-    Academy mAcademy;
-    FamsModel mFams;
-    /// The wardrobe's global quality codes fall back on, as at the app's start.
-    static constexpr int kGlobalQuality = 4;
 
 private:
     void Apply(SavedPlanner planner, const QString& code);

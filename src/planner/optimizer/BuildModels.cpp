@@ -1,27 +1,12 @@
-#include "saves/model/BuildModels.h"
-
-#include "academy/research/model/AcademyContent.h"
-#include "academy/talents/model/TalentContent.h"
-#include "planner/familiars/model/FamContent.h"
-#include "planner/heroes/model/HeroContent.h"
-#include "planner/wardrobe/model/EquipmentContent.h"
+#include "planner/optimizer/BuildModels.h"
 
 namespace {
 // The heroes' global quality at the app's start (white); codes carry every hero's own.
 constexpr int kHeroesGlobalQuality = 0;
 } // namespace
 
-BuildModels::BuildModels(const QString& contentDirectory) {
-    LoadEquipmentContent(mWardrobe, contentDirectory);
-    LoadTalentContent(mTalents, contentDirectory);
-    LoadHeroContent(mHeroes, contentDirectory);
-    LoadResearchContent(mAcademy, contentDirectory);
-    LoadFamContent(mFams, contentDirectory);
-    const Filter none;
-    mWardrobe.Init(kGlobalQuality);
-    mHeroes.Init({none, kHeroesGlobalQuality});
-    mFams.Init({none, 0});
-    mAcademy.InitFirstTime();
+BuildModels::BuildModels(const QString& contentDirectory)
+    : ContentPlanners(contentDirectory, kGlobalQuality) {
     Totals unused;
     mEmptyAcademy = mAcademy.RecalcProperties(unused).value_or(QString());
 }
@@ -61,24 +46,12 @@ void BuildModels::Apply(SavedPlanner planner, const QString& code) {
     }
 }
 
-void BuildModels::AddBonuses(Totals& totals, PlannerSet planners) const {
-    const auto takes = [&](SavedPlanner planner) {
-        return planners.test(static_cast<std::size_t>(planner));
-    };
-    if (takes(SavedPlanner::Wardrobe)) {
-        mWardrobe.AddBonuses(totals);
-    }
-    if (takes(SavedPlanner::Talents)) {
-        mTalents.RecalcProperties(totals);
-    }
-    if (takes(SavedPlanner::Heroes)) {
-        mHeroes.AddBonuses(totals);
-    }
-    if (takes(SavedPlanner::Academy)) {
-        mAcademy.RecalcProperties(totals);
-    }
-    if (takes(SavedPlanner::Familiars)) {
-        mFams.AddBonuses(totals);
+void BuildModels::AddBonuses(Totals& totals, PlannerSet planners) {
+    const BuildPlanners build = Planners();
+    for (const SavedPlannerNames& names : SavedPlanners()) {
+        if (planners.test(static_cast<std::size_t>(names.mPlanner))) {
+            build.AddBonuses(names.mPlanner, totals);
+        }
     }
 }
 
