@@ -50,9 +50,17 @@ void ItemPropertyValuePrefab::Show(const TotalsTableRow& row, bool filtered) {
     mValue = row.mValue;
     // A row only a preview or the pinned build has shows no value of its own.
     mValueText->setText(mValue > 0.0 ? FormatPropertyValue(mType, mValue) : QStringLiteral("–"));
+    const auto lines = [this] {
+        return std::pair(mChange && !mChange->isHidden(), mPinned && !mPinned->isHidden());
+    };
+    const auto before = lines();
     ShowChange(row);
     ShowPinned(row);
     Object()->show();
+    if (lines() != before) {
+        // The row takes or gives back the height of a line at once, before the list lays out.
+        engine::RebuildLayoutNow(Object());
+    }
     engine::SetBold(mLabel, filtered);
     engine::SetBold(mValueText, filtered);
 }

@@ -15,20 +15,9 @@ constexpr int Pinned = 534;
 constexpr int PreviewNewRow = 535;
 constexpr int PreviewGoneRow = 536;
 constexpr int NoBuildToPin = 537;
-constexpr int PinSlot = 538;
 constexpr int PinBuildTip = 546;
 constexpr int PinCopiedBuildTip = 547;
-constexpr int PinSlotTip = 548;
 constexpr int PreviewHeading = 545;
-// The list of every candidate on a detail page.
-constexpr int CandidateSearch = 539;
-constexpr int SortByScore = 540;
-constexpr int SortByName = 541;
-constexpr int SortByProperty = 542;
-constexpr int PaidCandidate = 543;
-constexpr int FromLevel = 544;
-constexpr int AllCandidates = 549;
-constexpr int CandidateKeys = 550;
 // Tooltips of the detail pages' icon-like toggles.
 constexpr int LockTip = 551;
 constexpr int IncludeTip = 552;

@@ -140,6 +140,7 @@ FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail*
     // The padlock says what the toggle does in every language.
     QCheckBox* lock = NewLockToggle(card);
     scene.Localised(lock, PlannerTexts::Lock);
+    scene.LocalisedToolTip(lock, PlannerTexts::LockTip);
     Toggled(lock, parts.mOnLock);
     side->addWidget(lock);
     if (parts.mHeadExtra) {

@@ -72,9 +72,11 @@ void BuildRosterInfoPage(SceneBuilder& scene, GuiPageRosterInfo* page, int quali
     row->setSpacing(8);
     auto* include = NewButton(buttons, "IncludeButton");
     scene.Localised(include, PlannerTexts::Include);
+    scene.LocalisedToolTip(include, PlannerTexts::IncludeTip);
     Clicked(include, [page] { page->OnVisible(true); });
     auto* exclude = NewButton(buttons, "ExcludeButton");
     scene.Localised(exclude, PlannerTexts::Exclude);
+    scene.LocalisedToolTip(exclude, PlannerTexts::ExcludeTip);
     Clicked(exclude, [page] { page->OnVisible(false); });
     row->addWidget(include);
     row->addWidget(exclude);
