@@ -3,6 +3,7 @@
 // cannot be picked. GuiHeroColliseumEnemy is a slot of a lineup being entered (the enemy's, or
 // the player's own counter), with a veil while it cannot be filled yet; GuiHeroColliseumMy a slot
 // of the counter lineup shown. The widgets belong to the scene.
+// Ownership: `mPage` is the arena page the scene owns; not owned here.
 #include <QLabel>
 #include <QPointer>
 #include <QtGlobal>

@@ -5,6 +5,8 @@
 // on the device for that enemy and liked on the server. The answers stay cached for the run per
 // enemy lineup and donate-filter state (ColliseumTeamList). Offline, nothing is asked and votes
 // change only the list and the stored lineup.
+// Ownership: its raw pointers name the hero selection page that the scene owns for the whole run;
+// none is owned here.
 #include "arena/ArenaTexts.h"
 #include "arena/GuiHeroSelected.h"
 #include "arena/model/ColliseumTeamList.h"

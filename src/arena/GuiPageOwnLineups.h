@@ -2,6 +2,8 @@
 // The player's own counter lineups as the device keeps them, one per enemy lineup: each row shows
 // the enemy's heroes and the player's, with a button that deletes the lineup after a question.
 // Opened from the arena page, over it. Main thread only.
+// Ownership: its raw pointers name the hero selection page that the scene owns for the whole run;
+// none is owned here.
 #include "engine/Singleton.h"
 #include "gui/GuiPage.h"
 

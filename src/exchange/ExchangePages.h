@@ -4,6 +4,8 @@
 // buyer page and the offer page, the seller's half (MarketSellerPages) to the seller pages
 // registered in mSeller. While it lives, every lobby attempt's exchange replies come here
 // (ConnectionLobbyClient::sMarketPages). Owned by the scene; main thread only.
+// Ownership: its raw pointers name the exchange's pages that the scene owns for the whole run; none
+// is owned here.
 #include "lobby/MarketPages.h"
 #include "lobby/MarketRequests.h"
 

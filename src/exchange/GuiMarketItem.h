@@ -4,6 +4,8 @@
 // of its own: a tap runs mOnClick. Made from its page's tile template under the list's container
 // and destroyed with its record (MarketItem::DestroyGui), which the tile does not own. Main thread
 // only.
+// Ownership: `mMarketItem` is the offer shown, a record of the list page's list, which owns it; not
+// owned here.
 #include "shell/TimerReverse.h"
 
 #include <QLabel>

@@ -1,6 +1,8 @@
 #pragma once
 // Base of the exchange's two list pages (every player's offers and the user's own): the tile
 // template of the page and the switch panel, which shows while the page does.
+// Ownership: its raw pointers name the switch panel that the scene owns for the whole run; none is
+// owned here.
 #include "gui/GuiPage.h"
 
 #include <functional>

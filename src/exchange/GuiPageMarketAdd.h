@@ -11,6 +11,8 @@
 // opened again on the same offer, a new offer stays the one "New offer" opens (its draft) until
 // it is published or discarded, and the draft is kept with the build between runs. Going back with
 // changes that are not published asks first; the discard button drops them after a question.
+// Ownership: its raw pointers name the seller's list and the exchange's requests (kept with the
+// exchange's pages) that the scene owns for the whole run; none is owned here.
 #include "academy/research/AcademyOfferEditor.h"
 #include "engine/Singleton.h"
 #include "exchange/OfferEditorPage.h"

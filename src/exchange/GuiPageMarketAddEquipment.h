@@ -4,6 +4,8 @@
 // deleted, and the sets stored into the offer as one text; read-only (from the buyer's detail
 // page) a set opens in the wardrobe without editing. The views are rebuilt from the record at
 // every Select and belong to this page.
+// Ownership: its raw pointers name the offer editor and the offer page that the scene owns for the
+// whole run; none is owned here.
 #include "engine/Singleton.h"
 #include "exchange/OfferEditorPage.h"
 #include "exchange/model/MarketItem.h"

@@ -15,6 +15,8 @@
 // narrowed among the loaded offers (OfferFilter), and says so. A tap on a card asks for the
 // offer's view form and opens the offer page. The exchange poll's news lights the news button,
 // which takes the player to the newest offers. Main thread only.
+// Ownership: `mUserInfo` is the controller's user record, `mSellerPage` a page the scene owns and
+// `mRow` a widget of this page's object (its Qt parent owns it); none is owned here.
 #include "engine/Singleton.h"
 #include "exchange/GuiOfferNotice.h"
 #include "exchange/GuiPageMarketItems.h"

@@ -4,6 +4,8 @@
 // text, and buttons that show its troops, and its equipment sets, heroes, familiars and research
 // in the planners, read-only. A button whose part of the offer is empty cannot be pressed. Back
 // goes to the buyer page, which refreshes from the head. Main thread only.
+// Ownership: its raw pointers name the buyer list and the troops page that the scene owns for the
+// whole run; none is owned here.
 #include "engine/Singleton.h"
 #include "exchange/GuiMarketButton.h"
 #include "exchange/model/MarketItem.h"

@@ -4,6 +4,8 @@
 // the page keeps after them (the loading indicator, the seller's add-offer tile) and a closing
 // stretch. A list request is under way or waiting for the request budget exactly while loading
 // is on, which the indicator shows. Main thread only.
+// Ownership: its raw pointers name the exchange's requests (kept with the exchange's pages) that
+// the scene owns for the whole run; none is owned here.
 #include "exchange/GuiPageMarket.h"
 
 #include <QPointer>

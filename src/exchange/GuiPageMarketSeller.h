@@ -7,6 +7,8 @@
 // server error). A tap on a tile opens the offer in the editor (after fetching its texts and
 // codes once); the add-offer tile opens a new one. After the server confirmed a listing, a
 // change, a bump or a deletion, the list follows and is shown again. Main thread only.
+// Ownership: its raw pointers name the buyer list that the scene owns for the whole run; none is
+// owned here.
 #include "engine/Singleton.h"
 #include "exchange/GuiPageMarketItems.h"
 #include "exchange/SellerOffers.h"

@@ -3,6 +3,8 @@
 // count field of the offer, filled from the record when the page opens and written back into it,
 // read leniently, when the user submits; the editor is then shown again. The record is the
 // editor's; the page holds it only while it shows.
+// Ownership: its raw pointers name the offer editor that the scene owns for the whole run; none is
+// owned here.
 #include "exchange/OfferEditorPage.h"
 #include "exchange/model/MarketItem.h"
 #include "gui/GuiPage.h"

@@ -3,6 +3,8 @@
 // the page host; it remembers the page it was opened over, and tells the host through its virtual
 // operations what the frame should show for it. Pages are singletons reached through their class's
 // Instance. Main thread only.
+// Ownership: its raw pointers name other pages that the scene owns for the whole run; none is owned
+// here.
 #include "engine/FrameLoop.h"
 #include "gui/EnumPage.h"
 #include "gui/GuiPageHost.h"

@@ -1,5 +1,7 @@
 #pragma once
 // A toggle of the left panel and the page it opens.
+// Ownership: its raw pointers name the page the toggle opens that the scene owns for the whole run;
+// none is owned here.
 #include <QAbstractButton>
 #include <QPointer>
 #include <functional>

@@ -4,6 +4,8 @@
 // knows the current page and routes close, help and back to it. While the left panel is hidden (the
 // filter panel takes its place) a narrow rail stands in for it, so every page, save and load, the
 // sound and the language stay one click away. Main thread only.
+// Ownership: its raw pointers name pages and panels that the scene owns for the whole run; none is
+// owned here.
 #include "engine/Singleton.h"
 #include "gui/GuiPageHost.h"
 

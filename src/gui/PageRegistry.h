@@ -3,6 +3,8 @@
 // in the order the all-planner recompute adds them. Filled once while the scene is built (each
 // subsystem's layout registers its own pages); the controller, the page host and the filter
 // panel read it instead of naming any page. Owned by the scene; pages are not owned.
+// Ownership: its raw pointers name the pages that the scene owns for the whole run; none is owned
+// here.
 #include <vector>
 
 class GuiPage;

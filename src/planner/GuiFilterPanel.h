@@ -2,6 +2,8 @@
 // The filter panel: the user picks bonus properties into a weighted filter list; the planners rank
 // their candidates by it. Five switches refine the ranking and the totals. The panel slides in and
 // out beside the current page. One panel for the whole app; main thread only.
+// Ownership: `mCurPage` is a planner page the scene owns and `mLastFilterProp` one of this panel's
+// own rows; neither is owned by the pointer.
 #include "engine/FrameLoop.h"
 #include "engine/Singleton.h"
 #include "gui/GuiFilterHost.h"

@@ -5,6 +5,8 @@
 // order. Outside market mode everything can be changed; in market mode there is no lock, and
 // without editing neither include nor exclude. The entry and the planner are changed directly;
 // totals and code follow through the planner's recompute.
+// Ownership: `mPlanner` is the planner page the scene owns and `mEntry` the entry shown, owned by
+// that planner's model; neither is owned here.
 #include "planner/GuiPageDetail.h"
 
 #include <QPointer>

@@ -3,6 +3,7 @@
 // hero's quality or the familiar's pact), the lock badge, the veil while the entry is left out of
 // the build, and the name under it. It follows its entry through the entry's mOnChanged. The
 // widgets belong to the page's scene object.
+// Ownership: `mEntry` is the entry shown, owned by the planner's model; not owned here.
 #include <QLabel>
 #include <QPointer>
 #include <functional>

@@ -2,6 +2,8 @@
 // What the academy page shares with its section pages and the research detail page: the
 // research model, the mode it is shown in (normal or an exchange offer's, editable or not), the
 // research boost and the totals panel. Owned by the academy page; the others point at it.
+// Ownership: `mModel` is the academy page's model and `mTotalPanel` the panel the scene keeps;
+// neither is owned here.
 class Academy;
 class GuiAcademyTotalPanel;
 

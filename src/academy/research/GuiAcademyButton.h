@@ -1,6 +1,7 @@
 #pragma once
 // One section button of the academy page: the section's title and a marker shown while the
 // section holds any research. The scene owns the widgets.
+// Ownership: `mPage` is the section page the scene owns; not owned here.
 #include <QPointer>
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 // sends them to the lobby server. The entries are checked first (one message for any refusal); an
 // unchanged record sends nothing. The app's own data is not changed. Without a connection nothing
 // is sent and the form stays with what was typed. Opened from a node's detail page, over it.
+// Ownership: `mItem` is the node shown, an entry of the academy page's model; not owned here.
 #include "academy/research/AcademyState.h"
 #include "academy/research/model/AcademyItem.h"
 #include "engine/Singleton.h"

@@ -6,6 +6,7 @@
 // raises what the next level needs, the unlock-max button takes the node to its top level with
 // everything it needs; the correction button (shown with the next level) opens the research
 // correction form on it. Opened over the node's section page.
+// Ownership: `mItem` is the node shown, an entry of the academy page's model; not owned here.
 #include "academy/GuiTreeNode.h"
 #include "academy/research/AcademyState.h"
 #include "academy/research/GuiResearchCosts.h"

@@ -4,6 +4,8 @@
 // while editing is allowed; the filter fills this section (and raises what it needs elsewhere).
 // The page adds its section's bonuses into the totals of its own recompute; the academy page adds
 // every section's in the all-planner one.
+// Ownership: `mTree` is a section of the academy page's model and `mCanvas` a widget of this page's
+// object (its Qt parent owns it); neither is owned here.
 #include "academy/GuiTreeNode.h"
 #include "academy/research/AcademyState.h"
 #include "academy/research/model/AcademyTree.h"

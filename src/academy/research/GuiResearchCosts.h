@@ -3,6 +3,7 @@
 // the short form (1.5k, 12M), shown only while its count is above 0; the research time shortened
 // by the boost, green while a boost is set. The detail page and the totals panel each have one;
 // the scene owns the widgets.
+// Ownership: `mGrid` is the layout of a widget its Qt parent owns; not owned here.
 #include "academy/research/model/AcademyItem.h"
 
 #include <QGridLayout>

@@ -2,6 +2,8 @@
 // The detail page of one talent: its picture, name and levels, what it gives at its level, and
 // either the unlock button (while the talent above it holds too little) or the level slider,
 // which springs back to the highest level the points allow. Opened over the talents page.
+// Ownership: `mTrees` is the talents page's model, `mTalent` the talent shown in it and
+// `mTreesPage` the page the scene owns; none is owned here.
 #include "academy/GuiTreeNode.h"
 #include "engine/Singleton.h"
 #include "gui/GuiPage.h"

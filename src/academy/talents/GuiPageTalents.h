@@ -5,6 +5,7 @@
 // its detail page. The page adds the talents' values into the totals and writes its state as the
 // talent code (mCodeString) on every recompute. The rules are those of the talent trees the page
 // owns; the page shows them and forwards clicks.
+// Ownership: `mLevelSlider` is a helper the scene keeps; not owned here.
 #include "academy/GuiTreeNode.h"
 #include "academy/talents/model/TalentTrees.h"
 #include "engine/Singleton.h"

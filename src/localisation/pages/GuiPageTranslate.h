@@ -3,6 +3,8 @@
 // the engine's numbering, not only those the app ships) and a text section; the section page then
 // walks through that section's entries. Opened over any page that offers corrections; going back
 // returns to that page.
+// Ownership: its raw pointers name the section page that the scene owns for the whole run; none is
+// owned here.
 #include "engine/Singleton.h"
 #include "gui/GuiPage.h"
 

@@ -9,6 +9,8 @@
 // of a text table (a bar for each line feed where entries span lines) and are shown with line
 // feeds, as the English source is. Offline nothing is fetched or sent: a typed translation is kept
 // on the page for this run and the user is told it was not sent.
+// Ownership: its raw pointers name the language page that the scene owns for the whole run; none is
+// owned here.
 #include "engine/Singleton.h"
 #include "gui/GuiPage.h"
 #include "lobby/TranslatePage.h"

@@ -5,6 +5,8 @@
 // on a tile opens the hero's detail page. The included heroes add their bonuses at their qualities
 // into the totals and are written as the hero code on every recompute. In market mode the page
 // shows or edits the heroes of one exchange offer.
+// Ownership: its raw pointers name the detail page that the scene owns for the whole run; none is
+// owned here.
 #include "engine/Singleton.h"
 #include "planner/GuiPageRoster.h"
 #include "planner/heroes/model/HeroesModel.h"

@@ -4,6 +4,7 @@
 // its three sockets. With editing allowed the user browses the slot's items in ranking order,
 // changes the slot quality (locked slots too), locks the slot and opens a socket on the jewel
 // page. It edits the slot directly; totals and code follow through the recompute.
+// Ownership: `mItemType` is the slot shown, owned by the wardrobe's model; not owned here.
 #include "engine/Singleton.h"
 #include "planner/GuiPageDetail.h"
 #include "planner/wardrobe/JewelSlot.h"

@@ -3,6 +3,8 @@
 // lines at the socket's quality with their filter contributions. With editing allowed the user
 // browses the wardrobe's jewels in ranking order (whatever the socket's lock), sets the socket's
 // quality and locks it. Going back returns to the item page.
+// Ownership: `mJewelSlot` is the socket shown, a helper of the item page, and `mItemPage` that
+// page, both kept with the scene; neither is owned here.
 #include "engine/Singleton.h"
 #include "planner/GuiPageDetail.h"
 

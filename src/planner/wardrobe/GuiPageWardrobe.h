@@ -6,6 +6,8 @@
 // the equipment code (mCodeString) on every recompute. In market mode it edits or shows one
 // equipment set of an exchange offer. The rules are those of the equipment model the page owns;
 // the page renders it and forwards taps.
+// Ownership: `mLevelSlider` is a helper the scene keeps and `mMarketHelper` the offer view whose
+// set is shown, owned by the exchange page that opened it; neither is owned here.
 #include "engine/Singleton.h"
 #include "gui/GuiPageWithFilter.h"
 #include "planner/wardrobe/EquipmentPlanner.h"

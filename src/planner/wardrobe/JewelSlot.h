@@ -1,6 +1,7 @@
 #pragma once
 // The picture of one socket on the item page: it mirrors a socket of the shown slot (its jewel,
 // quality frame and lock) and passes the jewel page's edits on to it.
+// Ownership: `mPattern` is a socket of the wardrobe's model; not owned here.
 #include <QLabel>
 #include <QPointer>
 
