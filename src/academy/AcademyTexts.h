@@ -33,4 +33,6 @@ constexpr int ResearchCosts = kResearchFirst + 33;
 constexpr int PickSection = kResearchFirst + 34;
 /// The question before the research-costs reset.
 constexpr int ResetQuestion = 400;
+/// A research's level after its name: "Lv. {0}".
+constexpr int LevelShort = 450;
 } // namespace AcademyTexts

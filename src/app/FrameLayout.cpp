@@ -3,6 +3,7 @@
 #include "app/TotalsPanelLayout.h"
 #include "controller/Korvana.h"
 #include "gui/GuiLoadingPanel.h"
+#include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "gui/SceneBuilder.h"
 #include "gui/WindowTexts.h"
@@ -410,7 +411,7 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
     layout->addWidget(main, 1);
     parts.mFrame = frame;
     window.mObject = frame;
-    window.mMirroredForArabic = {parts.mPageArea, parts.mTotalsPanel, leftPanel};
+    window.mMirroredForArabic = root;
     return parts;
 }
 
@@ -450,4 +451,8 @@ std::unique_ptr<GuiLoadingPanel> BuildLoadingPanel(QWidget* root) {
     column->addStretch(1);
     overlay->hide();
     return std::make_unique<GuiLoadingPanel>(overlay, text, spinner);
+}
+
+std::unique_ptr<GuiToast> BuildToast(QWidget* root) {
+    return std::make_unique<GuiToast>(NewLabel(root, "Toast"));
 }

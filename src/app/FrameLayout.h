@@ -7,6 +7,7 @@
 #include <memory>
 
 class GuiLoadingPanel;
+class GuiToast;
 class GuiWindow;
 class Korvana;
 class QAbstractButton;
@@ -45,3 +46,5 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
 PageToggles NewPageToggles(SceneBuilder& scene, const FrameParts& parts, int textId);
 /// Builds the busy overlay over `root` (hidden).
 std::unique_ptr<GuiLoadingPanel> BuildLoadingPanel(QWidget* root);
+/// Builds the notice of successes and copies at the foot of `root` (hidden).
+std::unique_ptr<GuiToast> BuildToast(QWidget* root);

@@ -7,6 +7,7 @@
 #include "engine/net/NetworkClient.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageButtonHelper.h"
+#include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizedText.h"
 #include "planner/FilterPanelLayout.h"
@@ -58,13 +59,13 @@ Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<Q
     mKorvana->mFilterPanel = mFilterPanel.get();
     BuildFilterPanel(*this, mFrame.mFrame, *mFilterPanel, mFrame.mFilterOpenButton,
                      mFrame.mTotalsPanel, kRailWidth);
-    mWindow->mMirroredForArabic.push_back(mFilterPanel->mObject);
     mWindow->mHomePage = mRegistry.Home();
     mWindow->mFilterPanel = mFilterPanel.get();
 
     mLoadingPanel = BuildLoadingPanel(mRoot.get());
     mKorvana->mLoadingPanel = mLoadingPanel.get();
     mWindow->mLoadingPanel = mLoadingPanel.get();
+    mToast = BuildToast(mRoot.get());
 
     mKorvana->Awake();
 }
@@ -75,6 +76,7 @@ Scene::~Scene() {
     mTexts.clear();
     mKept.clear();
     mPages.clear();
+    mToast.reset();
     mLoadingPanel.reset();
     mFilterPanel.reset();
     mKorvana.reset();

@@ -13,6 +13,7 @@
 
 class GuiFilterPanel;
 class GuiLoadingPanel;
+class GuiToast;
 class GuiPageButtonHelper;
 class GuiWindow;
 class Korvana;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<QWidget> mRoot;
     std::unique_ptr<GuiWindow> mWindow;
     std::unique_ptr<GuiLoadingPanel> mLoadingPanel;
+    std::unique_ptr<GuiToast> mToast;
     std::unique_ptr<GuiFilterPanel> mFilterPanel;
     std::vector<std::shared_ptr<void>> mKept;
     std::vector<std::unique_ptr<GuiPage>> mPages;

@@ -95,7 +95,7 @@ QWidget* BuildArmyTable(SceneBuilder& scene, QWidget* object, GuiPageCalcArmy* p
     table->setObjectName("Stage");
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins(14, 12, 14, 12);
-    grid->setHorizontalSpacing(12);
+    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     std::size_t tierCount = 0;
     for (const TroopKindRecord& kind : kinds) {

@@ -354,6 +354,9 @@ void Korvana::OnCheckMarket(qint32 newestStamp) {
 }
 
 void Korvana::OnServerError(int messageId) {
+    if (mGuiWindow->mCurPage && mGuiWindow->mCurPage->ExplainRefusal(messageId)) {
+        return;
+    }
     GuiPageOkCancel::Instance->Inform(mGuiWindow->mCurPage, messageId);
 }
 

@@ -102,4 +102,16 @@ void SetBold(QWidget* text, bool bold) {
     }
 }
 
+void MoveInReadingDirection(QWidget* widget, const QPoint& position) {
+    if (!widget) {
+        return;
+    }
+    const QWidget* parent = widget->parentWidget();
+    if (parent && parent->isRightToLeft()) {
+        widget->move(parent->width() - position.x() - widget->width(), position.y());
+    } else {
+        widget->move(position);
+    }
+}
+
 } // namespace engine

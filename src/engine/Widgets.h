@@ -38,6 +38,10 @@ std::array<QPointF, 4> WorldCorners(const QWidget* widget);
 
 /// Moves `widget` to position `index` among the widgets of its parent's box layout (display order).
 void SetSiblingIndex(QWidget* widget, int index);
+/// Moves `widget` to `position` as given for a left-to-right parent; in a mirrored (right-to-left)
+/// parent to the mirrored place, so a panel placed by hand stands on the side the layout reads
+/// from.
+void MoveInReadingDirection(QWidget* widget, const QPoint& position);
 /// Position of `widget` in its parent's box layout, -1 when it is in none.
 int SiblingIndex(const QWidget* widget);
 

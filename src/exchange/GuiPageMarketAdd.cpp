@@ -1,6 +1,7 @@
 #include "exchange/GuiPageMarketAdd.h"
 
 #include "academy/research/GuiPageAcademy.h"
+#include "engine/Duration.h"
 #include "engine/KeptParts.h"
 #include "engine/Widgets.h"
 #include "exchange/GuiPageMarketAddArmy.h"
@@ -10,11 +11,17 @@
 #include "exchange/model/OfferDraft.h"
 #include "exchange/model/OfferInput.h"
 #include "gui/GuiPageOkCancel.h"
+#include "gui/GuiToast.h"
 #include "lobby/MarketRequests.h"
+#include "lobby/NetworkableConfig.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/familiars/GuiPageFams.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "shell/GameManager.h"
+#include "shell/TimeConverter.h"
+
+#include <QLocale>
+#include <utility>
 
 namespace {
 constexpr int kInvalidData = 83;
@@ -27,6 +34,8 @@ constexpr int kLeaveQuestion = 403;
 constexpr int kLeave = 404;
 constexpr int kDiscardQuestion = 406;
 constexpr int kDiscard = 407;
+/// What the lobby's refusal as busy says (ServerIsBusy).
+constexpr int kServerBusyText = 84;
 
 QString Decimal(qint64 value) {
     return QString::number(value);
@@ -395,12 +404,33 @@ void GuiPageMarketAdd::AddingComplete(qint32 slot, qint32 uniqueId, qint32 stamp
     } else if (mSeller) {
         mSeller->MarketItemEdited(std::move(record));
     }
+    GuiToast::Tell(SellerTexts::OfferPublished);
 }
 
 void GuiPageMarketAdd::OnUp() {
     if (mItem && mRequests) {
-        mRequests->MarketItemSellerUp(mItem->mIdInArray, mItem->mUniqueId);
+        mIsBumpAsked = mRequests->MarketItemSellerUp(mItem->mIdInArray, mItem->mUniqueId);
     }
+}
+
+bool GuiPageMarketAdd::ExplainRefusal(int messageId) {
+    const bool bump = std::exchange(mIsBumpAsked, false);
+    // A bump inside the lobby's cooldown is refused as busy; the reply says no more, so the time
+    // is worked out from the offer's last listing or bump.
+    if (!bump || messageId != kServerBusyText || !mItem || mItem->mUpdateTime <= 0) {
+        return false;
+    }
+    const qint32 readyAt = mItem->mUpdateTime + NetworkableConfig::BumpCooldownSeconds;
+    const qint32 now = GameManager::sSecondsRelative;
+    if (now >= readyAt) {
+        return false;
+    }
+    const QString clock = QLocale().toString(TimeConverter::ConvertFromUnixToLocal(readyAt).time(),
+                                             QLocale::ShortFormat);
+    GuiPageOkCancel::Instance->Inform(
+        this, LocalizeManager::GetText(SellerTexts::BumpCooldown,
+                                       engine::FormatDuration(readyAt - now), clock));
+    return true;
 }
 
 void GuiPageMarketAdd::SelectItemUp(qint32 uniqueId) {
@@ -408,11 +438,15 @@ void GuiPageMarketAdd::SelectItemUp(qint32 uniqueId) {
     if (!mSeller) {
         return;
     }
+    mIsBumpAsked = false;
     if (mItem && mItem->mUniqueId == uniqueId) {
+        // The reply carries no stamp; the lobby's is this second's, or a little after it.
+        mItem->mUpdateTime = GameManager::sSecondsRelative;
         mSeller->SelectItemUp(mItem);
     } else {
         mSeller->SelectItemUp(uniqueId);
     }
+    GuiToast::Tell(SellerTexts::OfferBumped);
 }
 
 void GuiPageMarketAdd::OnDelete() {

@@ -99,6 +99,8 @@ public:
     void AddingComplete(qint32 slot, qint32 uniqueId, qint32 stamp);
     /// Bumps the offer to the top of the exchange.
     void OnUp();
+    /// A bump refused as busy says when the offer can be bumped again.
+    bool ExplainRefusal(int messageId) override;
     /// The server bumped the offer of `uniqueId`.
     void SelectItemUp(qint32 uniqueId);
     /// Asks whether to delete the offer; nothing for an offer never listed.
@@ -129,6 +131,8 @@ public:
     Record mItem;
     /// The new offer being written, until it is published or discarded.
     Record mDraft;
+    /// A bump was sent and not answered yet.
+    bool mIsBumpAsked = false;
 
     /// The seller's list and the exchange's requests; set by the scene.
     SellerOffers* mSeller = nullptr;

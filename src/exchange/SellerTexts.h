@@ -18,4 +18,9 @@ constexpr int CastleTitle = 327;
 constexpr int CastleHelp = 328;
 constexpr int DiscardDraft = 405;
 constexpr int DraftNote = 415;
+/// Short notices of the seller's successes.
+constexpr int OfferPublished = 458;
+constexpr int OfferBumped = 459;
+/// A bump too soon: when the offer can be bumped again ({0} the time left, {1} the clock time).
+constexpr int BumpCooldown = 460;
 } // namespace SellerTexts

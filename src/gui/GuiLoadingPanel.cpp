@@ -4,6 +4,8 @@
 #include "localisation/LocalizeManager.h"
 #include "shell/GameManager.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
 
 GuiSpinner::GuiSpinner(QWidget* parent) : QWidget(parent) {
@@ -28,13 +30,71 @@ void GuiSpinner::paintEvent(QPaintEvent*) {
     painter.drawArc(box, -mAngle * 16, 100 * 16);
 }
 
+// Swallows the input of the window under the shown overlay. Taps and the wheel already land on
+// the overlay, which lies on top; keys go to the widget with the keyboard focus and shortcuts to
+// their owners, so both are stopped before they arrive.
+class GuiLoadingPanel::InputBlocker : public QObject {
+public:
+    explicit InputBlocker(const GuiLoadingPanel& panel) : mPanel(panel) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!IsInput(event->type()) || !mPanel.IsShown()) {
+            return false;
+        }
+        const QWidget* overlay = mPanel.mObject;
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!widget) {
+            // A shortcut's event goes to the shortcut itself: stopped when it belongs to the
+            // window.
+            widget = qobject_cast<const QWidget*>(watched->parent());
+        }
+        return widget && widget->window() == overlay->window() && widget != overlay &&
+               !overlay->isAncestorOf(widget);
+    }
+
+private:
+    static bool IsInput(QEvent::Type type) {
+        switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+    const GuiLoadingPanel& mPanel;
+};
+
 GuiLoadingPanel::GuiLoadingPanel(QWidget* object, QLabel* text, GuiSpinner* spinner)
-    : mObject(object), mText(text), mSpinner(spinner) {
+    : mObject(object), mText(text), mSpinner(spinner),
+      mBlocker(std::make_unique<InputBlocker>(*this)) {
     engine::FrameLoop::Instance().Add(this);
 }
 
+GuiLoadingPanel::~GuiLoadingPanel() = default;
+
 void GuiLoadingPanel::Show(int _textId) {
     LocalizeManager::FixArabic(mText, _textId);
+    if (!IsShown()) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == mObject->window()) {
+            mFocusBefore = focus;
+            focus->clearFocus();
+        }
+    }
     mObject->show();
     mObject->raise();
     mAnimating = true;
@@ -42,7 +102,12 @@ void GuiLoadingPanel::Show(int _textId) {
 }
 
 void GuiLoadingPanel::Hide() {
+    const bool wasShown = IsShown();
     mObject->hide();
+    if (wasShown && mFocusBefore && mFocusBefore->isVisible()) {
+        mFocusBefore->setFocus();
+    }
+    mFocusBefore.clear();
 }
 
 void GuiLoadingPanel::AddInfo(const QString& _text) {

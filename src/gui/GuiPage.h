@@ -46,6 +46,9 @@ public:
     virtual bool BlocksNavigation();
     /// A line saying what a correction report from this page is about.
     virtual QString GetFixInfo();
+    /// The server refused the page's request with words entry `messageId`: true when the page
+    /// said why in its own words, false for the usual message.
+    virtual bool ExplainRefusal(int /*messageId*/) { return false; }
     /// Leaves the page; `_isRealUnselect` also hides its scene object.
     virtual void Unselect(bool _isRealUnselect);
     /// Shows the page over `_prevPage` (which becomes its previous page and is left), or, with no

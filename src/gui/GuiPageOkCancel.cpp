@@ -60,6 +60,16 @@ void GuiPageOkCancel::Inform(GuiPage* over, int messageId, OkCancelHandler onOk,
     Select(over, messageId, true, std::move(onOk), okText, false, false, nullptr, 0, kTitleText);
 }
 
+void GuiPageOkCancel::Inform(GuiPage* over, const QString& message) {
+    Select(over, message, true, nullptr, kOkText, false, false, nullptr, 0, kTitleText);
+}
+
+void GuiPageOkCancel::Confirm(GuiPage* over, const QString& message, OkCancelHandler onOk,
+                              int okText, OkCancelHandler onCancel, int cancelText) {
+    Select(over, message, true, std::move(onOk), okText, true, true, std::move(onCancel),
+           cancelText, kTitleText);
+}
+
 void GuiPageOkCancel::Confirm(GuiPage* over, int messageId, OkCancelHandler onOk, int okText,
                               OkCancelHandler onCancel, int cancelText) {
     Select(over, messageId, true, std::move(onOk), okText, true, true, std::move(onCancel),

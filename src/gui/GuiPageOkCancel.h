@@ -13,6 +13,7 @@ public:
     using OkCancelHandler = std::function<void()>;
     /// Words entries of the usual captions and of every dialog's title.
     static constexpr int kOkText = 41;
+    static constexpr int kCancelText = 40;
     static constexpr int kTitleText = 9;
     static constexpr int kCancelText = 40;
 
@@ -31,9 +32,14 @@ public:
     /// A message with one button (words entry `okText`, "OK" by default) that closes it and runs
     /// `onOk`; neither the close button nor the back key closes it.
     void Inform(GuiPage* over, int messageId, OkCancelHandler onOk = nullptr, int okText = kOkText);
+    /// The same with a message made by the caller (words entries filled in).
+    void Inform(GuiPage* over, const QString& message);
     /// A question: `onOk` behind button `okText`, `onCancel` behind button `cancelText`; the close
     /// button and the back key cancel.
     void Confirm(GuiPage* over, int messageId, OkCancelHandler onOk, int okText,
+                 OkCancelHandler onCancel, int cancelText);
+    /// The same with a message made by the caller.
+    void Confirm(GuiPage* over, const QString& message, OkCancelHandler onOk, int okText,
                  OkCancelHandler onCancel, int cancelText);
 
     void Ok();

@@ -20,10 +20,8 @@ void GuiWindow::Init() {
 void GuiWindow::ApplyTextDirection() {
     const Qt::LayoutDirection direction =
         LocalizeManager::sLanguage == LocalizeManager::kArabic ? Qt::RightToLeft : Qt::LeftToRight;
-    for (QWidget* widget : mMirroredForArabic) {
-        if (widget && widget->layoutDirection() != direction) {
-            widget->setLayoutDirection(direction);
-        }
+    if (mMirroredForArabic && mMirroredForArabic->layoutDirection() != direction) {
+        mMirroredForArabic->setLayoutDirection(direction);
     }
 }
 

@@ -53,8 +53,9 @@ public:
     QPointer<QWidget> mFixButton;
     QPointer<QWidget> mTranslateButton;
     QPointer<QWidget> mSaveLoadPanel;
-    /// Laid out right to left while Arabic is loaded: the columns of the pages, the panels.
-    std::vector<QPointer<QWidget>> mMirroredForArabic;
+    /// The whole window, laid out right to left while Arabic is loaded: the rail, the left panel,
+    /// the top bar, the pages, the panels, the dialogs and the busy overlay mirror together.
+    QPointer<QWidget> mMirroredForArabic;
     /// The copy and paste buttons of the shown planner's code; shown with the save/load panel.
     QPointer<QWidget> mCodeButtons;
     /// The rail that stands in for the left panel, and its save and load buttons.

@@ -49,6 +49,9 @@ constexpr int NextTip = 155;
 /// The top bar's undo and redo of the build.
 constexpr int UndoTip = 401;
 constexpr int RedoTip = 402;
+/// The filter panel's button that applies the filter to every planner, and its tooltip.
+constexpr int FillEveryPlanner = 455;
+constexpr int FillEveryPlannerTip = 456;
 /// The name of quality 0 (white) .. 5 (orange): the tooltip of its colour-only toggle.
 constexpr int QualityName(int quality) {
     return 156 + quality;

@@ -1,7 +1,7 @@
 #include "lobby/GuiPageFix.h"
 
 #include "gui/GuiPageOkCancel.h"
-#include "gui/GuiWindow.h"
+#include "gui/GuiToast.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kTitleText = 113;
-constexpr int kThankYouText = 90;
 
 /// The length of the longest start of `text` whose UTF-8 form takes at most `maxBytes`, never
 /// ending inside a character.
@@ -76,7 +75,8 @@ void GuiPageFix::Select(GuiPage* _prevPage) {
 
 void GuiPageFix::OnFix() {
     sFixText = mInput ? mInput->toPlainText() : QString();
-    if (sFixText.isEmpty()) {
+    if (sFixText.trimmed().isEmpty()) {
+        GuiPageOkCancel::Instance->Inform(this, LobbyTexts::ReportEmpty);
         return;
     }
     ConnectionLobbyClient* connection = mConnection ? mConnection() : nullptr;
@@ -102,6 +102,5 @@ void GuiPageFix::KeepWithinLimit() {
 }
 
 void GuiPageFix::OnFixReply() {
-    GuiPageOkCancel::Instance->Inform(GuiWindow::Instance ? GuiWindow::Instance->mCurPage : nullptr,
-                                      kThankYouText);
+    GuiToast::Tell(LobbyTexts::ReportThanks);
 }

@@ -22,4 +22,7 @@ constexpr int ResearchFixHint = 284;
 constexpr int BonusValue = 285;
 /// The research detail page's button that opens the research correction form.
 constexpr int CorrectLevel = 286;
+/// The report form's Send with nothing written, and the notice once the lobby kept a report.
+constexpr int ReportEmpty = 461;
+constexpr int ReportThanks = 462;
 } // namespace LobbyTexts

@@ -14,6 +14,9 @@ public:
     static constexpr qint32 NextCriticalVersion = protocol::NextCriticalVersion;
     /// Connections one attempt's transport is set up for (it opens one).
     static constexpr int MaxConnections = 10;
+    /// The lobby bumps an offer at most once in this many seconds after its listing or last bump
+    /// (the server's announced default); a bump before then is refused as busy.
+    static constexpr qint32 BumpCooldownSeconds = 3600;
 };
 
 /// States of one connection attempt.

@@ -3,6 +3,7 @@
 #include "engine/ArabicShaper.h"
 #include "engine/Assets.h"
 #include "engine/Widgets.h"
+#include "localisation/DisplayForms.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -192,6 +193,7 @@ void LocalizeManager::LoadTextAssets(int lang) {
         }
         sAllTexts[static_cast<std::size_t>(k)] = std::move(*table);
     }
+    DisplayForms::Apply(lang, sAllTexts[WORDS], lang == kArabic);
     if (sOnLanguageLoaded) {
         if (const int index = IndexOfLanguage(sLanguage); index >= 0) {
             sOnLanguageLoaded(index);

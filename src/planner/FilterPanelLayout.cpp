@@ -81,8 +81,9 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
     auto* weight = NewNumberLabel(object, "FilterWeight");
     weight->hide();
     header->addWidget(weight);
-    auto* close = NewButton(object, "FilterCloseButton");
-    close->setText(QStringLiteral("◂"));
+    // It points back to the rail the panel slides in from, on whichever side that stands.
+    QPushButton* close = NewBrowseButton(object, false);
+    close->setObjectName("FilterCloseButton");
     close->setFixedSize(44, 44);
     scene.LocalisedToolTip(close, WindowTexts::HideFilterTip);
     Clicked(close, [&panel] { panel.Hide(true); });
@@ -98,6 +99,13 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
     lists->addWidget(chosen.mBox, 1);
     column->addLayout(lists, 1);
     column->addWidget(BuildSwitches(scene, object, panel));
+    auto* fill = NewButton(object, "FillEveryPlanner");
+    scene.Localised(fill, WindowTexts::FillEveryPlanner);
+    scene.LocalisedToolTip(fill, WindowTexts::FillEveryPlannerTip);
+    Clicked(fill, [&panel] { panel.FillEveryPlanner(); });
+    column->addWidget(fill);
+    panel.mFillButton = fill;
+    panel.mRegistry = &scene.Registry();
 
     panel.mLabelTemplate = [&panel](QWidget* root) {
         // A button holding a wrapping label: a long name takes a second line instead of

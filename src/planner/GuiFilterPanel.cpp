@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 #include "gui/GuiPageWithFilter.h"
 #include "gui/GuiWindow.h"
+#include "gui/PageRegistry.h"
 #include "planner/model/ExchangeSort.h"
 #include "shell/GameManager.h"
 
@@ -38,9 +39,9 @@ GuiFilterPanel::~GuiFilterPanel() {
 }
 
 void GuiFilterPanel::PlaceAt(const QPoint& position) {
-    if (mObject) {
-        mObject->move(position);
-    }
+    mPlacedAt = position;
+    // A mirrored window slides the panel in from its right edge.
+    engine::MoveInReadingDirection(mObject, position);
 }
 
 void GuiFilterPanel::Init() {
@@ -165,6 +166,18 @@ void GuiFilterPanel::ApplyFilter() {
     }
 }
 
+void GuiFilterPanel::FillEveryPlanner() {
+    if (!mRegistry || !mCurPage) {
+        return;
+    }
+    for (GuiPageWithFilter* planner : mRegistry->Planners()) {
+        planner->ApplyFilter();
+    }
+    if (mCurPage) {
+        mCurPage->RecalcTotals();
+    }
+}
+
 void GuiFilterPanel::SortFilterByWeight() {
     ExchangeSort(
         sFilter, [](const FilterPropertyPrefab* entry) { return entry->mImportance; },
@@ -241,6 +254,8 @@ void GuiFilterPanel::ShowTotalsBeside() {
 }
 
 void GuiFilterPanel::OnLanguageChanged() {
+    // The window may have turned its direction.
+    PlaceAt(mPlacedAt);
     for (ItemPropertyPrefab* label : mAllProperties) {
         label->OnChangeLanguage();
     }

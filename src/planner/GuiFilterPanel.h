@@ -19,6 +19,7 @@
 #include <vector>
 
 class GuiPageWithFilter;
+class PageRegistry;
 
 class GuiFilterPanel : public engine::Behaviour,
                        public GuiFilterHost,
@@ -64,6 +65,10 @@ public:
     void ChangeFilterPropertyImportance(FilterPropertyPrefab* entry);
     /// Re-applies the filter on the page the panel serves.
     void ApplyFilter();
+    /// The panel's "Fill every planner": the filter applied to every planner in the all-planner
+    /// order (wardrobe, talents, heroes, research, familiars), then the totals recomputed once
+    /// more for the page served. The filter otherwise ranks only the page it is applied on.
+    void FillEveryPlanner();
     void Show(bool animated) override;
     void Hide(bool animated) override;
     void SetEnable(GuiPageWithFilter* page, bool isInteractible) override;
@@ -98,6 +103,10 @@ public:
     /// opposite of hiding it), army-wide bonuses, only with all bonuses.
     std::array<QPointer<QAbstractButton>, 5> mSwitchToggles;
     QPointer<QWidget> mOpenButton;
+    /// Fills every planner.
+    QPointer<QWidget> mFillButton;
+    /// The planners Fill every planner fills; set by the scene.
+    const PageRegistry* mRegistry = nullptr;
     QPointer<QWidget> mCloseButton;
     QPointer<QWidget> mFilterRightProperties;
     QPoint mHidePos;
@@ -126,6 +135,8 @@ private:
     void StartSlide(bool shown);
     void PlaceAt(const QPoint& position);
 
+    /// Where the panel stands, as in a left-to-right window.
+    QPoint mPlacedAt;
     std::vector<std::unique_ptr<ItemPropertyPrefab>> mOwnedLabels;
     std::vector<std::unique_ptr<FilterPropertyPrefab>> mOwnedEntries;
 };

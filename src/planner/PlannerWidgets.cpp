@@ -83,14 +83,19 @@ public:
             // place.
             engine::RebuildLayoutsAroundNow(mPage);
             QWidget* window = mPage->window();
-            const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
+            const int panelLeft = panel->mapTo(window, QPoint(0, 0)).x();
             const int pageLeft = mPage->mapTo(window, QPoint(0, 0)).x();
-            inset = std::max(0, panelRight - pageLeft + 6);
+            // The panel stands at the page's start: its left in a left-to-right window, its
+            // right in a mirrored one.
+            inset = mPage->isRightToLeft() ? std::max(0, pageLeft + mPage->width() - panelLeft + 6)
+                                           : std::max(0, panelLeft + panel->width() - pageLeft + 6);
         }
         QMargins margins = mPage->layout()->contentsMargins();
-        if (margins.left() != inset) {
-            margins.setLeft(inset);
-            mPage->layout()->setContentsMargins(margins);
+        const QMargins wanted = mPage->isRightToLeft()
+                                    ? QMargins(0, margins.top(), inset, margins.bottom())
+                                    : QMargins(inset, margins.top(), 0, margins.bottom());
+        if (margins != wanted) {
+            mPage->layout()->setContentsMargins(wanted);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiPageWithFilter.h"
+#include "gui/GuiToast.h"
 #include "gui/PageRegistry.h"
 #include "saves/PlannerCodes.h"
 #include "saves/SavesTexts.h"
@@ -39,7 +40,7 @@ void CopyCode(const PageRegistry& registry, GuiPage* page) {
         return;
     }
     QGuiApplication::clipboard()->setText(PlannerCodes::Current(*planner));
-    GuiPageOkCancel::Instance->Inform(page, SavesTexts::CodeCopied);
+    GuiToast::Tell(SavesTexts::CodeCopied);
 }
 
 void PasteCode(const PageRegistry& registry, GuiPage* page) {

@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiPageWithFilter.h"
+#include "gui/GuiToast.h"
 #include "gui/PageRegistry.h"
 #include "localisation/LocalizeManager.h"
 #include "saves/PlannerCodes.h"
@@ -15,9 +16,12 @@
 #include <QSignalBlocker>
 
 namespace {
-/// The save-slot prefix of `page` while its state may be saved and loaded; empty otherwise.
-QString PrefixOf(GuiPage* page) {
-    return page && !page->IsNotSaveLoad() ? page->GetSaveLoadPrefix() : QString();
+/// The planner whose save slots `page` has while its state may be saved and loaded.
+std::optional<SavedPlanner> SavablePlannerOf(GuiPage* page) {
+    if (!page || page->IsNotSaveLoad()) {
+        return std::nullopt;
+    }
+    return SavedPlannerOfPrefix(page->GetSaveLoadPrefix());
 }
 
 void SetCheckedSilently(QAbstractButton* button, bool checked) {
@@ -31,13 +35,6 @@ void SetCheckedSilently(QAbstractButton* button, bool checked) {
 void GuiPageSaveAll::Init() {
     Register(this);
     GuiPage::Init();
-}
-
-void GuiPageSaveAll::Update() {
-    GuiPage::Update();
-    if (mTitleLanguage != LocalizeManager::sLanguage) {
-        ShowPlannerTitle();
-    }
 }
 
 void GuiPageSaveAll::SelectFromGui(GuiPage* _prevPage) {
@@ -62,8 +59,13 @@ void GuiPageSaveAll::SelectForSaveAll(GuiPage* _prevPage) {
 
 bool GuiPageSaveAll::Open(GuiPage* _prevPage, SlotList list) {
     const bool ofPlanner = list == SlotList::Save || list == SlotList::Load;
-    if (ofPlanner && PrefixOf(_prevPage).isEmpty()) {
+    const std::optional<SavedPlanner> planner =
+        _prevPage == this ? std::optional(mPlanner) : SavablePlannerOf(_prevPage);
+    if (ofPlanner && !planner) {
         return false;
+    }
+    if (planner) {
+        mPlanner = *planner;
     }
     if (_prevPage != this) {
         Select(_prevPage);
@@ -75,7 +77,7 @@ bool GuiPageSaveAll::Open(GuiPage* _prevPage, SlotList list) {
 void GuiPageSaveAll::Show(SlotList list) {
     mIsAll = list == SlotList::SaveAll || list == SlotList::LoadAll;
     mIsSave = list == SlotList::Save || list == SlotList::SaveAll;
-    const QString prefix = PlannerPrefix();
+    const QString prefix = ListedPrefix();
     const SaveSlots saved = Slots();
     std::vector<SaveSlots::Row> rows;
     switch (list) {
@@ -97,29 +99,36 @@ void GuiPageSaveAll::Show(SlotList list) {
         if (k >= rows.size()) {
             row.Hide();
         } else if (mIsSave) {
-            row.ShowForSave(rows[k].mName);
+            row.ShowForSave(rows[k]);
         } else {
-            row.ShowForLoad(rows[k].mName);
+            row.ShowForLoad(rows[k]);
         }
     }
     engine::SetShown(mNothingSaved, rows.empty());
     SetCheckedSilently(mSaveTab, mIsSave);
     SetCheckedSilently(mLoadTab, !mIsSave);
-    SetCheckedSilently(mPlannerTab, !mIsAll);
+    for (const SavedPlannerNames& names : SavedPlanners()) {
+        QAbstractButton* tab = mPlannerTabs[static_cast<std::size_t>(names.mPlanner)];
+        engine::SetShown(tab, mRegistry && PlannerCodes::Find(*mRegistry, names.mPlanner));
+        SetCheckedSilently(tab, !mIsAll && names.mPlanner == mPlanner);
+    }
     SetCheckedSilently(mAllTab, mIsAll);
-    engine::SetShown(mScopeTabs, !prefix.isEmpty());
-    ShowPlannerTitle();
 }
 
-void GuiPageSaveAll::ShowPlannerTitle() {
-    mTitleLanguage = LocalizeManager::sLanguage;
-    if (mPlannerTab && !PlannerPrefix().isEmpty()) {
-        LocalizeManager::FixArabic(mPlannerTab, mPrevPage->GetTitleText());
+void GuiPageSaveAll::ShowAgain() {
+    if (mIsAll) {
+        Show(mIsSave ? SlotList::SaveAll : SlotList::LoadAll);
+    } else {
+        Show(mIsSave ? SlotList::Save : SlotList::Load);
     }
 }
 
-QString GuiPageSaveAll::PlannerPrefix() const {
-    return PrefixOf(mPrevPage);
+QString GuiPageSaveAll::ListedPrefix() const {
+    return mIsAll ? QString() : NamesOf(mPlanner).mPrefix;
+}
+
+GuiPageWithFilter* GuiPageSaveAll::Planner() const {
+    return mRegistry ? PlannerCodes::Find(*mRegistry, mPlanner) : nullptr;
 }
 
 SaveSlots GuiPageSaveAll::Slots() const {
@@ -127,22 +136,18 @@ SaveSlots GuiPageSaveAll::Slots() const {
 }
 
 void GuiPageSaveAll::OnDirectionTab(bool forSave) {
-    if (forSave) {
-        Show(mIsAll ? SlotList::SaveAll : SlotList::Save);
-    } else {
-        Show(mIsAll ? SlotList::LoadAll : SlotList::Load);
-    }
+    mIsSave = forSave;
+    ShowAgain();
 }
 
 void GuiPageSaveAll::OnScopeTab(bool all) {
-    if (!all && PlannerPrefix().isEmpty()) {
-        return;
-    }
-    if (mIsSave) {
-        Show(all ? SlotList::SaveAll : SlotList::Save);
-    } else {
-        Show(all ? SlotList::LoadAll : SlotList::Load);
-    }
+    mIsAll = all;
+    ShowAgain();
+}
+
+void GuiPageSaveAll::OnPlannerTab(SavedPlanner planner) {
+    mPlanner = planner;
+    OnScopeTab(false);
 }
 
 void GuiPageSaveAll::OnSave(GuiSaveHelper* row) {
@@ -150,16 +155,15 @@ void GuiPageSaveAll::OnSave(GuiSaveHelper* row) {
         OnSaveAll(row);
         return;
     }
-    const QString prefix = PlannerPrefix();
-    GuiPageWithFilter* planner = mRegistry ? mRegistry->PlannerOf(mPrevPage) : nullptr;
-    if (!row || prefix.isEmpty()) {
+    GuiPageWithFilter* planner = Planner();
+    if (!row || !planner) {
         return;
     }
-    const QString code = planner ? PlannerCodes::Current(*planner) : mPrevPage->mCodeString;
-    if (!Slots().Save(prefix, row->mId, row->Name(), code)) {
+    if (!Slots().Save(ListedPrefix(), row->mId, row->Name(), PlannerCodes::Current(*planner))) {
         TellCannotWrite();
         return;
     }
+    GuiToast::Tell(SavesTexts::SavedToSlot, row->Name());
     SelectPrevPage();
 }
 
@@ -168,11 +172,11 @@ void GuiPageSaveAll::OnLoad(GuiSaveHelper* row) {
         OnLoadAll(row);
         return;
     }
-    const QString prefix = PlannerPrefix();
-    if (!row || prefix.isEmpty()) {
+    GuiPageWithFilter* planner = Planner();
+    if (!row || !planner) {
         return;
     }
-    mPrevPage->CodeApply(Slots().Code(prefix, row->mId));
+    planner->CodeApply(Slots().Code(ListedPrefix(), row->mId));
     SelectPrevPage();
 }
 
@@ -184,6 +188,7 @@ void GuiPageSaveAll::OnSaveAll(GuiSaveHelper* row) {
         TellCannotWrite();
         return;
     }
+    GuiToast::Tell(SavesTexts::SavedToSlot, row->Name());
     SelectPrevPage();
 }
 
@@ -195,6 +200,36 @@ void GuiPageSaveAll::OnLoadAll(GuiSaveHelper* row) {
         sOnCodeApply(Slots().Bundle(row->mId));
     }
     SelectPrevPage();
+}
+
+void GuiPageSaveAll::OnRename(GuiSaveHelper* row) {
+    if (!row) {
+        return;
+    }
+    if (!Slots().Rename(ListedPrefix(), row->mId, row->Name())) {
+        TellCannotWrite();
+        return;
+    }
+    GuiToast::Tell(SavesTexts::SavedToSlot, row->Name());
+    ShowAgain();
+}
+
+void GuiPageSaveAll::OnDelete(GuiSaveHelper* row) {
+    if (!row) {
+        return;
+    }
+    const int id = row->mId;
+    const QString prefix = ListedPrefix();
+    GuiPageOkCancel::Instance->Confirm(
+        this, LocalizeManager::GetText(SavesTexts::DeleteQuestion, row->Name()),
+        [this, prefix, id] {
+            if (!Slots().Delete(prefix, id)) {
+                TellCannotWrite();
+                return;
+            }
+            ShowAgain();
+        },
+        SavesTexts::Delete, nullptr, GuiPageOkCancel::kCancelText);
 }
 
 void GuiPageSaveAll::OnCopyAll() {

@@ -1,6 +1,10 @@
 #pragma once
-// One row of the slot page: the slot's name field and its Save and Load buttons, of which one
-// shows. Row k shows slot k. The scene owns the widgets.
+// One row of the slot page: the slot's name field, when it was saved, and its buttons: Save or
+// Load for the list shown, and for a used slot Rename and Delete. Row k shows slot k. The scene
+// owns the widgets.
+#include "saves/model/SaveSlots.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
@@ -8,13 +12,21 @@
 
 class GuiSaveHelper {
 public:
-    GuiSaveHelper(int id, QWidget* object, QLineEdit* nameInput, QWidget* saveButton,
-                  QWidget* loadButton);
+    struct Widgets {
+        QWidget* mObject;
+        QLineEdit* mNameInput;
+        QLabel* mSavedAt;
+        QWidget* mSaveButton;
+        QWidget* mLoadButton;
+        QWidget* mRenameButton;
+        QWidget* mDeleteButton;
+    };
+    GuiSaveHelper(int id, const Widgets& widgets);
 
-    /// Shows the row for saving: `name` in the field, which can be edited, and the Save button.
-    void ShowForSave(const QString& name);
-    /// Shows the row for loading: `name` in the field, read-only, and the Load button.
-    void ShowForLoad(const QString& name);
+    /// Shows `row` for saving (the Save button) or for loading (the Load button); a used slot's
+    /// name can be edited and kept with Rename, and the slot deleted.
+    void ShowForSave(const SaveSlots::Row& row);
+    void ShowForLoad(const SaveSlots::Row& row);
     /// Clears the name field and hides the row.
     void Hide();
     /// The name as typed.
@@ -23,9 +35,12 @@ public:
     int mId;
     QPointer<QWidget> mObject;
     QPointer<QLineEdit> mNameInput;
+    QPointer<QLabel> mSavedAt;
     QPointer<QWidget> mSaveButton;
     QPointer<QWidget> mLoadButton;
+    QPointer<QWidget> mRenameButton;
+    QPointer<QWidget> mDeleteButton;
 
 private:
-    void Show(const QString& name, bool forSave);
+    void Show(const SaveSlots::Row& row, bool forSave);
 };

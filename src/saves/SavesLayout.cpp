@@ -2,6 +2,7 @@
 
 #include "engine/Settings.h"
 #include "gui/SceneBuilder.h"
+#include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "saves/GuiPageSaveAll.h"
 #include "saves/SavesTexts.h"
@@ -35,26 +36,52 @@ QPushButton* NewRowButton(SceneBuilder& scene, QWidget* parent, const char* obje
     return button;
 }
 
+/// The planners' tabs are captioned as their left-panel toggles.
+int PlannerCaption(SavedPlanner planner) {
+    switch (planner) {
+    case SavedPlanner::Wardrobe:
+        return WindowTexts::Equipment;
+    case SavedPlanner::Talents:
+        return WindowTexts::Talents;
+    case SavedPlanner::Heroes:
+        return WindowTexts::Heroes;
+    case SavedPlanner::Academy:
+        return WindowTexts::Academy;
+    case SavedPlanner::Familiars:
+        return WindowTexts::Familiars;
+    }
+    return WindowTexts::Equipment;
+}
+
+/// Saving or loading on the first line; which slots (a planner's, or all planners') on the second.
 QWidget* BuildTabs(SceneBuilder& scene, QWidget* object, GuiPageSaveAll* page) {
     auto* bar = new QWidget(object);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout(bar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* row = new QHBoxLayout();
     row->setSpacing(0);
     page->mSaveTab =
         NewTab(scene, bar, row, SavesTexts::Save, [page] { page->OnDirectionTab(true); });
     page->mLoadTab =
         NewTab(scene, bar, row, SavesTexts::Load, [page] { page->OnDirectionTab(false); });
     row->addStretch(1);
+    column->addLayout(row);
 
     auto* scope = new QWidget(bar);
     auto* scopeRow = new QHBoxLayout(scope);
     scopeRow->setContentsMargins(0, 0, 0, 0);
     scopeRow->setSpacing(0);
-    // The planner tab shows the planner's own title, set when the page opens.
-    page->mPlannerTab = NewTab(scene, scope, scopeRow, -1, [page] { page->OnScopeTab(false); });
+    for (const SavedPlannerNames& names : SavedPlanners()) {
+        const SavedPlanner planner = names.mPlanner;
+        page->mPlannerTabs[static_cast<std::size_t>(planner)] =
+            NewTab(scene, scope, scopeRow, PlannerCaption(planner),
+                   [page, planner] { page->OnPlannerTab(planner); });
+    }
     page->mAllTab =
         NewTab(scene, scope, scopeRow, SavesTexts::AllPlanners, [page] { page->OnScopeTab(true); });
-    row->addWidget(scope);
+    scopeRow->addStretch(1);
+    column->addWidget(scope);
     page->mScopeTabs = scope;
     return bar;
 }
@@ -66,18 +93,31 @@ std::unique_ptr<GuiSaveHelper> BuildRow(SceneBuilder& scene, QWidget* rows, GuiP
     auto* row = new QHBoxLayout(object);
     row->setContentsMargins(10, 6, 10, 6);
     row->setSpacing(10);
+    auto* naming = new QVBoxLayout();
+    naming->setSpacing(2);
     auto* name = new QLineEdit(object);
     name->setObjectName("SlotName");
-    row->addWidget(name, 1);
+    naming->addWidget(name);
+    QLabel* savedAt = NewLabel(object, "SlotSavedAt");
+    naming->addWidget(savedAt);
+    row->addLayout(naming, 1);
     QPushButton* save = NewRowButton(scene, object, "SlotSave", "save", SavesTexts::Save);
     QPushButton* load = NewRowButton(scene, object, "SlotLoad", "load", SavesTexts::Load);
-    row->addWidget(save);
-    row->addWidget(load);
+    auto* rename = NewButton(object, "SlotRename");
+    scene.Localised(rename, SavesTexts::Rename);
+    auto* remove = NewButton(object, "SlotDelete");
+    scene.Localised(remove, SavesTexts::Delete);
+    for (QPushButton* button : {save, load, rename, remove}) {
+        row->addWidget(button);
+    }
     InsertBeforeStretch(rows, object);
-    auto helper = std::make_unique<GuiSaveHelper>(id, object, name, save, load);
+    auto helper = std::make_unique<GuiSaveHelper>(
+        id, GuiSaveHelper::Widgets{object, name, savedAt, save, load, rename, remove});
     GuiSaveHelper* raw = helper.get();
     Clicked(save, [page, raw] { page->OnSave(raw); });
     Clicked(load, [page, raw] { page->OnLoad(raw); });
+    Clicked(rename, [page, raw] { page->OnRename(raw); });
+    Clicked(remove, [page, raw] { page->OnDelete(raw); });
     // Enter in a name field saves, as the row's button does.
     QObject::connect(name, &QLineEdit::returnPressed, name, [page, raw] {
         if (page->mIsSave) {

@@ -21,4 +21,11 @@ constexpr int NothingSaved = 181;
 /// Captions of the row buttons and of the slot page's direction tabs (the frame's save and load).
 constexpr int Save = 124;
 constexpr int Load = 125;
+/// The notice after a save ({0} the slot's name), a slot's saved time ({0} the local date and
+/// time), its Rename and Delete buttons and the question before a delete ({0} its name).
+constexpr int SavedToSlot = 457;
+constexpr int SavedAt = 463;
+constexpr int Rename = 464;
+constexpr int Delete = 465;
+constexpr int DeleteQuestion = 466;
 } // namespace SavesTexts

@@ -16,8 +16,13 @@ enum class LevelChange { Invalid, Chosen, Restored };
 class Player {
 public:
     static constexpr qint32 kMaxLevel = 60;
-    /// Talent points available at player level n.
-    static const std::array<qint32, kMaxLevel + 1> sLevelPoints;
+    /// Talent points available at player level n (a constant, so the command-line tools read it
+    /// without the app's shell).
+    static constexpr std::array<qint32, kMaxLevel + 1> sLevelPoints{
+        0,   0,   1,   2,   4,   6,   8,   10,  12,  14,  17,  20,  23,  26,  29,  32,
+        35,  38,  41,  44,  48,  52,  56,  60,  64,  68,  72,  76,  80,  84,  89,  94,
+        99,  104, 109, 114, 119, 124, 129, 134, 140, 146, 152, 158, 164, 170, 176, 182,
+        188, 194, 201, 208, 215, 222, 229, 237, 245, 253, 261, 269, 278};
 
     /// Becomes the current player until it is destroyed.
     Player();

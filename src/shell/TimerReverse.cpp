@@ -1,7 +1,7 @@
 #include "shell/TimerReverse.h"
 
 #include "engine/Clock.h"
-#include "engine/NumberFormat.h"
+#include "engine/Duration.h"
 #include "engine/Widgets.h"
 #include "shell/GameManager.h"
 
@@ -22,8 +22,9 @@ SpanParts PartsOf(qint64 ms) {
             totalSeconds % 60};
 }
 
+/// The minutes and seconds components alone, as a duration.
 QString MinutesSeconds(const SpanParts& p) {
-    return engine::FormatTwoDigits(p.minutes) + ":" + engine::FormatTwoDigits(p.seconds);
+    return engine::FormatDuration(p.minutes * 60 + p.seconds);
 }
 } // namespace
 
@@ -80,27 +81,20 @@ void TimerReverse::Update() {
 }
 
 bool TimerReverse::WorkFullString(qint64 leftMs, QLabel* text) {
-    const SpanParts p = PartsOf(leftMs);
-    if (p.days > 0) {
-        text->setText(QString::number(p.days) + " d");
-    } else if (p.hours <= 0) {
-        text->setText(MinutesSeconds(p));
-    } else {
-        text->setText(engine::FormatTwoDigits(p.hours) + ":" + MinutesSeconds(p));
-    }
+    text->setText(engine::FormatDuration(leftMs / 1000));
     return true;
 }
 
 bool TimerReverse::WorkMinutes(qint64 leftMs, QLabel* text) {
     const SpanParts p = PartsOf(leftMs);
-    text->setText(p.hours <= 0 ? MinutesSeconds(p) : QStringLiteral("> 1 d"));
+    text->setText(p.hours <= 0 ? MinutesSeconds(p) : QStringLiteral("> ") + engine::FormatDays(1));
     return true;
 }
 
 bool TimerReverse::Work20Min(qint64 leftMs, QLabel* text) {
     const SpanParts p = PartsOf(leftMs);
     if (p.minutes > 20) {
-        text->setText(QStringLiteral(">20 min"));
+        text->setText(u'>' + engine::FormatDuration(20 * 60));
         return true;
     }
     text->setText(MinutesSeconds(p));

@@ -5,6 +5,8 @@
 #include "HeadlessApp.h"
 #include "controller/Korvana.h"
 #include "engine/Settings.h"
+#include "gui/GuiLevelSlider.h"
+#include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
@@ -22,7 +24,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -148,19 +152,43 @@ TEST_F(FrameTest, BothLanguageListsOpenWithEveryLanguage) {
     EXPECT_EQ(Controller().mLanguageDropDown->currentIndex(), 1);
 }
 
-TEST_F(FrameTest, ArabicLaysThePagesAndPanelsOutRightToLeft) {
-    const std::vector<QWidget*> mirrored{Frame().mPageArea, Frame().mTotalsPanel,
-                                         Window().mLeftPanel, GuiFilterPanel::Instance->mObject};
+TEST_F(FrameTest, ArabicMirrorsTheWholeWindow) {
+    QWidget* root = mApp.GetScene().Root();
+    const std::vector<QWidget*> mirrored{Frame().mPageArea,   Frame().mTotalsPanel,
+                                         Window().mLeftPanel, Window().mLeftRail,
+                                         Window().mTitle,     GuiFilterPanel::Instance->mObject,
+                                         Window().mFixButton, Controller().mLoadingPanel->mObject};
+    const auto railLeft = [&] {
+        engine::RebuildLayoutsAroundNow(Window().mLeftRail);
+        return Window().mLeftRail->mapTo(root, QPoint(0, 0)).x();
+    };
+    const auto filterLeft = [] { return GuiFilterPanel::Instance->mObject->x(); };
+    ASSERT_TRUE(Shown(Window().mLeftRail)) << "the home page shows the filter panel and the rail";
+    EXPECT_EQ(railLeft(), 0);
+    EXPECT_EQ(filterLeft(), kRailWidth);
+
     Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(LocalizeManager::kArabic));
     for (const QWidget* widget : mirrored) {
-        EXPECT_EQ(widget->layoutDirection(), Qt::RightToLeft) << widget->objectName().toStdString();
+        EXPECT_TRUE(widget->isRightToLeft()) << widget->objectName().toStdString();
     }
-    EXPECT_EQ(Window().mLeftRail->layoutDirection(), Qt::LeftToRight)
-        << "the frame itself keeps its places";
+    EXPECT_EQ(railLeft() + kRailWidth, root->width()) << "the rail stands at the right edge";
+    EXPECT_EQ(filterLeft() + GuiFilterPanel::Instance->mObject->width(), root->width() - kRailWidth)
+        << "the filter panel beside it";
+    QSlider* level = GuiPageWardrobe::Instance->mLevelSlider->mSlider;
+    EXPECT_TRUE(level->isRightToLeft()) << "the level slider runs from the right";
+    EXPECT_TRUE(GuiFilterPanel::Instance->mFilterProperties[12]->mSlider->isRightToLeft())
+        << "the filter's weights too";
+    OpenItemPage();
+    auto* next = qobject_cast<QPushButton*>(GuiPageItemInfo::Instance->mButtonNext.data());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text(), QStringLiteral("◀")) << "forward points the way Arabic reads";
+
     Controller().OnLanguageChanged(0);
     for (const QWidget* widget : mirrored) {
-        EXPECT_EQ(widget->layoutDirection(), Qt::LeftToRight) << widget->objectName().toStdString();
+        EXPECT_FALSE(widget->isRightToLeft()) << widget->objectName().toStdString();
     }
+    EXPECT_EQ(next->text(), QStringLiteral("▶"));
+    EXPECT_FALSE(level->isRightToLeft());
 }
 
 TEST_F(FrameTest, LockTogglesShowShutOrOpenHoweverTheirStateWasSet) {

@@ -63,17 +63,17 @@ TEST_F(ArmyPageTest, StartsWithABoostOfZeroAndEmptySums) {
 
 TEST_F(ArmyPageTest, ACountShowsTheBlocksSumsInShortAndThePagesTotals) {
     Type(0, 0, QStringLiteral("1"));
-    EXPECT_EQ(BlockShows(0, TroopValue::Time), QStringLiteral("00:01:40"));
-    EXPECT_EQ(BlockShows(0, TroopValue::Might), QStringLiteral("1.5K"));
-    EXPECT_EQ(BlockShows(0, TroopValue::Food), QStringLiteral("1000"));
-    EXPECT_EQ(BlockShows(0, TroopValue::Stone), QStringLiteral("1,000.0K"));
+    EXPECT_EQ(BlockShows(0, TroopValue::Time), QStringLiteral("01m 40s"));
+    EXPECT_EQ(BlockShows(0, TroopValue::Might), QStringLiteral("1.5k"));
+    EXPECT_EQ(BlockShows(0, TroopValue::Food), QStringLiteral("1k"));
+    EXPECT_EQ(BlockShows(0, TroopValue::Stone), QStringLiteral("1M"));
     EXPECT_EQ(BlockShows(0, TroopValue::Timber), QStringLiteral("2.5M"));
     EXPECT_EQ(BlockShows(0, TroopValue::Ore), QString());
     EXPECT_EQ(BlockShows(0, TroopValue::Gold), QStringLiteral("1"));
 
     Type(1, 0, QStringLiteral("3"));
-    EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("00:04:10"));
-    EXPECT_EQ(PageShows(TroopValue::Might), QStringLiteral("1.5K"));
+    EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("04m 10s"));
+    EXPECT_EQ(PageShows(TroopValue::Might), QStringLiteral("1.5k"));
     EXPECT_EQ(BlockShows(2, TroopValue::Time), QString()) << "a block without counts stays empty";
 }
 
@@ -81,7 +81,7 @@ TEST_F(ArmyPageTest, APageTotalOfNothingShowsZeroTimeOnceACountChanged) {
     Type(0, 0, QStringLiteral("1"));
     Type(0, 0, QStringLiteral("0"));
     EXPECT_EQ(BlockShows(0, TroopValue::Time), QString());
-    EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("00:00:00"));
+    EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("00s"));
 }
 
 TEST_F(ArmyPageTest, ACountThatIsNoneBecomesZero) {
@@ -110,21 +110,21 @@ TEST_P(ArmyBoostTest, ShortensEveryTimeOrIsRefusedAsZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosts, ArmyBoostTest,
-                         ::testing::Values(BoostCase{"HundredHalves", "100", "100", "00:00:50"},
+                         ::testing::Values(BoostCase{"HundredHalves", "100", "100", "50s"},
                                            BoostCase{"TwentyFiveGivesFourFifths", "25", "25",
-                                                     "00:01:20"},
-                                           BoostCase{"TheHighest", "5000", "5000", "00:00:01"},
-                                           BoostCase{"ADecimal", "2.5e1", "2.5e1", "00:01:20"},
-                                           BoostCase{"AboveTheHighest", "5001", "0", "00:01:40"},
-                                           BoostCase{"Negative", "-10", "0", "00:01:40"},
-                                           BoostCase{"Unreadable", "fast", "0", "00:01:40"}),
+                                                     "01m 20s"},
+                                           BoostCase{"TheHighest", "5000", "5000", "01s"},
+                                           BoostCase{"ADecimal", "2.5e1", "2.5e1", "01m 20s"},
+                                           BoostCase{"AboveTheHighest", "5001", "0", "01m 40s"},
+                                           BoostCase{"Negative", "-10", "0", "01m 40s"},
+                                           BoostCase{"Unreadable", "fast", "0", "01m 40s"}),
                          CaseName());
 
 TEST_F(ArmyPageTest, TheBoostReachesThePagesTotalsToo) {
     Type(0, 0, QStringLiteral("1"));
     Type(1, 0, QStringLiteral("2"));
     Boost(QStringLiteral("100"));
-    EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("00:01:40")) << "50 s and 50 s";
+    EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("01m 40s")) << "50 s and 50 s";
 }
 
 TEST_F(ArmyPageTest, ABlocksResetEmptiesItAndRecomputesThePage) {
@@ -133,7 +133,7 @@ TEST_F(ArmyPageTest, ABlocksResetEmptiesItAndRecomputesThePage) {
     Block(0).OnReset();
     EXPECT_EQ(Row(0, 0).mCount->text(), QStringLiteral("0"));
     EXPECT_EQ(BlockShows(0, TroopValue::Might), QString());
-    EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("00:01:40"));
+    EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("01m 40s"));
 }
 
 TEST_F(ArmyPageTest, ThePagesResetEmptiesEveryBlockAndTheBoost) {
@@ -144,13 +144,13 @@ TEST_F(ArmyPageTest, ThePagesResetEmptiesEveryBlockAndTheBoost) {
     EXPECT_EQ(PageShows(TroopValue::Time), QString());
     EXPECT_EQ(BlockShows(0, TroopValue::Time), QString());
     Type(0, 0, QStringLiteral("1"));
-    EXPECT_EQ(BlockShows(0, TroopValue::Time), QStringLiteral("00:01:40")) << "no boost left";
+    EXPECT_EQ(BlockShows(0, TroopValue::Time), QStringLiteral("01m 40s")) << "no boost left";
 }
 
 TEST_F(ArmyPageTest, LongTimesAndHugeSumsShowWithoutWrapping) {
     Type(0, 0, QStringLiteral("30000000"));
     EXPECT_EQ(BlockShows(0, TroopValue::Time), QStringLiteral(">34722d"));
-    EXPECT_EQ(BlockShows(0, TroopValue::Timber), QStringLiteral("75,000.0B"));
+    EXPECT_EQ(BlockShows(0, TroopValue::Timber), QStringLiteral("75000B"));
     Type(0, 0, QString::number(kLargest));
     EXPECT_EQ(ValueOf(Block(0).mSums, TroopValue::Food), kLargest);
     EXPECT_EQ(BlockShows(0, TroopValue::Time), QStringLiteral(">106751412191790d"));

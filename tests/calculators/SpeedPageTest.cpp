@@ -50,14 +50,16 @@ TEST_P(SpeedTotalTest, ShowsWhatTheItemsAreWorth) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, SpeedTotalTest,
     ::testing::Values(
-        TotalCase{"ThreeHours", {{kOneHour, "3"}}, "03h 00m", false},
+        TotalCase{"ThreeHours", {{kOneHour, "3"}}, "03h 00m 00s", false},
         TotalCase{"ADay", {{kOneDay, "1"}}, "01d 00h 00m", false},
-        TotalCase{"FiveMinutes", {{kOneMinute, "5"}}, "05m", false},
+        TotalCase{"FiveMinutes", {{kOneMinute, "5"}}, "05m 00s", false},
         TotalCase{
             "DaysHoursMinutes", {{kOneHour, "90"}, {kFiveMinutes, "30"}}, "03d 20h 30m", false},
         TotalCase{"NothingIsEmpty", {{kOneHour, "0"}}, "", false},
-        TotalCase{
-            "AnUnreadableCountIsNothing", {{kOneHour, "lots"}, {kOneMinute, "2"}}, "02m", false},
+        TotalCase{"AnUnreadableCountIsNothing",
+                  {{kOneHour, "lots"}, {kOneMinute, "2"}},
+                  "02m 00s",
+                  false},
         TotalCase{"FarBeyond32Bits", {{kSevenDays, "2147483647"}}, "15032385529d 00h 00m", false},
         TotalCase{"AllOfEveryRow",
                   {{kSevenDays, "2147483647"}, {kOneDay, "2147483647"}, {kOneMinute, "2147483647"}},
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpeedPageTest, ANegativeCountIsMadePositiveAndCounted) {
     Count(General(), kFifteenMinutes).setText(QStringLiteral("-3"));
     EXPECT_EQ(Count(General(), kFifteenMinutes).text(), QStringLiteral("3"));
-    EXPECT_EQ(General().mTimeSum->text(), QStringLiteral("45m"));
+    EXPECT_EQ(General().mTimeSum->text(), QStringLiteral("45m 00s"));
 }
 
 TEST_F(SpeedPageTest, AnUnreadableCountStaysInItsField) {

@@ -5,17 +5,22 @@
 #include "LobbyAppTest.h"
 #include "LobbydProcess.h"
 #include "controller/Korvana.h"
+#include "engine/Duration.h"
 #include "exchange/GuiMarketItem.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketBuyer.h"
 #include "exchange/GuiPageMarketSeller.h"
+#include "exchange/SellerTexts.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "lobby/ConnectionLobbyClient.h"
+#include "lobby/NetworkableConfig.h"
 #include "localisation/LocalizeManager.h"
 #include "shell/GameManager.h"
+#include "shell/TimeConverter.h"
 
 #include <QBoxLayout>
+#include <QLocale>
 
 namespace lobbytest {
 namespace {
@@ -28,10 +33,11 @@ constexpr int kInvalidData = 83;
 
 class SellerListTest : public LobbyAppTest {
 protected:
-    // Bumps right after listing, as a test makes them.
-    SellerListTest()
-        : mLobbyd(QString::fromLatin1(kSalt), kTimeoutMs,
-                  {QStringLiteral("--bump-cooldown-seconds"), QStringLiteral("0")}) {}
+    // Bumps right after listing, as a test makes them, unless a test asks for the lobby's own
+    // cooldown.
+    explicit SellerListTest(const QStringList& lobbyArguments =
+                                {QStringLiteral("--bump-cooldown-seconds"), QStringLiteral("0")})
+        : mLobbyd(QString::fromLatin1(kSalt), kTimeoutMs, lobbyArguments) {}
 
     void SetUp() override { ASSERT_TRUE(mLobbyd.Start()) << mLobbyd.LogSinceStart().toStdString(); }
 
@@ -209,6 +215,38 @@ TEST_F(SellerListTest, ABumpMovesTheTileFirstAndRestartsTheCountdown) {
     EXPECT_EQ(PlaceOf(older), 0);
     EXPECT_EQ(older->mExpireTime, GameManager::sMarketItemExpireTime);
     EXPECT_TRUE(AddTileIsLast());
+}
+
+/// The lobby with its announced bump cooldown.
+class BumpCooldownTest : public SellerListTest {
+protected:
+    BumpCooldownTest() : SellerListTest({}) {}
+};
+
+TEST_F(BumpCooldownTest, ABumpTooSoonSaysWhenTheOfferCanBeBumpedAgain) {
+    OpenSeller();
+    List(1000, QStringLiteral("older"));
+    const Record offer = List(2000, QStringLiteral("fresh"));
+    ASSERT_EQ(PlaceOf(offer), 0);
+    Seller().OnEditItem(*GuiMarketItem::Of(*offer));
+    Click(Editor().mUpButton);
+    GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+    ASSERT_TRUE(WaitUntil([&dialog] { return dialog.mIsSelected; }, "the refusal"));
+    const qint32 readyAt = offer->mUpdateTime + NetworkableConfig::BumpCooldownSeconds;
+    const QString clock = QLocale().toString(TimeConverter::ConvertFromUnixToLocal(readyAt).time(),
+                                             QLocale::ShortFormat);
+    QStringList expected;
+    // The message was written a moment ago, within the last two seconds.
+    for (qint32 late : {0, 1, 2}) {
+        expected << LocalizeManager::GetText(
+            SellerTexts::BumpCooldown,
+            engine::FormatDuration(readyAt - GameManager::sSecondsRelative + late), clock);
+    }
+    EXPECT_TRUE(expected.contains(dialog.mMessage->text()))
+        << dialog.mMessage->text().toStdString();
+    EXPECT_NE(dialog.mMessage->text(), LocalizeManager::GetText(84)) << "not just \"busy\"";
+    dialog.Ok();
+    EXPECT_EQ(Current(), &Editor()) << "the editor and its offer stay as they were";
 }
 
 TEST_F(SellerListTest, DeleteAsksFirstAndThenTheOfferLeavesTheList) {

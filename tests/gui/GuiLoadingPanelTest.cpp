@@ -4,6 +4,9 @@
 #include "controller/Korvana.h"
 #include "localisation/LocalizeManager.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +18,26 @@ protected:
 
     HeadlessApp mApp;
 };
+
+/// Types `text` into `field` key by key, as the keyboard delivers it.
+void Type(QLineEdit* field, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+TEST_F(LoadingPanelTest, WhileShownNoKeyReachesTheWindowBeneath) {
+    auto* field = new QLineEdit(mApp.GetScene().Frame().mPageArea);
+    Panel().Show(26);
+    Type(field, QStringLiteral("42"));
+    EXPECT_EQ(field->text(), QString()) << "the field under the cover takes nothing";
+    Panel().Hide();
+    Type(field, QStringLiteral("42"));
+    EXPECT_EQ(field->text(), QStringLiteral("42")) << "once it goes, typing reaches the field";
+}
 
 TEST_F(LoadingPanelTest, AddInfoAppendsALineAndStopsTheAnimation) {
     Panel().Show(11);

@@ -7,8 +7,11 @@
 #include "academy/research/GuiPageAcademyItemFix.h"
 #include "academy/research/GuiPageAcademyItemInfo.h"
 #include "academy/research/GuiPageAcademyTree.h"
+#include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "lobby/GuiPageFix.h"
+#include "lobby/LobbyTexts.h"
+#include "localisation/LocalizeManager.h"
 #include "planner/heroes/GuiPageHeroInfo.h"
 #include "planner/heroes/GuiPageHeroes.h"
 
@@ -58,8 +61,8 @@ TEST_F(CorrectionsEndToEndTest, AReportFromAHeroPageIsKeptAndThanked) {
     GuiPageFix::Instance->mInput->setPlainText(text);
     Click(GuiPageFix::Instance->mSendButton);
     EXPECT_EQ(window.mCurPage, GuiPageHeroInfo::Instance);
-    ASSERT_TRUE(WaitUntil([this] { return DialogOpen(); }, "the server's thanks"));
-    EXPECT_TRUE(DialogShows(kThankYou));
+    ASSERT_TRUE(WaitUntil([] { return GuiToast::Instance->IsShown(); }, "the server's thanks"));
+    EXPECT_EQ(GuiToast::Instance->Text(), LocalizeManager::GetText(LobbyTexts::ReportThanks));
 
     const QJsonArray listed = Listed();
     ASSERT_EQ(listed.size(), 1);
@@ -82,7 +85,7 @@ TEST_F(CorrectionsEndToEndTest, AResearchCorrectionIsKeptAsTyped) {
     ASSERT_EQ(App().Window().mCurPage, &form);
     form.mFoodField->setText(QStringLiteral("950"));
     Click(form.mSubmitButton);
-    EXPECT_TRUE(DialogShows(kThankYou));
+    EXPECT_EQ(GuiToast::Instance->Text(), LocalizeManager::GetText(kThankYou));
 
     QJsonArray listed;
     ASSERT_TRUE(WaitUntil(

@@ -17,6 +17,7 @@
 #include "controller/Korvana.h"
 #include "exchange/GuiPageCastle.h"
 #include "gui/GuiPageOkCancel.h"
+#include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
@@ -260,11 +261,19 @@ TEST_F(GuiPageFixTest, OpeningAgainStartsAFreshReportBeforeTheSubjectIsTaken) {
     EXPECT_EQ(Form().mFixInfo->text(), QStringLiteral("Heroes"));
 }
 
-TEST_F(GuiPageFixTest, AnEmptyTextSendsNothingAndKeepsTheForm) {
+TEST_F(GuiPageFixTest, AnEmptyTextSendsNothingSaysWhyAndKeepsTheForm) {
     Window().SelectPage(GuiPageHeroes::Instance);
     PressFixButton();
-    Send();
-    EXPECT_EQ(Window().mCurPage, &Form());
+    for (const char* text : {"", " \n\t "}) {
+        Form().mInput->setPlainText(QString::fromLatin1(text));
+        Send();
+        GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+        ASSERT_EQ(Window().mCurPage, &dialog) << "Send says why nothing goes";
+        EXPECT_EQ(dialog.mMessage->text(), LocalizeManager::GetText(LobbyTexts::ReportEmpty));
+        dialog.Ok();
+        EXPECT_EQ(Window().mCurPage, &Form());
+        EXPECT_EQ(Form().mInput->toPlainText(), QString::fromLatin1(text));
+    }
 }
 
 TEST_F(GuiPageFixTest, WithoutAConnectionTheTextStaysAndTheUserIsToldNothingWasSent) {
@@ -353,13 +362,13 @@ TEST_F(GuiPageFixOnlineTest, AReportOfOneCharacterFromTheHeroesPageGoesOutByteFo
     const lobbytest::Bytes expected = {0x0F, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,
                                        0x0A, 0x00, 0x00, 0x00, 0x01, 0x00, 0x78};
     EXPECT_EQ(Reports().front().payload, expected);
-    EXPECT_FALSE(DialogOpen()) << "thanks only once the server has kept it";
+    EXPECT_FALSE(GuiToast::Instance->IsShown()) << "thanks only once the server has kept it";
 
     ASSERT_TRUE(Server(0).Send(lobbytest::Message(protocol::EnumRpc::Fix)));
-    ASSERT_TRUE(WaitUntil([this] { return DialogOpen(); }, "the thank-you message"));
-    EXPECT_TRUE(DialogShows(90));
-    EXPECT_TRUE(Dialog().mCancelButton->isHidden());
-    Dialog().Ok();
+    ASSERT_TRUE(WaitUntil([] { return GuiToast::Instance->IsShown(); }, "the thank-you notice"));
+    EXPECT_EQ(GuiToast::Instance->Text(), LocalizeManager::GetText(LobbyTexts::ReportThanks));
+    EXPECT_FALSE(GuiToast::Instance->Text().contains(QStringLiteral("correction")));
+    EXPECT_FALSE(DialogOpen()) << "a success asks for no answer";
     EXPECT_EQ(App().Window().mCurPage, GuiPageHeroes::Instance);
     EXPECT_EQ(Reports().size(), 1u);
 }

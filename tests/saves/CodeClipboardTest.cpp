@@ -2,6 +2,7 @@
 // frame's copy and paste buttons, and the whole build text from the slot page.
 #include "CaseName.h"
 #include "SavesAppFixture.h"
+#include "gui/GuiToast.h"
 #include "saves/PlannerCodes.h"
 #include "saves/model/BundleText.h"
 
@@ -30,7 +31,9 @@ TEST_F(ClipboardTest, CopyPutsTheShownPlannersCodeOnTheClipboardAndSaysSo) {
     Clipboard().clear();
     CodeButton(0)->click();
     EXPECT_EQ(Clipboard().text(), WardrobeCode());
-    EXPECT_TRUE(Says(SavesTexts::CodeCopied));
+    EXPECT_EQ(Shown(), &Wardrobe()) << "no message box over the page";
+    ASSERT_TRUE(GuiToast::Instance->IsShown());
+    EXPECT_EQ(GuiToast::Instance->Text(), LocalizeManager::GetText(SavesTexts::CodeCopied));
 }
 
 TEST_F(ClipboardTest, TheCodeButtonsShowOnlyWhereThePlannerCanBeSavedAndLoaded) {

@@ -3,11 +3,14 @@
 // cannot be written.
 #include "CaseName.h"
 #include "SavesAppFixture.h"
+#include "academy/research/GuiPageAcademy.h"
+#include "gui/GuiToast.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "saves/PlannerCodes.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLocale>
 
 namespace {
 
@@ -16,7 +19,12 @@ using table_cases::PrintTo;
 constexpr int kInfantryAttack = 12;
 constexpr int kGatheringSpeed = 4;
 
-using SlotPageTest = SavesAppTest;
+class SlotPageTest : public SavesAppTest {
+protected:
+    QAbstractButton* PlannerTab(SavedPlanner planner) const {
+        return Page().mPlannerTabs[static_cast<std::size_t>(planner)];
+    }
+};
 
 struct ListCase {
     const char* name;
@@ -136,7 +144,82 @@ TEST_F(SlotPageTest, APageWithoutSaveSlotsNeverOpensThePlannerLists) {
     EXPECT_EQ(Shown(), itemPage);
     Page().SelectForLoadAll(itemPage);
     EXPECT_EQ(Shown(), &Page()) << "the bundles open over any page";
-    EXPECT_FALSE(engine::IsShownInScene(Page().mScopeTabs));
+}
+
+TEST_F(SlotPageTest, ThePageHasTheSameTabsWhereverItOpens) {
+    Store().SetString(QStringLiteral("SH_Id_0"), QStringLiteral("team"));
+    Wardrobe().OnItemTypeSelected(Wardrobe().mItemTypes[0]);
+    GuiPage* itemPage = Shown();
+    std::vector<QStringList> tabs;
+    for (GuiPage* over : {static_cast<GuiPage*>(&Wardrobe()), itemPage,
+                          static_cast<GuiPage*>(GuiPageAcademy::Instance)}) {
+        Page().SelectForLoadAll(over);
+        QStringList shown;
+        for (QAbstractButton* tab : Page().mScopeTabs->findChildren<QAbstractButton*>()) {
+            if (engine::IsShownInScene(tab)) {
+                shown << tab->text();
+            }
+        }
+        tabs.push_back(shown);
+        Page().SelectPrevPage();
+    }
+    EXPECT_EQ(tabs[0].size(), 6) << "each of the five planners, and all of them";
+    EXPECT_EQ(tabs[1], tabs[0]) << "from a detail page";
+    EXPECT_EQ(tabs[2], tabs[0]) << "from the academy";
+
+    Page().SelectForLoadAll(itemPage);
+    Page().OnPlannerTab(SavedPlanner::Heroes);
+    EXPECT_EQ(Rows(), QStringList{"team [load]"}) << "any planner's slots, from any page";
+    EXPECT_TRUE(PlannerTab(SavedPlanner::Heroes)->isChecked());
+    EXPECT_FALSE(Page().mAllTab->isChecked());
+}
+
+TEST_F(SlotPageTest, ASaveIsToldInANoticeAndTheSlotShowsWhenItWasSaved) {
+    Page().SelectForSave(&Wardrobe());
+    Page().OnSave(Row(0, QStringLiteral("Attack")));
+    EXPECT_EQ(Shown(), &Wardrobe()) << "no message box to close";
+    ASSERT_TRUE(GuiToast::Instance->IsShown());
+    EXPECT_EQ(GuiToast::Instance->Text(),
+              LocalizeManager::GetText(SavesTexts::SavedToSlot, QStringLiteral("Attack")));
+    mApp.AdvanceMs(GuiToast::kShownMs);
+    EXPECT_FALSE(GuiToast::Instance->IsShown()) << "it goes by itself";
+
+    Page().SelectForLoad(&Wardrobe());
+    const QLabel* savedAt = Row(0)->mSavedAt;
+    ASSERT_TRUE(engine::IsShownInScene(savedAt));
+    const QDateTime local = mApp.Clock().NowUtc().toTimeZone(mApp.Clock().TimeZone());
+    EXPECT_EQ(savedAt->text(),
+              LocalizeManager::GetText(SavesTexts::SavedAt,
+                                       QLocale().toString(local, QLocale::ShortFormat)));
+}
+
+TEST_F(SlotPageTest, ASlotIsRenamedAndDeletedAndTheLaterOnesMoveUp) {
+    for (const char* name : {"first", "second", "third"}) {
+        Page().SelectForSave(&Wardrobe());
+        Page().OnSave(Row(static_cast<int>(Rows().size()) - 1, QString::fromLatin1(name)));
+        mApp.AdvanceMs(60000);
+    }
+    const QString secondCode = Store().GetString(QStringLiteral("SW_1")).value_or(QString());
+    const QString secondTime = Store().GetString(QStringLiteral("SW_Time_1")).value_or(QString());
+
+    Page().SelectForLoad(&Wardrobe());
+    Page().OnRename(Row(2, QStringLiteral("last")));
+    EXPECT_EQ(Store().GetString(QStringLiteral("SW_Id_2")), QStringLiteral("last"));
+    EXPECT_EQ(Rows(), (QStringList{"first [load]", "second [load]", "last [load]"}));
+
+    Page().OnDelete(Row(0));
+    ASSERT_TRUE(GuiPageOkCancel::Instance->mIsSelected) << "it asks first";
+    GuiPageOkCancel::Instance->Cancel();
+    EXPECT_EQ(Rows().size(), 3) << "cancelled: nothing deleted";
+    Page().OnDelete(Row(0));
+    GuiPageOkCancel::Instance->Ok();
+    EXPECT_EQ(Shown(), &Page());
+    EXPECT_EQ(Rows(), (QStringList{"second [load]", "last [load]"}));
+    EXPECT_EQ(Store().GetString(QStringLiteral("SW_0")), secondCode);
+    EXPECT_EQ(Store().GetString(QStringLiteral("SW_Time_0")), secondTime);
+    EXPECT_FALSE(Store().HasKey(QStringLiteral("SW_Id_2")));
+    EXPECT_TRUE(mApp.SettingsFileText().contains(QStringLiteral("SW_Id_0=second")))
+        << "written out at once";
 }
 
 TEST_F(SlotPageTest, SavingOnOnePlannerNeverTouchesAnothersKeys) {
@@ -249,7 +332,6 @@ TEST_F(SlotPageTest, ANameIsShownAsTyped) {
     Page().OnSave(Row(0, typed));
     Page().SelectForLoad(&Wardrobe());
     EXPECT_EQ(Rows(), QStringList{typed + " [load]"});
-    EXPECT_TRUE(Row(0)->mNameInput->isReadOnly());
 }
 
 TEST_F(SlotPageTest, TheTabsSwitchTheListOverTheSamePlanner) {
@@ -262,7 +344,9 @@ TEST_F(SlotPageTest, TheTabsSwitchTheListOverTheSamePlanner) {
     EXPECT_EQ(Rows(), QStringList{"whole [load]"});
     Page().OnDirectionTab(true);
     EXPECT_EQ(Rows(), (QStringList{"whole [save]", "2.  [save]"}));
-    EXPECT_EQ(Page().mPlannerTab->text(), Wardrobe().GetTitleText());
+    Page().OnScopeTab(false);
+    EXPECT_EQ(Rows(), (QStringList{"gear [save]", "2.  [save]"})) << "back to the wardrobe's";
+    EXPECT_TRUE(PlannerTab(SavedPlanner::Wardrobe)->isChecked());
     Page().SelectPrevPage();
     EXPECT_EQ(Shown(), &Wardrobe());
 }

@@ -37,30 +37,30 @@ TEST_P(TimerFormatTest, WritesTheTimeLeftAndSaysHowLongTheTextHolds) {
 INSTANTIATE_TEST_SUITE_P(
     Formatters, TimerFormatTest,
     ::testing::Values(
-        FormatCase{"FullDays", TimerReverse::WorkFullString, kDay + 3 * kHour, "1 d", true},
-        FormatCase{"FullManyDays", TimerReverse::WorkFullString, 12 * kDay + kSecond, "12 d", true},
+        FormatCase{"FullDays", TimerReverse::WorkFullString, kDay + 3 * kHour, "01d 03h 00m", true},
+        FormatCase{"FullManyDays", TimerReverse::WorkFullString, 12 * kDay + kSecond, "12d 00h 00m",
+                   true},
         FormatCase{"FullMinutesSeconds", TimerReverse::WorkFullString, 59 * kMinute + 5 * kSecond,
-                   "59:05", true},
-        FormatCase{"FullHours", TimerReverse::WorkFullString, 2 * kHour + 7 * kSecond, "02:00:07",
+                   "59m 05s", true},
+        FormatCase{"FullHours", TimerReverse::WorkFullString, 2 * kHour + 7 * kSecond,
+                   "02h 00m 07s", true},
+        FormatCase{"FullJustUnderADay", TimerReverse::WorkFullString, kDay - kSecond, "23h 59m 59s",
                    true},
-        FormatCase{"FullJustUnderADay", TimerReverse::WorkFullString, kDay - kSecond, "23:59:59",
-                   true},
-        FormatCase{"FullUnderASecond", TimerReverse::WorkFullString, 999, "00:00", true},
-        FormatCase{"MinutesOverAnHour", TimerReverse::WorkMinutes, kHour + 10 * kMinute, "> 1 d",
+        FormatCase{"FullUnderASecond", TimerReverse::WorkFullString, 999, "00s", true},
+        FormatCase{"MinutesOverAnHour", TimerReverse::WorkMinutes, kHour + 10 * kMinute, "> 01d",
                    true},
         FormatCase{"MinutesUnderAnHour", TimerReverse::WorkMinutes, 7 * kMinute + 3 * kSecond,
-                   "07:03", true},
+                   "07m 03s", true},
         // Only the hours component counts: a whole day has none.
-        FormatCase{"MinutesWholeDay", TimerReverse::WorkMinutes, kDay + 30 * kSecond, "00:30",
-                   true},
-        FormatCase{"TwentyMinOver", TimerReverse::Work20Min, 25 * kMinute, ">20 min", true},
-        FormatCase{"TwentyMinJustOver", TimerReverse::Work20Min, 21 * kMinute, ">20 min", true},
+        FormatCase{"MinutesWholeDay", TimerReverse::WorkMinutes, kDay + 30 * kSecond, "30s", true},
+        FormatCase{"TwentyMinOver", TimerReverse::Work20Min, 25 * kMinute, ">20m 00s", true},
+        FormatCase{"TwentyMinJustOver", TimerReverse::Work20Min, 21 * kMinute, ">20m 00s", true},
         FormatCase{"TwentyMinAtTwenty", TimerReverse::Work20Min, 20 * kMinute + 59 * kSecond,
-                   "20:59", false},
-        FormatCase{"TwentyMinUnder", TimerReverse::Work20Min, 19 * kMinute + 59 * kSecond, "19:59",
-                   false},
-        // Only the minutes component counts: an hour and five minutes is 05:00.
-        FormatCase{"TwentyMinHourAndFive", TimerReverse::Work20Min, kHour + 5 * kMinute, "05:00",
+                   "20m 59s", false},
+        FormatCase{"TwentyMinUnder", TimerReverse::Work20Min, 19 * kMinute + 59 * kSecond,
+                   "19m 59s", false},
+        // Only the minutes component counts: an hour and five minutes is 05m 00s.
+        FormatCase{"TwentyMinHourAndFive", TimerReverse::Work20Min, kHour + 5 * kMinute, "05m 00s",
                    false}),
     [](const auto& c) { return std::string(c.param.name); });
 
@@ -103,22 +103,22 @@ TEST_F(TimerReverseTest, StartShowsTheWidgetAndWritesAtTheNextFrame) {
     EXPECT_FALSE(mObject->isHidden());
     EXPECT_EQ(mText->text(), "") << "cleared until the next refresh";
     Step(10);
-    EXPECT_EQ(mText->text(), "04:59");
+    EXPECT_EQ(mText->text(), "04m 59s");
 }
 
 TEST_F(TimerReverseTest, WithoutRestartARunningCountdownIsNeverPushedBack) {
     StartAndShow(300, false);
     mTimer.StartTimer(600, false);
     Step(1001);
-    EXPECT_EQ(mText->text(), "04:58");
+    EXPECT_EQ(mText->text(), "04m 58s");
 
     mTimer.StartTimer(100, false);
     Step(10);
-    EXPECT_EQ(mText->text(), "01:39") << "brought forward";
+    EXPECT_EQ(mText->text(), "01m 39s") << "brought forward";
 
     mTimer.StartTimer(600, true);
     Step(10);
-    EXPECT_EQ(mText->text(), "09:59") << "a restart sets any time";
+    EXPECT_EQ(mText->text(), "09m 59s") << "a restart sets any time";
 }
 
 TEST_F(TimerReverseTest, AStoppedCountdownStartsWithoutRestart) {
@@ -126,7 +126,7 @@ TEST_F(TimerReverseTest, AStoppedCountdownStartsWithoutRestart) {
     mTimer.StopTimer();
     EXPECT_TRUE(mObject->isHidden());
     StartAndShow(600, false);
-    EXPECT_EQ(mText->text(), "09:59");
+    EXPECT_EQ(mText->text(), "09m 59s");
 }
 
 TEST_F(TimerReverseTest, ExpiryHidesTheWidgetAtTheNextDueRefresh) {
@@ -144,21 +144,21 @@ TEST_F(TimerReverseTest, AStableTextWaitsForTheUpdatePeriod) {
     mTimer.mType = TimerReverse::MORE_THAN_20_MIN;
     mTimer.mUpdatePeriod = 60 * kSecond;
     StartAndShow(25 * 60, true);
-    EXPECT_EQ(mText->text(), ">20 min");
+    EXPECT_EQ(mText->text(), ">20m 00s");
     mText->setText("unchanged");
     Step(30 * kSecond);
     EXPECT_EQ(mText->text(), "unchanged");
     Step(31 * kSecond);
-    EXPECT_EQ(mText->text(), ">20 min");
+    EXPECT_EQ(mText->text(), ">20m 00s");
 }
 
 TEST_F(TimerReverseTest, ARunningMinuteTextRefreshesEverySecond) {
     mTimer.mType = TimerReverse::MORE_THAN_20_MIN;
     mTimer.mUpdatePeriod = 60 * kSecond;
     StartAndShow(20 * 60, true);
-    EXPECT_EQ(mText->text(), "19:59");
+    EXPECT_EQ(mText->text(), "19m 59s");
     Step(1001);
-    EXPECT_EQ(mText->text(), "19:58");
+    EXPECT_EQ(mText->text(), "19m 58s");
 }
 
 TEST_F(TimerReverseTest, CountsDownOnlyWhileItsWidgetIsShown) {
@@ -171,7 +171,7 @@ TEST_F(TimerReverseTest, CountsDownOnlyWhileItsWidgetIsShown) {
 
     mContainer->show();
     Step(0);
-    EXPECT_EQ(mText->text(), "04:54");
+    EXPECT_EQ(mText->text(), "04m 54s");
 }
 
 TEST_F(TimerReverseTest, AWidgetDestroyedUnderARunningCountdownStopsIt) {

@@ -4,6 +4,7 @@
 #include "academy/research/model/ResearchTime.h"
 #include "engine/Assets.h"
 #include "engine/CommandLine.h"
+#include "engine/Duration.h"
 #include "engine/NumberFormat.h"
 #include "engine/ShortCount.h"
 #include "planner/model/FilterText.h"
@@ -39,27 +40,30 @@ struct RankedPlanners : ContentPlanners {
     /// The player level the wardrobe ranks for (level-locked items drop out below theirs).
     int mLevel = Player::kMaxLevel;
 
-    /// Builds the filter the way the user does in the panel, every planner re-ranking at each
-    /// step as its page does when the filter is built there (the ranking sort keeps no order of
-    /// equal scores, so the steps count): each property is added at its default weight, then
-    /// set to its weight; once all are in, the list is ordered by weight and the planners rank
-    /// once more. Without entries nothing is ranked, as in the app until a filter is applied.
+    /// Builds the filter the way the user does in the panel on the wardrobe, the home page,
+    /// which re-ranks at each step (the ranking sort keeps no order of equal scores, so the
+    /// steps count): each property is added at its default weight, then set to its weight; once
+    /// all are in, the list is ordered by weight and "Fill every planner" fills every planner
+    /// once, in the all-planner order: wardrobe, talents, heroes, research, familiars. Without
+    /// entries nothing is ranked, as in the app until a filter is applied.
     void ApplyFilter(const std::vector<std::pair<int, int>>& entries) {
         for (const auto& [property, tenths] : entries) {
             mFilter.Add(property);
-            Rank();
+            RankWardrobe();
             mFilter.mEntries.back().mImportance = static_cast<float>(tenths) * 0.1f;
         }
         if (!entries.empty()) {
             mFilter.SortByWeight();
-            Rank();
+            BuildGoals fill;
+            fill.mFilter = mFilter;
+            fill.mPlayerLevel = mLevel;
+            fill.mTalentPoints = Player::sLevelPoints[static_cast<std::size_t>(mLevel)];
+            fill.mWardrobeQuality = kGlobalQuality;
+            fill.mHeroesQuality = kHeroesGlobalQuality;
+            Planners().ApplyFilter(fill);
         }
     }
-    void Rank() {
-        mWardrobe.ApplyFilter(mFilter, mLevel, kGlobalQuality);
-        mHeroes.ApplyFilter({mFilter, kHeroesGlobalQuality});
-        mFams.ApplyFilter({mFilter, 0});
-    }
+    void RankWardrobe() { mWardrobe.ApplyFilter(mFilter, mLevel, kGlobalQuality); }
     /// Applies a hero or familiar code as the app does: read leniently, never refused.
     void ApplyHeroes(const QString& code) {
         mHeroes.CodeApply(code, CodeMode::Planner, {mFilter, kHeroesGlobalQuality});
@@ -213,7 +217,7 @@ QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals,
             cost.insert(name, count);
         }
         cost.insert(QStringLiteral("time_text"),
-                    FormatTotalTime(BoostedTime(researchCost.mTime, boost)));
+                    engine::FormatDuration(BoostedTime(researchCost.mTime, boost)));
         report.insert(QStringLiteral("academy_cost"), cost);
         if (optimized) {
             report.insert(QStringLiteral("optimize"), OptimizeReport(*optimized, PropertyNames()));
@@ -237,8 +241,7 @@ QString Report(const BuildCodes& codes, const std::vector<BuildTotal>& totals,
     }
     out << "Research costs\n";
     for (const auto& [name, count] : ResearchCosts(researchCost, boost)) {
-        const QString shown = name == QStringLiteral("time")
-                                  ? FormatTotalTime(static_cast<int>(count))
+        const QString shown = name == QStringLiteral("time") ? engine::FormatDuration(count)
                               : name == QStringLiteral("academy_level") ? QString::number(count)
                                                                         : engine::GetCount(count);
         out << "  " << name << ": " << shown << '\n';
@@ -340,8 +343,10 @@ engine::ParsedCommandLine<BuildOptions> ParseBuildCommandLine(const QStringList&
     const QCommandLineOption filter(
         QStringLiteral("filter"),
         QStringLiteral("Filter entries PROPERTY:WEIGHT, comma separated; weights 0.1 to 1.0. "
-                       "Without codes the filter dresses the wardrobe and takes the heroes and "
-                       "familiars it ranks first."),
+                       "It fills every planner as the app's \"Fill every planner\" does: it "
+                       "dresses the wardrobe, takes the heroes and familiars it ranks first, "
+                       "spends the level's talent points and plans the research; a planner's "
+                       "code given as well replaces what the filter chose there."),
         QStringLiteral("LIST"));
     const QCommandLineOption optimize(
         QStringLiteral("optimize"),
@@ -591,7 +596,9 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
                     .arg(engine::QuotedInput(*options.mWardrobe));
         return BuildBadInput;
     }
-    if (options.mTalents && !ApplyTalents(planners.mTalents, *options.mTalents, error)) {
+    // An empty code names nothing: as an empty hero or familiar code, it is no error.
+    if (options.mTalents && !options.mTalents->isEmpty() &&
+        !ApplyTalents(planners.mTalents, *options.mTalents, error)) {
         return BuildBadInput;
     }
     if (options.mHeroes) {
@@ -600,7 +607,8 @@ int RunBuild(const BuildOptions& options, QString& output, QString& error) {
     if (options.mFamiliars) {
         planners.ApplyFams(*options.mFamiliars);
     }
-    if (options.mAcademy && !ApplyResearch(planners.mAcademy, *options.mAcademy, error)) {
+    if (options.mAcademy && !options.mAcademy->isEmpty() &&
+        !ApplyResearch(planners.mAcademy, *options.mAcademy, error)) {
         return BuildBadInput;
     }
     std::optional<OptimizeResult> optimized;

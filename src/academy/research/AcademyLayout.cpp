@@ -66,8 +66,9 @@ void NewCostField(SceneBuilder& scene, QWidget* parent, QGridLayout* grid, int c
                           GuiResearchCosts::PictureOf(static_cast<GuiResearchCosts::Cost>(cost)));
     line->addWidget(icon);
     if (named) {
-        line->addWidget(
-            scene.Localised(NewLabel(field, "ResearchCostName"), AcademyTexts::CostName(cost)), 1);
+        line->addWidget(scene.Localised(NewLabel(field, "ResearchCostName", true),
+                                        AcademyTexts::CostName(cost)),
+                        1);
     } else {
         scene.LocalisedToolTip(field, AcademyTexts::CostName(cost));
     }
@@ -107,8 +108,9 @@ GuiAcademyTotalPanel* BuildTotalPanel(SceneBuilder& scene, GuiPageAcademy* acade
     auto* head = new QHBoxLayout();
     head->addWidget(
         scene.Localised(NewLabel(object, "PanelTitle", true), AcademyTexts::PlannedResearch), 1);
-    auto* close = NewButton(object, "PanelCloseButton");
-    close->setText(QStringLiteral("▸"));
+    // It points to the window's edge the panel slides out to.
+    QPushButton* close = NewBrowseButton(object, true);
+    close->setObjectName("PanelCloseButton");
     close->setFixedSize(44, 44);
     scene.LocalisedToolTip(close, WindowTexts::CloseTip);
     Clicked(close, [panel] { panel->Hide(true); });

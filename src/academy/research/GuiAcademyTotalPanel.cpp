@@ -18,7 +18,13 @@ GuiAcademyTotalPanel::GuiAcademyTotalPanel() {
 }
 
 bool GuiAcademyTotalPanel::IsActive() const {
-    return mTime != -1;
+    return mTime != -1 ||
+           (mTransform && mTransform->isVisible() && mTextsLanguage != LocalizeManager::sLanguage);
+}
+
+void GuiAcademyTotalPanel::MoveTo(const QPoint& position) {
+    // A mirrored window has the panel stand at its left edge and slide out that way.
+    engine::MoveInReadingDirection(mTransform, position);
 }
 
 void GuiAcademyTotalPanel::Init() {
@@ -46,7 +52,7 @@ void GuiAcademyTotalPanel::Place() {
     mTransform->resize(mTransform->width(), mAlongside->height());
     mShowPos = QPoint(parent->width() - mMargin - mTransform->width(), top.y());
     mHidePos = QPoint(parent->width(), top.y());
-    mTransform->move(mIsShow ? mShowPos : mHidePos);
+    MoveTo(mIsShow ? mShowPos : mHidePos);
 }
 
 void GuiAcademyTotalPanel::SetEnable(bool isInteractible) {
@@ -66,9 +72,7 @@ void GuiAcademyTotalPanel::SetDisable() {
 void GuiAcademyTotalPanel::Settle(bool shown) {
     mIsShow = shown;
     mTime = -1;
-    if (mTransform) {
-        mTransform->move(shown ? mShowPos : mHidePos);
-    }
+    MoveTo(shown ? mShowPos : mHidePos);
     SetOpenButtonsShown(!shown);
     SetShown(mCloseButton, shown && mIsInteractible);
 }
@@ -97,6 +101,15 @@ void GuiAcademyTotalPanel::Hide(bool animated) {
 }
 
 void GuiAcademyTotalPanel::Update() {
+    if (mTextsLanguage != LocalizeManager::sLanguage) {
+        // The language changed: the academy level line is written here, not by a label of its own,
+        // and the window may have turned its direction.
+        UpdateTotalPrivate();
+        MoveTo(mIsShow ? mShowPos : mHidePos);
+    }
+    if (mTime == -1) {
+        return;
+    }
     const qint64 now = GameManager::sMilliseconds;
     if (now > mTime) {
         Settle(mIsShow);
@@ -106,9 +119,7 @@ void GuiAcademyTotalPanel::Update() {
     const float t = std::clamp(mTimeParam * static_cast<float>(mTime - now), 0.0f, 1.0f);
     const QPoint target = mIsShow ? mShowPos : mHidePos;
     const QPoint start = mIsShow ? mHidePos : mShowPos;
-    if (mTransform) {
-        mTransform->move(target + (start - target) * t);
-    }
+    MoveTo(target + (start - target) * t);
 }
 
 void GuiAcademyTotalPanel::UpdateTotal() {
@@ -134,10 +145,11 @@ void GuiAcademyTotalPanel::Reset() {
 }
 
 void GuiAcademyTotalPanel::UpdateTotalPrivate() {
-    mCosts.Show(mLevel, mState ? mState->mResearchBoost : 0.0f, FormatTotalTime);
+    mTextsLanguage = LocalizeManager::sLanguage;
+    mCosts.Show(mLevel, mState ? mState->mResearchBoost : 0.0f);
     SetShown(mAcademyLevelRoot, mLevel.mAcademyLevel > 0);
     if (mAcademyLevel && mLevel.mAcademyLevel > 0) {
-        mAcademyLevel->setText(LocalizeManager::GetText(78) +
-                               QString::number(mLevel.mAcademyLevel));
+        mAcademyLevel->setText(LocalizeManager::Compose(
+            {LocalizeManager::GetText(78), QString::number(mLevel.mAcademyLevel)}));
     }
 }

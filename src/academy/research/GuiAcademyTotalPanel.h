@@ -64,11 +64,15 @@ public:
     bool mIsShow = false;
     bool mIsInteractible = false;
     qint64 mTime = -1;
+    /// The language the academy level line was written in.
+    int mTextsLanguage = -1;
 
 private:
     /// The panel's height and its two positions, from where the pages stand now.
     void Place();
     void UpdateTotalPrivate();
+    /// Puts the panel at `position`, given as in a left-to-right window.
+    void MoveTo(const QPoint& position);
     void SetOpenButtonsShown(bool shown) const;
     void StartSlide(bool shown);
     void Settle(bool shown);

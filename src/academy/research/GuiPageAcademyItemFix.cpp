@@ -1,10 +1,12 @@
 #include "academy/research/GuiPageAcademyItemFix.h"
 
+#include "academy/AcademyTexts.h"
 #include "academy/research/GuiAcademyTotalPanel.h"
 #include "academy/research/model/Academy.h"
 #include "engine/NumberFormat.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
+#include "gui/GuiToast.h"
 #include "lobby/ConnectionLobbyClient.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
@@ -137,8 +139,11 @@ void GuiPageAcademyItemFix::Select(AcademyItem* item, GuiPage* prevPage) {
     const int c = item->CurLevel();
     mLevel = item->mLevels[static_cast<std::size_t>(c)];
     if (mNameText) {
-        LocalizeManager::FixArabic(mNameText, NameWithPage(*item) + QStringLiteral(", Lvl: ") +
-                                                  QString::number(c + 1));
+        LocalizeManager::FixArabic(
+            mNameText,
+            LocalizeManager::Compose(
+                {NameWithPage(*item), QStringLiteral(", "),
+                 LocalizeManager::GetText(AcademyTexts::LevelShort, QString::number(c + 1))}));
     }
     for (const CountField& count : kCountFields) {
         Show(this->*count.mField, QString::number(mLevel.*count.mCount));
@@ -287,7 +292,7 @@ void GuiPageAcademyItemFix::OnSubmit() {
         return;
     }
     SelectPrevPage();
-    GuiPageOkCancel::Instance->Inform(mPrevPage, kThankYouText);
+    GuiToast::Tell(kThankYouText);
 }
 
 bool GuiPageAcademyItemFix::Send(const AcademyItemLevel& level) const {

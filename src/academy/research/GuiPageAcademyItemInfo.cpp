@@ -1,5 +1,6 @@
 #include "academy/research/GuiPageAcademyItemInfo.h"
 
+#include "academy/AcademyTexts.h"
 #include "academy/research/GuiAcademyTotalPanel.h"
 #include "academy/research/GuiPageAcademyItemFix.h"
 #include "academy/research/GuiPageAcademyTree.h"
@@ -120,7 +121,7 @@ void GuiPageAcademyItemInfo::OnLevelChanged(bool isReal) {
     SetShown(mTopLevel, c >= n);
     if (c < n) {
         const AcademyItemLevel& next = item.mLevels[static_cast<std::size_t>(c)];
-        mCosts.Show(next, mState->mResearchBoost, FormatResearchTime);
+        mCosts.Show(next, mState->mResearchBoost);
         ShowRequirements();
     }
     mState->mTotalPanel->UpdateTotal();
@@ -164,14 +165,18 @@ void GuiPageAcademyItemInfo::ShowRequirements() {
     const AcademyItemLevel& next = mItem->mLevels[static_cast<std::size_t>(mItem->CurLevel())];
     if (next.mAcademyLevel > 0) {
         QLabel* line = GetDependence();
-        LocalizeManager::FixArabic(line, LocalizeManager::GetText(78) +
-                                             QString::number(next.mAcademyLevel));
+        LocalizeManager::FixArabic(line,
+                                   LocalizeManager::Compose({LocalizeManager::GetText(78),
+                                                             QString::number(next.mAcademyLevel)}));
         engine::SetStyleProperty(line, "met", QStringLiteral("true"));
     }
     for (const AcademyItemLevelDependence& need : next.mDependences) {
         QLabel* line = GetDependence();
-        LocalizeManager::FixArabic(line, LocalizeManager::GetAcademyItem(need.mParent->mNameId) +
-                                             QStringLiteral(":Lv.") + QString::number(need.mLevel));
+        LocalizeManager::FixArabic(
+            line, LocalizeManager::Compose(
+                      {LocalizeManager::GetAcademyItem(need.mParent->mNameId), QStringLiteral(": "),
+                       LocalizeManager::GetText(AcademyTexts::LevelShort,
+                                                QString::number(need.mLevel))}));
         engine::SetStyleProperty(
             line, "met", need.IsDisabled() ? QStringLiteral("false") : QStringLiteral("true"));
     }

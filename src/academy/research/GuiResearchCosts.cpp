@@ -1,6 +1,7 @@
 #include "academy/research/GuiResearchCosts.h"
 
 #include "academy/research/model/ResearchTime.h"
+#include "engine/Duration.h"
 #include "engine/ShortCount.h"
 #include "engine/Widgets.h"
 
@@ -38,8 +39,7 @@ QString GuiResearchCosts::PictureOf(Cost cost) {
     return QStringLiteral("academy/cost_%1.svg").arg(QLatin1String(kNames[cost]));
 }
 
-void GuiResearchCosts::Show(const AcademyItemLevel& level, float boost,
-                            QString (*formatTime)(int)) const {
+void GuiResearchCosts::Show(const AcademyItemLevel& level, float boost) const {
     int cell = 0;
     for (int k = 0; k < Count; ++k) {
         const auto cost = static_cast<Cost>(k);
@@ -59,7 +59,7 @@ void GuiResearchCosts::Show(const AcademyItemLevel& level, float boost,
             ++cell;
         }
         if (cost == Time) {
-            value->setText(formatTime(BoostedTime(count, boost)));
+            value->setText(engine::FormatDuration(BoostedTime(count, boost)));
             engine::SetStyleProperty(
                 value, "boosted", boost > 0.0f ? QStringLiteral("true") : QStringLiteral("false"));
         } else {

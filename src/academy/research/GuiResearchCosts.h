@@ -20,9 +20,9 @@ struct GuiResearchCosts {
     /// The picture file of `cost`'s icon.
     static QString PictureOf(Cost cost);
 
-    /// Shows `level`'s costs, its time shortened by `boost` and written by `formatTime`; the
-    /// fields shown stand in `mGrid`'s cells in cost order, `mColumns` to a row, the time last.
-    void Show(const AcademyItemLevel& level, float boost, QString (*formatTime)(int)) const;
+    /// Shows `level`'s costs and its time shortened by `boost`; the fields shown stand in
+    /// `mGrid`'s cells in cost order, `mColumns` to a row, the time last.
+    void Show(const AcademyItemLevel& level, float boost) const;
 
     /// Each cost's field (shown or hidden) and its count.
     std::array<QPointer<QWidget>, Count> mFields;

@@ -22,6 +22,12 @@ void AddFixShots(ShotList& shots) {
                      }});
     // The review shots run offline: sending keeps the text and says why.
     shots.push_back({QStringLiteral("fix_report_offline"), [] { GuiPageFix::Instance->OnFix(); }});
+    // Send with nothing written says why nothing goes.
+    shots.push_back({QStringLiteral("fix_report_empty"), [] {
+                         GuiPageOkCancel::Instance->Ok();
+                         GuiPageFix::Instance->mInput->clear();
+                         GuiPageFix::Instance->OnFix();
+                     }});
     // Iron Tide of the advanced wonder battles needs two research.
     shots.push_back({QStringLiteral("fix_research"), [] {
                          if (GuiWindow::Instance->mCurPage == GuiPageOkCancel::Instance) {

@@ -24,10 +24,16 @@ void AddSavesShots(ShotList& shots) {
                          page()->SelectForSave(home());
                      }});
     shots.push_back({QStringLiteral("saves_load_list"), [page] { page()->OnDirectionTab(false); }});
+    // A save from the list: the notice at the foot of the planner, which nothing has to close.
+    shots.push_back({QStringLiteral("saves_saved_notice"), [page] {
+                         page()->OnDirectionTab(true);
+                         page()->OnSave(page()->mHelpers[0].get());
+                     }});
     shots.push_back({QStringLiteral("saves_load_all"), [page] {
                          SaveSlots saved(engine::Settings::Instance(), GuiPageSaveAll::kSlotCount);
                          saved.SaveBundle(0, QStringLiteral("1. Whole build, siege"),
                                           PlannerCodes::CurrentAll(*page()->mRegistry));
+                         page()->SelectForLoad(GuiWindow::Instance->mCurPage);
                          page()->OnScopeTab(true);
                      }});
     shots.push_back({QStringLiteral("saves_load_all_empty"), [page] {

@@ -9,6 +9,7 @@
 #include "engine/ScaledView.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageOkCancel.h"
+#include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
@@ -154,6 +155,10 @@ void Shots::Settle(const Scene& scene) {
 void Shots::ClosePopups() {
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
+    }
+    // A notice belongs to the state it was taken in.
+    if (GuiToast::Instance) {
+        GuiToast::Instance->Hide();
     }
 }
 

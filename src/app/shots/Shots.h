@@ -32,6 +32,6 @@ public:
     static ShotList States(Scene& scene);
     /// Runs a frame and the pending events: the state is then drawn as the app shows it.
     static void Settle(const Scene& scene);
-    /// Closes the lists and menus a state left open.
+    /// Closes the lists and menus a state left open, and its notice.
     static void ClosePopups();
 };

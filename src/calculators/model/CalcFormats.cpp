@@ -1,7 +1,10 @@
 #include "calculators/model/CalcFormats.h"
 
+#include "engine/Duration.h"
 #include "engine/NumberFormat.h"
+#include "engine/ShortCount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,11 +13,6 @@ namespace CalcFormats {
 namespace {
 constexpr qint64 kSecondsInDay = 86400;
 constexpr qint64 kDaysInLongestExact = kLongestExactSeconds / kSecondsInDay;
-constexpr qint64 kMinutesInDay = 1440;
-
-QString TwoDigits(qint64 value) {
-    return engine::FormatTwoDigits(value);
-}
 } // namespace
 
 QString TrainingTime(qint64 seconds) {
@@ -22,41 +20,19 @@ QString TrainingTime(qint64 seconds) {
         // As many chunks as it takes to bring the rest down to kLongestExactSeconds or less.
         const qint64 chunks = (seconds - 1) / kLongestExactSeconds;
         const qint64 rest = seconds - chunks * kLongestExactSeconds;
-        return u'>' + TwoDigits(chunks * kDaysInLongestExact + rest / kSecondsInDay) + u'd';
+        return u'>' + engine::FormatDays(chunks * kDaysInLongestExact + rest / kSecondsInDay);
     }
-    const qint64 days = seconds / kSecondsInDay;
-    const QString clock = QStringLiteral("%1:%2:%3")
-                              .arg(TwoDigits(seconds % kSecondsInDay / 3600),
-                                   TwoDigits(seconds % 3600 / 60), TwoDigits(seconds % 60));
-    return days > 0 ? TwoDigits(days) + QStringLiteral("d ") + clock : clock;
+    return engine::FormatDuration(seconds);
 }
 
 QString CompactValue(qint64 value, const QLocale& locale) {
-    if (value <= 0) {
-        return {};
-    }
-    if (value <= 1000) {
-        return QString::number(value);
-    }
-    const auto single = static_cast<float>(value);
-    if (value <= 1000000) {
-        return engine::FormatGrouped(single * 0.001f, 1, locale) + u'K';
-    }
-    if (value <= 1000000000) {
-        return engine::FormatGrouped(single * 0.000001f, 1, locale) + u'M';
-    }
-    return engine::FormatGrouped(single * 0.000000001f, 1, locale) + u'B';
+    return value <= 0 ? QString() : engine::GetCount(value, locale);
 }
 
 QString SpeedUpTime(qint64 minutes) {
-    const qint64 days = minutes / kMinutesInDay;
-    const qint64 hours = minutes % kMinutesInDay / 60;
-    const QString rest = TwoDigits(minutes % 60) + u'm';
-    if (days > 0) {
-        return TwoDigits(days) + QStringLiteral("d ") + TwoDigits(hours) + QStringLiteral("h ") +
-               rest;
-    }
-    return hours > 0 ? TwoDigits(hours) + QStringLiteral("h ") + rest : rest;
+    // No stock of speed-ups comes near the seconds a 64-bit count holds.
+    constexpr qint64 kLargestMinutes = std::numeric_limits<qint64>::max() / 60;
+    return engine::FormatDuration(std::min(minutes, kLargestMinutes) * 60);
 }
 
 qint64 BoostedSeconds(qint64 seconds, float boost) {

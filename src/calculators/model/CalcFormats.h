@@ -10,17 +10,16 @@ namespace CalcFormats {
 /// Seconds beyond which the training time only says "more than" so many days.
 constexpr qint64 kLongestExactSeconds = 2147483647;
 
-/// A training time of `seconds` (0 and up): "23:59:59" under a day, "01d 00:00:00" from a day to
+/// A training time of `seconds` (0 and up) as every duration is written ("01d 00h 00m") up to
 /// kLongestExactSeconds, and above that ">24855d": the days counted in chunks of
 /// kLongestExactSeconds, each 24855 whole days, plus the days of the rest, so slightly fewer than
-/// the exact count. Every number has at least two digits.
+/// the exact count.
 QString TrainingTime(qint64 seconds);
-/// A cost or might in short: empty for 0 and below, the whole number up to 1000, then the value
-/// in thousands, millions or billions with one decimal and group separators in `locale` and "K",
-/// "M" or "B" (1500 is 1.5K, 1000000 is 1,000.0K). Scaled as 32-bit floats.
+/// A cost or might in short, as every compact count is written (engine::GetCount: 999, 1.5k,
+/// 12M), and empty for 0 and below.
 QString CompactValue(qint64 value, const QLocale& locale = QLocale());
-/// What speed-ups of `minutes` (1 and up) are worth: "03d 20h 30m" from a day, "03h 00m" from an
-/// hour, "05m" below.
+/// What speed-ups of `minutes` (1 and up) are worth, as every duration is written: "03d 20h 30m",
+/// "03h 00m 00s", "05m 00s".
 QString SpeedUpTime(qint64 minutes);
 
 /// `seconds` shortened by a training boost of `boost` percent: trunc((100 / (boost + 100)) x

@@ -151,11 +151,34 @@ BrowseButtons NewBrowseButtons(SceneBuilder& scene, QWidget* parent, std::functi
     return buttons;
 }
 
+namespace {
+// A slider that tells the style sheet its direction: mirrored, Qt runs it from the right but the
+// style sheet's sub-page still lies left of the handle, so the sheet swaps the two fills.
+class DirectedSlider : public QSlider {
+public:
+    explicit DirectedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) { ShowDirection(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QSlider::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange) {
+            ShowDirection();
+        }
+    }
+
+private:
+    void ShowDirection() {
+        engine::SetStyleProperty(
+            this, "mirrored", isRightToLeft() ? QStringLiteral("true") : QStringLiteral("false"));
+        update();
+    }
+};
+} // namespace
+
 QSlider* NewSlider(QWidget* parent, int minimum, int maximum) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
+    auto* slider = new DirectedSlider(parent);
     slider->setRange(minimum, maximum);
     slider->setFocusPolicy(Qt::NoFocus);
-    slider->setLayoutDirection(Qt::LeftToRight);
     return slider;
 }
 

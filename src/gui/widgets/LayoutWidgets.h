@@ -38,8 +38,8 @@ struct BrowseButtons {
 enum class HiddenBrowseButton { Collapses, KeepsItsPlace };
 BrowseButtons NewBrowseButtons(SceneBuilder& scene, QWidget* parent, std::function<void()> onPrev,
                                std::function<void()> onNext, HiddenBrowseButton hidden);
-/// A horizontal slider over `minimum`..`maximum`. It runs left to right in every language: the
-/// style sheet fills the groove on the handle's left.
+/// A horizontal slider over `minimum`..`maximum`. It runs in the reading direction: from the right
+/// in a mirrored (Arabic) window, the groove filled from there to the handle.
 class QSlider* NewSlider(QWidget* parent, int minimum, int maximum);
 
 /// A label showing words entry `textId` formatted with `argument` ("Tier {0}"), following the

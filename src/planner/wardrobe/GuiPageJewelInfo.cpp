@@ -2,6 +2,7 @@
 
 #include "gui/GuiSound.h"
 #include "gui/QualityHelper.h"
+#include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/DetailWidgets.h"
 #include "planner/Pictures.h"
@@ -28,6 +29,17 @@ void GuiPageJewelInfo::Select(JewelSlot* jewelSlot, bool isCanEdit) {
 
 QString GuiPageJewelInfo::GetTitleText() {
     return LocalizeManager::GetText(32, LocalizeManager::GetText(33));
+}
+
+QString GuiPageJewelInfo::GetFixInfo() {
+    const QString kind = LocalizeManager::GetText(33);
+    const Jewel* jewel = mJewelSlot ? mJewelSlot->mPattern->mSelectedJewel : nullptr;
+    if (!jewel) {
+        return GuiPageFix::About(mType, kind);
+    }
+    return GuiPageFix::About(mType, jewel->mNameId,
+                             kind + QStringLiteral(": ") +
+                                 LocalizeManager::GetJewelName(jewel->mNameId));
 }
 
 void GuiPageJewelInfo::Refresh() {

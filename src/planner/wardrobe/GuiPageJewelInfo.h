@@ -20,6 +20,10 @@ public:
     using GuiPage::Select;
     /// "Details: Jewel".
     QString GetTitleText() override;
+    /// Report an error and Translate, as on every detail page.
+    bool HasFixButton() override { return true; }
+    /// The socket's jewel, or the kind alone for an empty socket.
+    QString GetFixInfo() override;
 
     /// The next jewel in ranking order (the first from an empty socket); the next button hides on
     /// the last jewel.

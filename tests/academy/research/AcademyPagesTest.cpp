@@ -7,9 +7,13 @@
 #include "academy/research/GuiPageAcademyTree.h"
 #include "academy/research/model/ResearchTime.h"
 #include "controller/Korvana.h"
+#include "engine/ArabicShaper.h"
+#include "engine/Duration.h"
 #include "engine/ShortCount.h"
+#include "engine/Widgets.h"
 #include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
+#include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 
 #include <QRegularExpression>
@@ -131,10 +135,10 @@ TEST_F(AcademyPagesTest, TheBoostShortensTheTimeShownAndTurnsItGreen) {
     Section(13).OnNodeClicked(0);
     const int seconds = Info().mItem->mLevels[0].mTime;
     const QLabel* time = Info().mCosts.mValues[GuiResearchCosts::Time];
-    EXPECT_EQ(time->text(), FormatResearchTime(seconds));
+    EXPECT_EQ(time->text(), engine::FormatDuration(seconds));
     EXPECT_EQ(time->property("boosted").toString(), QStringLiteral("false"));
     SetBoost(QStringLiteral("100"));
-    EXPECT_EQ(time->text(), FormatResearchTime(seconds / 2));
+    EXPECT_EQ(time->text(), engine::FormatDuration(seconds / 2));
     EXPECT_EQ(time->property("boosted").toString(), QStringLiteral("true"));
 }
 
@@ -208,6 +212,45 @@ TEST_F(AcademyPagesTest, TheTotalsPanelSumsFromTheBaselineAndResets) {
     EXPECT_FALSE(Shown(Panel().mAcademyLevelRoot));
     Info().mSlider->setValue(3);
     EXPECT_EQ(food->text(), engine::GetCount(item.mLevels[2].mFood)) << "only the new level";
+}
+
+TEST_F(AcademyPagesTest, InArabicTheNumbersOfTheLinesStandWhereArabicReadsThemLast) {
+    const auto [item, section] = NodeNeedingAnotherPage();
+    ASSERT_NE(item, nullptr);
+    Academy().OnSelectTree(section);
+    Info().Select(item);
+    ASSERT_FALSE(item->mLevels[0].mDependences.empty());
+    Info().OnUnlockMax();
+    ASSERT_TRUE(Shown(Panel().mAcademyLevelRoot));
+    const int academyLevel = Panel().mLevel.mAcademyLevel;
+    const auto visual = [](const QLabel* label) {
+        return engine::WithoutDirectionMarks(label->text());
+    };
+
+    Korvana::Instance->OnLanguageChanged(LocalizeManager::IndexOfLanguage(15));
+    mApp.Frame();
+    EXPECT_TRUE(Panel().mAcademyLevel->text().startsWith(LocalizeManager::GetText(78)));
+    Korvana::Instance->OnLanguageChanged(
+        LocalizeManager::IndexOfLanguage(LocalizeManager::kArabic));
+    mApp.Frame();
+    // Drawn left to right in visual order: the number read last stands leftmost.
+    EXPECT_TRUE(visual(Panel().mAcademyLevel).startsWith(QString::number(academyLevel) + u' '))
+        << visual(Panel().mAcademyLevel).toStdString();
+    EXPECT_FALSE(Panel().mAcademyLevel->text().contains(QStringLiteral("Akademie")))
+        << "no German left in the panel";
+
+    Info().mSlider->setValue(0);
+    mApp.Frame();
+    bool sawRequirement = false;
+    for (const QPointer<QLabel>& line : Info().mDependencesTexts) {
+        if (!line->isVisibleTo(mApp.GetScene().Root())) {
+            continue;
+        }
+        sawRequirement = true;
+        EXPECT_FALSE(line->text().contains(QStringLiteral("Lv."))) << "the level word translated";
+        EXPECT_TRUE(visual(line).at(0).isDigit()) << visual(line).toStdString();
+    }
+    EXPECT_TRUE(sawRequirement);
 }
 
 TEST_F(AcademyPagesTest, ThePanelSlidesOnceAndOpeningTwiceDoesNothing) {

@@ -12,6 +12,7 @@
 #include "academy/research/GuiPageAcademyTree.h"
 #include "controller/Korvana.h"
 #include "gui/GuiPageOkCancel.h"
+#include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "lobby/LobbyTexts.h"
 #include "localisation/LocalizeManager.h"
@@ -92,7 +93,7 @@ TEST_F(ResearchFixTest, ShowsTheNextLevelsRecordInItsFields) {
     const AcademyItemLevel& level = mIronTide->mLevels[9];
     EXPECT_EQ(Form().mNameText->text(),
               LocalizeManager::GetText(Section(kAdvancedWonderBattles).mTree->mTitleId) + "." +
-                  LocalizeManager::GetAcademyItem(mIronTide->mNameId) + ", Lvl: 10");
+                  LocalizeManager::GetAcademyItem(mIronTide->mNameId) + ", Lv. 10");
     EXPECT_EQ(Form().mOreField->text(), QString::number(level.mOre));
     EXPECT_EQ(Form().mGoldField->text(), QString::number(level.mGold));
     EXPECT_EQ(Form().mAcademyLevelField->text(), QString::number(level.mAcademyLevel));
@@ -276,8 +277,8 @@ TEST_F(ResearchFixOnlineTest, SendsTheCorrectedRecordAndThanks) {
     Form().mFoodField->setText(QStringLiteral("5000"));
     Form().mDependenceCountField->setText(QStringLiteral("1"));
     Click(Form().mSubmitButton);
-    EXPECT_TRUE(DialogShows(kThankYou));
-    Dialog().Ok();
+    ASSERT_TRUE(GuiToast::Instance->IsShown());
+    EXPECT_EQ(GuiToast::Instance->Text(), LocalizeManager::GetText(kThankYou));
     EXPECT_EQ(App().Window().mCurPage, GuiPageAcademyItemInfo::Instance) << "back on the node";
 
     const auto corrections = [this] {

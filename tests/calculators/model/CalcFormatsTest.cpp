@@ -30,11 +30,11 @@ TEST_P(TrainingTimeTest, ShowsClockDaysOrMoreThanSoManyDays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Seconds, TrainingTimeTest,
-    ::testing::Values(TimeCase{"Zero", 0, "00:00:00"}, TimeCase{"UnderAMinute", 59, "00:00:59"},
-                      TimeCase{"JustUnderADay", 86399, "23:59:59"},
-                      TimeCase{"ADay", 86400, "01d 00:00:00"},
-                      TimeCase{"HundredsOfDays", 100 * 86400 + 3661, "100d 01:01:01"},
-                      TimeCase{"TheLongestExact", 2147483647, "24855d 03:14:07"},
+    ::testing::Values(TimeCase{"Zero", 0, "00s"}, TimeCase{"UnderAMinute", 59, "59s"},
+                      TimeCase{"JustUnderADay", 86399, "23h 59m 59s"},
+                      TimeCase{"ADay", 86400, "01d 00h 00m"},
+                      TimeCase{"HundredsOfDays", 100 * 86400 + 3661, "100d 01h 01m"},
+                      TimeCase{"TheLongestExact", 2147483647, "24855d 03h 14m"},
                       TimeCase{"OneSecondMore", 2147483648LL, ">24855d"},
                       TimeCase{"ThreeBillion", 3000000000LL, ">34722d"},
                       TimeCase{"TheLargest", kLargest, ">106751412191790d"}),
@@ -43,40 +43,38 @@ INSTANTIATE_TEST_SUITE_P(
 using ValueCase = FormCase<qint64>;
 class CompactValueTest : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(CompactValueTest, ShowsWholeNumbersToAThousandThenKMB) {
+TEST_P(CompactValueTest, ShowsNothingForZeroElseTheShortCount) {
     EXPECT_EQ(CompactValue(GetParam().input, QLocale(QLocale::English, QLocale::UnitedStates)),
               QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, CompactValueTest,
-    ::testing::Values(ValueCase{"Negative", -5, ""}, ValueCase{"Zero", 0, ""},
-                      ValueCase{"One", 1, "1"}, ValueCase{"AThousand", 1000, "1000"},
-                      ValueCase{"OneMore", 1001, "1.0K"},
-                      ValueCase{"ThousandsAndAHalf", 1500, "1.5K"},
-                      ValueCase{"AMillionIsStillThousands", 1000000, "1,000.0K"},
-                      ValueCase{"Millions", 2500000, "2.5M"},
-                      ValueCase{"ABillionIsStillMillions", 1000000000, "1,000.0M"},
-                      ValueCase{"Billions", 1500000000, "1.5B"},
-                      ValueCase{"TheLargestInSingleFloats", kLargest, "9,223,371,776.0B"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Values, CompactValueTest,
+                         ::testing::Values(ValueCase{"Negative", -5, ""}, ValueCase{"Zero", 0, ""},
+                                           ValueCase{"One", 1, "1"},
+                                           ValueCase{"UnderAThousand", 999, "999"},
+                                           ValueCase{"AThousand", 1000, "1k"},
+                                           ValueCase{"ThousandsAndAHalf", 1500, "1.5k"},
+                                           ValueCase{"AMillion", 1000000, "1M"},
+                                           ValueCase{"Millions", 2500000, "2.5M"},
+                                           ValueCase{"Billions", 1500000000, "1.5B"},
+                                           ValueCase{"TheLargest", kLargest, "9223372036B"}),
+                         CaseName());
 
 TEST(CompactValue, UsesTheSeparatorsOfTheCulture) {
     const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(CompactValue(1500, german), QStringLiteral("1,5K"));
-    EXPECT_EQ(CompactValue(1000000, german), QStringLiteral("1.000,0K"));
+    EXPECT_EQ(CompactValue(1500, german), QStringLiteral("1,5k"));
 }
 
 using MinutesCase = FormCase<qint64>;
 class SpeedUpTimeTest : public ::testing::TestWithParam<MinutesCase> {};
 
-TEST_P(SpeedUpTimeTest, ShowsTheLargestUnitDown) {
+TEST_P(SpeedUpTimeTest, ShowsTheLargestUnitAndTheTwoBelowIt) {
     EXPECT_EQ(SpeedUpTime(GetParam().input), QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Minutes, SpeedUpTimeTest,
-                         ::testing::Values(MinutesCase{"FiveMinutes", 5, "05m"},
-                                           MinutesCase{"ThreeHours", 180, "03h 00m"},
+                         ::testing::Values(MinutesCase{"FiveMinutes", 5, "05m 00s"},
+                                           MinutesCase{"ThreeHours", 180, "03h 00m 00s"},
                                            MinutesCase{"ADay", 1440, "01d 00h 00m"},
                                            MinutesCase{"DaysHoursMinutes", 5550, "03d 20h 30m"},
                                            MinutesCase{"FarBeyond32Bits", 21646635161760LL,

@@ -16,6 +16,7 @@
 #include "saves/PlannerCodes.h"
 #include "saves/model/BundleText.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -212,6 +213,15 @@ std::pair<QString, std::vector<ShownTotal>> ToolReport(BuildOptions options,
     return {report[QStringLiteral("codes")].toObject()[planner].toString(), totals};
 }
 
+/// The codes of every planner in the tool's report for `options`.
+QJsonObject ToolCodes(BuildOptions options) {
+    options.mJson = true;
+    QString output;
+    QString error;
+    EXPECT_EQ(RunBuild(options, output, error), BuildOk) << error.toStdString();
+    return QJsonDocument::fromJson(output.toUtf8()).object()[QStringLiteral("codes")].toObject();
+}
+
 /// What the booted app shows after `apply`, which applies a code and returns the code its planner
 /// then writes: that code and the shown totals rows in display order.
 std::pair<QString, std::vector<ShownTotal>> AppReport(const std::function<QString()>& apply) {
@@ -261,14 +271,14 @@ TEST(BuildToolReport, AFilterWithoutACodeDressesTheWardrobeAsTheAppDoes) {
     const auto tool = ToolReport(options);
     EXPECT_NE(tool.first, QStringLiteral("FF:FF:FF:FF:FF:FF"));
     ASSERT_FALSE(tool.second.empty());
-    // The filter's codes applied in the app give the same totals (it also takes heroes and
-    // familiars).
-    const QString heroes = ToolReport(options, QStringLiteral("heroes")).first;
-    const QString fams = ToolReport(options, QStringLiteral("familiars")).first;
+    // The filter's codes applied in the app give the same totals (it fills every planner).
+    const QJsonObject codes = ToolCodes(options);
     const auto shown = AppReport([&] {
-        GuiPageWardrobe::Instance->CodeApply(tool.first);
-        GuiPageHeroes::Instance->CodeApply(heroes);
-        GuiPageFams::Instance->CodeApply(fams);
+        BuildCodes build;
+        for (const SavedPlannerNames& planner : SavedPlanners()) {
+            CodeOf(build, planner.mPlanner) = codes[planner.mLabel].toString();
+        }
+        PlannerCodes::ApplyAll(*Korvana::Instance->mRegistry, build);
         return GuiPageWardrobe::Instance->mCodeString;
     });
     EXPECT_EQ(shown.second, tool.second);
@@ -307,27 +317,6 @@ TEST(BuildToolReport, HeroAndFamiliarCodesAddUpAsTheAppAddsThem) {
         });
         EXPECT_EQ(tool.first, shown.first) << c.name;
         EXPECT_EQ(tool.second, shown.second) << c.name;
-    }
-}
-
-TEST(BuildToolReport, AFilterWithoutCodesRanksTheHeroesAndFamiliarsAsTheirPagesDo) {
-    BuildOptions options;
-    options.mFilter = {{27, 10}, {12, 9}, {1, 8}};
-    for (const auto& [planner, page] :
-         {std::pair<const char*, RosterPage>{"heroes", HeroesPage},
-          std::pair<const char*, RosterPage>{"familiars", FamsPage}}) {
-        const QString code = ToolReport(options, QString::fromLatin1(planner)).first;
-        EXPECT_FALSE(code.isEmpty()) << planner;
-        HeadlessApp app;
-        page()->SelectFromGui(app.Window().mCurPage);
-        GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-        // Each tap on a label applies the filter on the page; the default weights are those of
-        // the options.
-        for (int property : {27, 12, 1}) {
-            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
-        }
-        page()->ApplyFilter();
-        EXPECT_EQ(page()->mCodeString, code) << planner;
     }
 }
 
@@ -433,7 +422,7 @@ TEST(BuildToolReport, AcademyCodesAddUpAsTheAppAddsThemWithTheirCosts) {
 
 TEST(BuildToolReport, AnAcademyCodeThatDoesNotReadIsBadInput) {
     for (const QString& code : {QStringLiteral("00&00"), AcademyCode(QStringLiteral("A5320000000")),
-                                AcademyCode(QStringLiteral("A532000000G0")), QString()}) {
+                                AcademyCode(QStringLiteral("A532000000G0"))}) {
         BuildOptions options;
         options.mAcademy = code;
         QString output;
@@ -444,6 +433,60 @@ TEST(BuildToolReport, AnAcademyCodeThatDoesNotReadIsBadInput) {
     QString error;
     EXPECT_FALSE(Parse({"--boost", "5001"}, error));
     EXPECT_TRUE(error.contains(QStringLiteral("--boost")));
+}
+
+TEST(BuildToolReport, AnEmptyTalentOrAcademyCodeDoesNothingAsAnEmptyHeroCodeDoes) {
+    BuildOptions none;
+    none.mJson = true;
+    QString expected;
+    QString error;
+    ASSERT_EQ(RunBuild(none, expected, error), BuildOk);
+    for (std::optional<QString> BuildOptions::*code :
+         {&BuildOptions::mTalents, &BuildOptions::mAcademy, &BuildOptions::mHeroes}) {
+        BuildOptions options = none;
+        options.*code = QString();
+        QString output;
+        EXPECT_EQ(RunBuild(options, output, error), BuildOk) << error.toStdString();
+        EXPECT_EQ(output, expected);
+    }
+}
+
+TEST(BuildToolReport, FillEveryPlannerMakesTheBuildTheToolMakesForTheSameFilter) {
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<int> properties;
+    };
+    // Default weights: 1.0, 0.9, 0.8 down the list, as the panel gives them.
+    const Case cases[] = {
+        {"army attack at the top level", 60, {27, 12, 1}},
+        {"gathering at level 30", 30, {4, 9}},
+    };
+    for (const Case& c : cases) {
+        BuildOptions options;
+        options.mLevel = c.level;
+        int tenths = 10;
+        for (int property : c.properties) {
+            options.mFilter.push_back({property, tenths--});
+        }
+        const QJsonObject tool = ToolCodes(options);
+
+        HeadlessApp app;
+        Korvana::Instance->ProcessInput(true, 0);
+        Korvana::Instance->mPlayer.SetLevel(c.level, LevelChange::Chosen);
+        GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+        for (int property : c.properties) {
+            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+        }
+        EXPECT_TRUE(engine::IsShownInScene(panel.mFillButton)) << c.name;
+        static_cast<QAbstractButton*>(panel.mFillButton.data())->click();
+        const BuildCodes app_codes = PlannerCodes::CurrentAll(app.GetScene().Registry());
+        for (const SavedPlannerNames& planner : SavedPlanners()) {
+            EXPECT_EQ(CodeOf(app_codes, planner.mPlanner).value_or(QString()),
+                      tool[planner.mLabel].toString())
+                << c.name << ": " << planner.mLabel.toStdString();
+        }
+    }
 }
 
 TEST(BuildToolReport, ACodeThatIsNotSixSlotsIsBadInput) {

@@ -10,9 +10,3 @@
 std::optional<float> ReadResearchBoost(const QString& text);
 /// `seconds` shortened by `boost` percent, in whole seconds.
 int BoostedTime(int seconds, float boost);
-/// A time on the detail page: "00:59" (hours, minutes) under a day, "1d 01:01" (days, hours,
-/// minutes) from a day on.
-QString FormatResearchTime(int seconds);
-/// A total on the totals panel: "01:01:01" (hours, minutes, seconds) under a day, "1d" (whole
-/// days) from a day on.
-QString FormatTotalTime(int seconds);

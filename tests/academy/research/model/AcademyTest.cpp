@@ -240,12 +240,4 @@ TEST(ResearchTime, TheBoostShortensTimesAndOnlyZeroTo5000Reads) {
     }
 }
 
-TEST(ResearchTime, TimesReadAsTheDetailPageAndTheTotalsPanelShowThem) {
-    EXPECT_EQ(FormatResearchTime(86400 + 3600 + 60 + 1), QStringLiteral("1d 01:01"));
-    EXPECT_EQ(FormatResearchTime(3599), QStringLiteral("00:59"));
-    EXPECT_EQ(FormatResearchTime(12 * 86400), QStringLiteral("12d 00:00"));
-    EXPECT_EQ(FormatTotalTime(90000), QStringLiteral("1d"));
-    EXPECT_EQ(FormatTotalTime(3661), QStringLiteral("01:01:01"));
-}
-
 } // namespace
