@@ -188,7 +188,8 @@ GuiMarketItem* NewMarketTile(QWidget* parent) {
     expiry->setObjectName("TileExpiry");
     auto* expiryRow = new QHBoxLayout(expiry);
     expiryRow->setContentsMargins(0, 0, 0, 0);
-    expiryRow->setSpacing(6);
+    // Close: the time left takes its days, hours and minutes.
+    expiryRow->setSpacing(3);
     expiryRow->addWidget(NewIcon(expiry, QStringLiteral("market_clock"), 16));
     expiryRow->addWidget(
         texts->Localised(NewLabel(expiry, "TileExpiryCaption"), ExchangeTexts::ExpiresIn));
