@@ -15,7 +15,6 @@ public:
     static constexpr int kOkText = 41;
     static constexpr int kCancelText = 40;
     static constexpr int kTitleText = 9;
-    static constexpr int kCancelText = 40;
 
     using GuiPage::GuiPage;
 
