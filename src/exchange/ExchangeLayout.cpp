@@ -541,11 +541,6 @@ GuiPageMarketBuyer* BuildBuyerPage(SceneBuilder& scene, LobbySession& lobby, Exc
     Clicked(news, [page] { page->OnNews(); });
     frame.mHead->insertWidget(1, news, 0, Qt::AlignVCenter);
     page->mHasMarketItems = news;
-    // Before the switch panel, after the stretch.
-    auto* notice = NewLabel(page->Object(), "OfferNotice");
-    notice->hide();
-    frame.mHead->insertWidget(frame.mHead->count() - 1, notice, 0, Qt::AlignVCenter);
-    page->mNotice.mLabel = notice;
     frame.mColumn->insertLayout(1, NewFilterBar(page->Object(), page));
 
     auto* row = new GuiOfferRow(frame.mScroll, NewMarketTile, kTileWidth, kTileSpacing);

@@ -5,6 +5,7 @@
 #include "exchange/GuiMarketItem.h"
 #include "exchange/GuiOfferRow.h"
 #include "exchange/model/OfferInput.h"
+#include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "lobby/MarketNews.h"
 #include "lobby/MarketRequests.h"
@@ -79,7 +80,6 @@ void GuiPageMarketBuyer::SelectPrevPage() {
 
 void GuiPageMarketBuyer::Update() {
     GuiPageMarketItems::Update();
-    mNotice.Update(GameManager::sMilliseconds);
     CheckItems();
     if (mShownStale) {
         ShowOffers();
@@ -198,9 +198,11 @@ void GuiPageMarketBuyer::NoticeGone() {
     if (mGoneCount == 0) {
         return;
     }
-    mNotice.Show(mGoneCount == 1 ? LocalizeManager::GetText(ExchangeTexts::OfferGone)
-                                 : WithCount(ExchangeTexts::OffersGone, mGoneCount),
-                 GameManager::sMilliseconds);
+    if (GuiToast::Instance) {
+        GuiToast::Instance->Show(mGoneCount == 1
+                                     ? LocalizeManager::GetText(ExchangeTexts::OfferGone)
+                                     : WithCount(ExchangeTexts::OffersGone, mGoneCount));
+    }
     mGoneCount = 0;
 }
 

@@ -18,7 +18,6 @@
 // Ownership: `mUserInfo` is the controller's user record, `mSellerPage` a page the scene owns and
 // `mRow` a widget of this page's object (its Qt parent owns it); none is owned here.
 #include "engine/Singleton.h"
-#include "exchange/GuiOfferNotice.h"
 #include "exchange/GuiPageMarketItems.h"
 #include "exchange/model/MarketItemList.h"
 #include "exchange/model/OfferFilter.h"
@@ -93,7 +92,6 @@ public:
     const std::vector<Record>& ShownRecords();
 
     const MarketItemList& Items() const { return mItems; }
-    const GuiOfferNotice& Notice() const { return mNotice; }
 
     // Set by the scene.
     /// The user record of the login (Korvana::sUserInfo): its newest seen exchange stamp.
@@ -112,7 +110,6 @@ public:
     QPointer<QLineEdit> mPriceMaxField;
     QPointer<QLineEdit> mMightMinField;
     QPointer<QLabel> mFilterNote;
-    GuiOfferNotice mNotice;
 
     /// The offer whose view form is awaited.
     Record mItemToView;

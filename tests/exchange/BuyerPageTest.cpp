@@ -9,6 +9,7 @@
 #include "exchange/ExchangeTexts.h"
 #include "exchange/GuiOfferRow.h"
 #include "exchange/GuiPageMarketBuyerView.h"
+#include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "lobby/MarketNews.h"
 #include "localisation/LocalizeManager.h"
@@ -146,7 +147,7 @@ TEST_F(BuyerPageTest, AnOfferThatVanishesMidWalkLeavesTheRowWithANoticeAndTheWal
     Open(kNarrowViewport);
     ASSERT_EQ(ShownOffers(), (Offers{newest.uniqueId, third.uniqueId, second.uniqueId}));
     Delete(second);
-    EXPECT_FALSE(Buyer().Notice().IsShown());
+    EXPECT_FALSE(GuiToast::Instance->IsShown());
 
     ScrollTo(third.uniqueId);
     // The walk asks about the tail, hears it is gone, and goes on from the offer before it.
@@ -154,12 +155,12 @@ TEST_F(BuyerPageTest, AnOfferThatVanishesMidWalkLeavesTheRowWithANoticeAndTheWal
     EXPECT_EQ(ListedOffers(), (Offers{newest.uniqueId, third.uniqueId, oldest.uniqueId}));
     EXPECT_EQ(ShownOffers(), (Offers{newest.uniqueId, third.uniqueId, oldest.uniqueId}));
     EXPECT_EQ(TileOf(second.uniqueId), nullptr) << "no card shows the vanished offer";
-    EXPECT_TRUE(Buyer().Notice().IsShown());
-    EXPECT_TRUE(ShowsText(Buyer().Notice().mLabel, ExchangeTexts::OfferGone));
+    EXPECT_TRUE(GuiToast::Instance->IsShown());
+    EXPECT_TRUE(ShowsText(GuiToast::Instance->mLabel, ExchangeTexts::OfferGone));
     EXPECT_FALSE(Buyer().mIsLoading);
 
-    App().AdvanceMs(GuiOfferNotice::kShowMs);
-    EXPECT_FALSE(Buyer().Notice().IsShown()) << "the notice is short";
+    App().AdvanceMs(GuiToast::kShownMs);
+    EXPECT_FALSE(GuiToast::Instance->IsShown()) << "the notice is short";
 }
 
 TEST_F(BuyerPageTest, AnOfferGoneWhenTappedLeavesTheRowWithANotice) {
@@ -170,11 +171,11 @@ TEST_F(BuyerPageTest, AnOfferGoneWhenTappedLeavesTheRowWithANotice) {
     Delete(gone);
     Click(TileOf(gone.uniqueId));
     EXPECT_TRUE(OverlayShows(11));
-    WaitUntil([] { return Buyer().Notice().IsShown(); }, "the notice");
+    WaitUntil([] { return GuiToast::Instance->IsShown(); }, "the notice");
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(GuiWindow::Instance->mCurPage, &Buyer());
     EXPECT_EQ(ShownOffers(), (Offers{kept.uniqueId}));
-    EXPECT_TRUE(ShowsText(Buyer().Notice().mLabel, ExchangeTexts::OfferGone));
+    EXPECT_TRUE(ShowsText(GuiToast::Instance->mLabel, ExchangeTexts::OfferGone));
 }
 
 TEST_F(BuyerPageTest, ARefreshWhoseHeadWasFurtherDownMovesItsTileFirstAndStopsAtTheKnownOffer) {
