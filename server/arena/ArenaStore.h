@@ -17,8 +17,8 @@ enum class Vote { Like, Dislike };
 ///
 /// A user has one vote per enemy and counter: the same vote again changes nothing, the other one
 /// moves the vote (one like fewer, one dislike more, or back). Every change is committed before
-/// the call returns; a failing call changes nothing, and each call's result says how that call
-/// went. Calls come from the server thread only.
+/// the call returns (inside a turn of `WriteTurns`, with the turn's commit); a failing call changes
+/// nothing, and each call's result says how that call went. Calls come from the server thread only.
 class ArenaStore {
 public:
     virtual ~ArenaStore() = default;

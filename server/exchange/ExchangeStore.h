@@ -34,11 +34,12 @@ struct StoredOffer {
 /// need (the addresses, stamps, seller and the numbers of the info form), never its texts and
 /// codes, so the memory an exchange takes does not grow with what sellers write. Those are read
 /// from the database when an offer is viewed or edited (`Whole`). Every write is committed before
-/// the call returns, so a reply sent after it never announces what a crash could lose; a failing
-/// write changes nothing, and each call's result says how that call went. The store gives the
-/// addresses and stamps: slots are the smallest free ones, unique ids are never given twice, and
-/// stamps rise strictly across the whole exchange, so no two offers ever share one. Calls come
-/// from the server thread only.
+/// the call returns (inside a turn of `WriteTurns`, with the turn's commit, which memory follows),
+/// so a reply sent after it never announces what a crash could lose; a failing write changes
+/// nothing, and each call's result says how that call went. The store gives the addresses and
+/// stamps: slots are the smallest free ones, unique ids are never given twice, and stamps rise
+/// strictly across the whole exchange, so no two offers ever share one. Calls come from the server
+/// thread only.
 class ExchangeStore {
 public:
     virtual ~ExchangeStore() = default;

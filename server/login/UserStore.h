@@ -21,9 +21,9 @@ struct UserRecord {
 };
 
 /// The users, behind an interface so another database can stand in. Every change is committed
-/// before the call returns, so a reply sent after it never announces something a crash could
-/// lose. Calls come from the server thread only. Each call's result says how that call went; a
-/// lookup that finds nothing gives std::nullopt.
+/// before the call returns (inside a turn of `WriteTurns`, with the turn's commit), so a reply sent
+/// after it never announces something a crash could lose. Calls come from the server thread only.
+/// Each call's result says how that call went; a lookup that finds nothing gives std::nullopt.
 class UserStore {
 public:
     virtual ~UserStore() = default;

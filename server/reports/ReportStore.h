@@ -29,7 +29,8 @@ struct StoredCorrection {
 };
 
 /// The reports and corrections, behind an interface so another database can stand in. Every
-/// addition is committed before the call returns, so the acknowledgement sent after it never
+/// addition is committed before the call returns (inside a turn of `WriteTurns`, with the turn's
+/// commit), so the acknowledgement sent after it never
 /// announces what a crash could lose; a failing call changes nothing, and each call's result says
 /// how that call went. Calls come from one thread at a time.
 class ReportStore {

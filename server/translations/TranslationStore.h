@@ -34,8 +34,9 @@ struct StoredTranslation {
 /// The translations, behind an interface so another database can stand in. The accepted
 /// translation of a line is its newest one that no operator hid. Nothing is kept in memory: an
 /// operator may hide translations from another process while the server runs, and the next
-/// question sees it. Every change is committed before the call returns; a failing call changes
-/// nothing, and each call's result says how that call went. Calls come from one thread at a time.
+/// question sees it. Every change is committed before the call returns (inside a turn of
+/// `WriteTurns`, with the turn's commit); a failing call changes nothing, and each call's result
+/// says how that call went. Calls come from one thread at a time.
 class TranslationStore {
 public:
     virtual ~TranslationStore() = default;
