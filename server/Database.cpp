@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace server {
 
@@ -137,6 +138,12 @@ constexpr const char* Migrations[] = {
     "CREATE INDEX translations_by_time ON translations (created_at);",
 };
 
+/// The log's size at which a checkpoint is asked for (SQLite's own default for the automatic
+/// one), and the size past which the writer waits for one that lets the log start over: with 4 KiB
+/// pages, about 40 MiB.
+constexpr int CheckpointFrames = 1000;
+constexpr int CatchUpFrames = 10000;
+
 } // namespace
 
 std::unique_ptr<Database> Database::Open(const std::string& path, std::string& error) {
@@ -155,6 +162,12 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string& e
         return nullptr;
     }
     std::unique_ptr<Database> database(new Database(db));
+    database->mBegin = std::make_unique<Statement>(db, "BEGIN IMMEDIATE");
+    database->mCommit = std::make_unique<Statement>(db, "COMMIT");
+    database->mRollback = std::make_unique<Statement>(db, "ROLLBACK");
+    database->mSavepoint = std::make_unique<Statement>(db, "SAVEPOINT unit");
+    database->mRelease = std::make_unique<Statement>(db, "RELEASE unit");
+    database->mRollbackTo = std::make_unique<Statement>(db, "ROLLBACK TO unit");
     if (!database->Configure(error) || !database->Migrate(error)) {
         error = "database " + path + ": " + error;
         return nullptr;
@@ -163,6 +176,14 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string& e
 }
 
 Database::~Database() {
+    // The checkpointer's connection goes first; the statements must be finalised before the close.
+    mCheckpointer.reset();
+    mBegin.reset();
+    mCommit.reset();
+    mRollback.reset();
+    mSavepoint.reset();
+    mRelease.reset();
+    mRollbackTo.reset();
     sqlite3_close(mDb);
 }
 
@@ -171,7 +192,8 @@ int Database::SchemaVersion() {
 }
 
 std::unique_ptr<Statement> Database::Prepare(const char* sql, std::string& error) {
-    auto statement = std::make_unique<Statement>(mDb, sql);
+    StatementGate* const gate = this;
+    auto statement = std::make_unique<Statement>(mDb, sql, gate);
     if (!statement->Ok()) {
         error = Describe("cannot prepare statement");
         return nullptr;
@@ -212,6 +234,148 @@ bool Database::LimitSize(std::uint64_t bytes, std::string& error) {
         return false;
     }
     return true;
+}
+
+bool Database::CheckpointInBackground(std::string& error) {
+    mCheckpointer = WalCheckpointer::Start(sqlite3_db_filename(mDb, "main"), error);
+    if (!mCheckpointer) {
+        return false;
+    }
+    // No checkpoint inside a commit any more: the hook only notes the log's size.
+    sqlite3_wal_autocheckpoint(mDb, 0);
+    sqlite3_wal_hook(mDb, &Database::OnWalCommit, this);
+    mCatchUpAt = CatchUpFrames;
+    return true;
+}
+
+int Database::OnWalCommit(void* database, sqlite3*, const char*, int frames) {
+    static_cast<Database*>(database)->mWalFrames = frames;
+    return SQLITE_OK;
+}
+
+void Database::Upkeep() {
+    if (!mCheckpointer) {
+        return;
+    }
+    if (mWalFrames < CatchUpFrames) {
+        mCatchUpAt = CatchUpFrames;
+    }
+    if (mWalFrames >= mCatchUpAt) {
+        // The log started over if nothing kept the pass from copying every frame; if something
+        // did (a reader of old pages), the next wait comes after as many frames again.
+        mCheckpointer->CatchUp();
+        mCatchUpAt = mWalFrames + CatchUpFrames;
+    } else if (mWalFrames >= CheckpointFrames) {
+        mCheckpointer->Nudge();
+    }
+}
+
+void Database::Begin() {
+    mTurn = Turn::Pending;
+    mWrote = false;
+    mUndo.clear();
+}
+
+StoreStatus Database::Commit() {
+    const Turn turn = std::exchange(mTurn, Turn::None);
+    const bool wrote = std::exchange(mWrote, false);
+    StoreError failed = mLost;
+    switch (turn) {
+    case Turn::None:
+    case Turn::Pending:
+        mUndo.clear();
+        return Done{};
+    case Turn::Open:
+        if (Run(*mCommit)) {
+            mUndo.clear();
+            return Done{};
+        }
+        failed = Failure("cannot commit the turn");
+        if (sqlite3_get_autocommit(mDb) == 0) {
+            Run(*mRollback);
+        }
+        break;
+    case Turn::Lost:
+        break;
+    }
+    RunUndo();
+    if (!wrote) {
+        return Done{}; // reads only: nothing of them was lost
+    }
+    return failed;
+}
+
+void Database::OnUndo(std::function<void()> undo) {
+    if (mTurn != Turn::None) {
+        mUndo.push_back(std::move(undo));
+    }
+}
+
+void Database::RunUndo() {
+    for (auto undo = mUndo.rbegin(); undo != mUndo.rend(); ++undo) {
+        (*undo)();
+    }
+    mUndo.clear();
+}
+
+bool Database::Enter() {
+    switch (mTurn) {
+    case Turn::None:
+    case Turn::Open:
+        return true;
+    case Turn::Pending:
+        if (!Run(*mBegin)) {
+            return false;
+        }
+        mTurn = Turn::Open;
+        return true;
+    case Turn::Lost:
+        return false;
+    }
+    return false;
+}
+
+void Database::Failed() {
+    // Some failures (a full disk, an I/O error) roll the whole transaction back, not only the
+    // statement. Before the turn wrote that loses nothing, and a new transaction may begin.
+    if (mTurn == Turn::Open && sqlite3_get_autocommit(mDb) != 0) {
+        mLost = Failure("the turn's transaction was rolled back");
+        mTurn = mWrote ? Turn::Lost : Turn::Pending;
+    }
+}
+
+bool Database::OpenUnit() {
+    if (mTurn == Turn::None) {
+        return Run(*mBegin);
+    }
+    return Enter() && Run(*mSavepoint);
+}
+
+bool Database::CloseUnit() {
+    if (mTurn == Turn::None) {
+        return Run(*mCommit);
+    }
+    if (!Run(*mRelease)) {
+        return false;
+    }
+    mWrote = true;
+    return true;
+}
+
+void Database::UndoUnit() {
+    if (mTurn == Turn::None) {
+        if (sqlite3_get_autocommit(mDb) == 0) {
+            Run(*mRollback);
+        }
+    } else if (mTurn == Turn::Open) {
+        Run(*mRollbackTo);
+        Run(*mRelease);
+    }
+}
+
+bool Database::Run(Statement& statement) {
+    const Statement::Use use(statement);
+    return statement.Step() == SQLITE_DONE;
 }
 
 bool Database::Configure(std::string& error) {

@@ -36,8 +36,9 @@ std::string PeerLabel(const Session& session) {
 
 } // namespace
 
-LobbyServer::LobbyServer(const ServerConfig& config, Logger& logger)
-    : mConfig(config), mLogger(logger), mWake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+LobbyServer::LobbyServer(const ServerConfig& config, Logger& logger, WriteTurns& turns)
+    : mConfig(config), mLogger(logger), mTurns(turns),
+      mWake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 LobbyServer::~LobbyServer() {
     DisconnectAll();
@@ -114,6 +115,7 @@ void LobbyServer::Poll() {
         [[maybe_unused]] const ssize_t got = read(mWake, &requests, sizeof requests);
     }
     const std::int64_t nowMs = SteadyMilliseconds();
+    mTurns.Begin();
     for (std::size_t i = 0; i < mHosts.size(); ++i) {
         // A service pass walks every peer slot of the host, so a quiet host is only serviced when
         // its own timers need it.
@@ -123,7 +125,26 @@ void LobbyServer::Poll() {
             mBacklog[i] = Service(mHosts[i]);
         }
     }
+    EndTurn();
     mPeriodic.RunDue(SteadyMilliseconds());
+}
+
+void LobbyServer::EndTurn() {
+    if (const StoreStatus committed = mTurns.Commit(); !committed) {
+        mLogger.Error("commit of a turn failed, serving its last " +
+                      std::to_string(mTurn.ToServeAgain()) +
+                      " requests again one by one: " + committed.Error().why);
+        mTurn.ServeAgain([this](Session& session, std::int16_t type, protocol::Reader& payload) {
+            return ServeAgain(session, type, payload);
+        });
+    }
+    mTurn.Send();
+    for (transport::EnetHost& host : mHosts) {
+        if (host) {
+            enet_host_flush(host.get());
+        }
+    }
+    mTurns.Upkeep();
 }
 
 bool LobbyServer::Service(transport::EnetHost& host) {
@@ -149,7 +170,6 @@ bool LobbyServer::Service(transport::EnetHost& host) {
     for (const transport::EnetHost::Oversized& oversized : host.TakeOversized()) {
         RefuseOversized(oversized);
     }
-    enet_host_flush(host.get());
     return handled == EventsPerTurn;
 }
 
@@ -168,6 +188,7 @@ void LobbyServer::OnDisconnect(ENetPeer* peer) {
         return;
     }
     mLogger.Info("disconnect " + PeerLabel(*found->second));
+    mTurn.Keep(std::move(found->second));
     mSessions.erase(found);
 }
 
@@ -183,7 +204,7 @@ void LobbyServer::OnReceive(ENetPeer* peer, const ENetPacket& packet, std::uint8
         NoteMalformed(session, "packet not reliable on channel 0");
         return;
     }
-    session.unsentReplies = transport::UnacknowledgedPackets(peer);
+    session.unsentReplies = transport::UnacknowledgedPackets(peer) + session.heldReplies;
     const std::int64_t nowMs = SteadyMilliseconds();
     protocol::FrameSplitter splitter({packet.data, packet.dataLength});
     while (auto frame = splitter.Next()) {
@@ -217,27 +238,57 @@ bool LobbyServer::HandleFrame(Session& session, protocol::Frame& frame, std::int
     if (!Admit(session, nowMs)) {
         return false;
     }
+    const std::size_t served = mTurn.Serve(session, frame.type, frame.payload.Whole());
     Request request{session, frame.payload, mWriter};
     const Outcome outcome = mDispatcher.Dispatch(frame.type, request);
+    if (mTurns.Wrote()) {
+        mTurn.NoteWrote(served);
+    }
+    const bool answered = Answer(session, outcome);
+    mTurn.Answer(served, outcome.kind,
+                 answered ? mWriter.Message() : std::span<const std::uint8_t>());
     switch (outcome.kind) {
-    case Outcome::Kind::Reply:
-        SendReply(session);
-        break;
-    case Outcome::Kind::Silent:
-        break;
-    case Outcome::Kind::Refuse:
-        SendBadCommand(session, outcome.code);
-        break;
     case Outcome::Kind::Malformed:
-        SendBadCommand(session, EnumBadCommand::BadData);
         NoteMalformed(session, "type " + std::to_string(frame.type) + ": " + frame.payload.Error());
         break;
     case Outcome::Kind::TooEarly:
-        SendBadCommand(session, EnumBadCommand::BadData);
         NoteMalformed(session, "type " + std::to_string(frame.type) + " before login");
+        break;
+    case Outcome::Kind::Reply:
+    case Outcome::Kind::Silent:
+    case Outcome::Kind::Refuse:
         break;
     }
     return true;
+}
+
+bool LobbyServer::Answer(const Session& session, const Outcome& outcome) {
+    switch (outcome.kind) {
+    case Outcome::Kind::Reply:
+        if (mWriter.Message().empty()) {
+            mLogger.Error("reply not sent " + PeerLabel(session) + ": " + mWriter.Error());
+            protocol::messages::BadCommand{EnumBadCommand::InnerError}.Write(mWriter);
+        }
+        return true;
+    case Outcome::Kind::Silent:
+        return false;
+    case Outcome::Kind::Refuse:
+        protocol::messages::BadCommand{outcome.code}.Write(mWriter);
+        return true;
+    case Outcome::Kind::Malformed:
+    case Outcome::Kind::TooEarly:
+        protocol::messages::BadCommand{EnumBadCommand::BadData}.Write(mWriter);
+        return true;
+    }
+    return false;
+}
+
+transport::EnetPacket LobbyServer::ServeAgain(Session& session, std::int16_t type,
+                                              protocol::Reader& payload) {
+    Request request{session, payload, mWriter};
+    const Outcome outcome = mDispatcher.Dispatch(type, request);
+    return Answer(session, outcome) ? transport::EnetPacket::Reliable(mWriter.Message())
+                                    : transport::EnetPacket(nullptr);
 }
 
 bool LobbyServer::Admit(Session& session, std::int64_t nowMs) {
@@ -266,24 +317,9 @@ bool LobbyServer::Admit(Session& session, std::int64_t nowMs) {
     return false;
 }
 
-void LobbyServer::SendReply(Session& session) {
-    if (mWriter.Message().empty()) {
-        mLogger.Error("reply not sent " + PeerLabel(session) + ": " + mWriter.Error());
-        SendBadCommand(session, EnumBadCommand::InnerError);
-        return;
-    }
-    Send(session);
-}
-
 void LobbyServer::SendBadCommand(Session& session, EnumBadCommand code) {
     protocol::messages::BadCommand{code}.Write(mWriter);
-    Send(session);
-}
-
-void LobbyServer::Send(Session& session) {
-    if (transport::SendReliable(session.peer, mWriter.Message())) {
-        ++session.unsentReplies;
-    }
+    mTurn.Queue(session, mWriter.Message());
 }
 
 void LobbyServer::NoteMalformed(Session& session, std::string_view why) {
@@ -297,25 +333,20 @@ void LobbyServer::NoteMalformed(Session& session, std::string_view why) {
 void LobbyServer::Close(Session& session, std::string_view why, Farewell farewell) {
     mLogger.Warn("disconnecting " + PeerLabel(session) + ": " + std::string(why));
     session.closing = true;
-    switch (farewell) {
-    case Farewell::AfterReplies:
-        enet_peer_disconnect_later(session.peer, 0);
-        break;
-    case Farewell::Now:
-        enet_peer_disconnect(session.peer, 0);
-        break;
-    }
+    mTurn.Close(session, farewell);
 }
 
 void LobbyServer::Drain() {
     const std::int64_t endMs = SteadyMilliseconds() + DrainMs;
     for (bool more = true; more && SteadyMilliseconds() < endMs;) {
         more = false;
+        mTurns.Begin();
         for (transport::EnetHost& host : mHosts) {
             if (host) {
                 more = Service(host) || more;
             }
         }
+        EndTurn();
     }
     DisconnectAll();
 }

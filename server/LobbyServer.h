@@ -7,7 +7,9 @@
 #include "server/Logger.h"
 #include "server/PeriodicTasks.h"
 #include "server/ServerConfig.h"
+#include "server/ServiceTurn.h"
 #include "server/Session.h"
+#include "server/WriteTurns.h"
 #include "transport/EnetHost.h"
 #include "transport/EnetLibrary.h"
 
@@ -32,10 +34,15 @@ namespace server {
 /// While nothing happens the loop sleeps in the kernel until a datagram arrives, ENet's next timer
 /// (a ping, a retransmit) or a periodic task is due; with neither peers nor tasks it sleeps until a
 /// datagram or a stop request. Each feature registers its handlers on `Handlers()` before the
-/// server runs. The server does not own the logger, which must outlive it.
+/// server runs. The server owns neither the logger nor the stores' turns, which must outlive it.
+///
+/// Each round of the loop is one turn of `turns`: the writes of all the requests it serves are
+/// committed together, and its replies and disconnections are sent, in the order they were
+/// decided, only after that commit. When the commit fails, the turn's requests from the first one
+/// that wrote on are served again, one commit each, and answered as that goes.
 class LobbyServer {
 public:
-    LobbyServer(const ServerConfig& config, Logger& logger);
+    LobbyServer(const ServerConfig& config, Logger& logger, WriteTurns& turns);
     ~LobbyServer();
     LobbyServer(const LobbyServer&) = delete;
     LobbyServer& operator=(const LobbyServer&) = delete;
@@ -63,6 +70,14 @@ private:
     int WaitMs();
     /// Handles a turn of the host's events; true when more were left for the next turn.
     bool Service(transport::EnetHost& host);
+    /// Commits the turn's writes (serving its requests again when that fails), then sends what it
+    /// queued and does the database's upkeep.
+    void EndTurn();
+    /// Writes into the writer what `outcome` answers; false when it answers nothing.
+    bool Answer(const Session& session, const Outcome& outcome);
+    /// Serves a request of a turn whose commit failed again, outside any turn; its answer.
+    transport::EnetPacket ServeAgain(Session& session, std::int16_t type,
+                                     protocol::Reader& payload);
     void OnConnect(ENetPeer* peer);
     void OnReceive(ENetPeer* peer, const ENetPacket& packet, std::uint8_t channel);
     void OnDisconnect(ENetPeer* peer);
@@ -71,14 +86,9 @@ private:
     bool HandleFrame(Session& session, protocol::Frame& frame, std::int64_t nowMs);
     /// Applies the budget's verdict on one request; false when it must not be served.
     bool Admit(Session& session, std::int64_t nowMs);
-    void SendReply(Session& session);
     void SendBadCommand(Session& session, protocol::EnumBadCommand code);
-    void Send(Session& session);
     void NoteMalformed(Session& session, std::string_view why);
-    enum class Farewell {
-        AfterReplies, ///< once its queued replies went out, so it learns why
-        Now,          ///< dropping what is queued (a peer that does not read its replies)
-    };
+    using Farewell = ServiceTurn::Farewell;
     /// Stops serving the peer and disconnects it; `why` is logged.
     void Close(Session& session, std::string_view why, Farewell farewell = Farewell::AfterReplies);
     /// Handles what already arrived and flushes the answers, then tells every peer the server is
@@ -88,6 +98,9 @@ private:
 
     const ServerConfig& mConfig;
     Logger& mLogger;
+    WriteTurns& mTurns;
+    /// What the current turn holds back until its commit.
+    ServiceTurn mTurn;
     Dispatcher mDispatcher;
     PeriodicTasks mPeriodic;
     transport::EnetLibrary mLibrary;

@@ -33,9 +33,13 @@ struct Session {
     /// Replies queued to the peer and not acknowledged yet, counted when its packet arrived and
     /// raised by every reply sent since.
     std::size_t unsentReplies = 0;
+    /// Replies of the current turn held back until its commit, which ENet does not count yet.
+    std::size_t heldReplies = 0;
     std::uint32_t badFrames = 0;
     /// The server is disconnecting this peer; its further frames are ignored.
     bool closing = false;
+    /// The peer disconnected; what is still queued for it is dropped.
+    bool gone = false;
 };
 
 } // namespace server

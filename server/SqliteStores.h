@@ -28,6 +28,13 @@ public:
     ArenaStore& Arena() { return *mArena; }
     ReportStore& Reports() { return *mReports; }
     TranslationStore& Translations() { return *mTranslations; }
+    /// The turns that group the stores' writes into one commit each.
+    WriteTurns& Turns() { return *mDatabase; }
+    /// Checkpoints the database's log on a thread of its own from now on (Database), as a server
+    /// that writes all the time needs; false, with `error` set, when that cannot start.
+    bool CheckpointInBackground(std::string& error) {
+        return mDatabase->CheckpointInBackground(error);
+    }
 
 private:
     SqliteStores() = default;

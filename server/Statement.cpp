@@ -4,7 +4,7 @@
 
 namespace server {
 
-Statement::Statement(sqlite3* db, const char* sql) {
+Statement::Statement(sqlite3* db, const char* sql, StatementGate* gate) : mGate(gate) {
     if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &mStatement, nullptr) !=
         SQLITE_OK) {
         sqlite3_finalize(mStatement);
@@ -34,7 +34,14 @@ void Statement::Bind(int index, std::string_view text) {
 }
 
 int Statement::Step() {
-    return sqlite3_step(mStatement);
+    if (mGate && !mGate->Enter()) {
+        return SQLITE_ABORT;
+    }
+    const int step = sqlite3_step(mStatement);
+    if (mGate && step != SQLITE_ROW && step != SQLITE_DONE) {
+        mGate->Failed();
+    }
+    return step;
 }
 
 std::int32_t Statement::Int(int column) const {

@@ -10,13 +10,28 @@ struct sqlite3_stmt;
 
 namespace server {
 
+/// What a statement asks before it runs, and tells when it failed: the connection's owner begins a
+/// turn's transaction at the turn's first statement and notices a failure that cost it the
+/// transaction.
+class StatementGate {
+public:
+    /// Whether the statement may run now; false when it must fail without running.
+    virtual bool Enter() = 0;
+    /// The statement that entered failed.
+    virtual void Failed() = 0;
+
+protected:
+    ~StatementGate() = default;
+};
+
 /// A statement prepared once on a connection and used for the connection's whole life. Finalised
 /// on destruction, which must come before the connection closes. Parameters are always bound,
 /// never spliced into the text, so outside input cannot change what a statement does.
 class Statement {
 public:
-    /// Prepares `sql` on `db`; `Ok()` tells whether that worked.
-    Statement(sqlite3* db, const char* sql);
+    /// Prepares `sql` on `db`; `Ok()` tells whether that worked. Every step passes `gate` first,
+    /// when given.
+    Statement(sqlite3* db, const char* sql, StatementGate* gate = nullptr);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -27,7 +42,7 @@ public:
     void Bind(int index, std::int64_t value);
     void Bind(int index, double value);
     void Bind(int index, std::string_view text);
-    /// SQLITE_ROW, SQLITE_DONE or an error code.
+    /// SQLITE_ROW, SQLITE_DONE or an error code (SQLITE_ABORT when the gate did not let it run).
     int Step();
     std::int32_t Int(int column) const;
     std::int64_t Int64(int column) const;
@@ -50,6 +65,7 @@ public:
 
 private:
     sqlite3_stmt* mStatement = nullptr;
+    StatementGate* mGate;
 };
 
 } // namespace server

@@ -75,11 +75,11 @@ int main(int argc, char** argv) {
     }
     const auto stores =
         server::SqliteStores::Open(config.databasePath, config.maxDatabaseBytes, error);
-    if (!stores) {
+    if (!stores || !stores->CheckpointInBackground(error)) {
         logger.Error(error);
         return 1;
     }
-    server::LobbyServer lobby(config, logger);
+    server::LobbyServer lobby(config, logger, stores->Turns());
     server::RegisterFeatures(lobby.Handlers(), lobby.Periodic(),
                              {config, logger, stores->Users(), stores->Exchange(), stores->Arena(),
                               *heroes, stores->Reports(), stores->Translations(), *texts});

@@ -6,9 +6,6 @@ namespace server {
 
 std::unique_ptr<SqliteArenaStore> SqliteArenaStore::Create(Database& database, std::string& error) {
     std::unique_ptr<SqliteArenaStore> store(new SqliteArenaStore(database));
-    store->mBegin = database.Prepare("BEGIN IMMEDIATE", error);
-    store->mCommit = database.Prepare("COMMIT", error);
-    store->mRollback = database.Prepare("ROLLBACK", error);
     store->mFindVote = database.Prepare(
         "SELECT is_like FROM arena_votes WHERE user_id = ?1 AND enemy = ?2 AND team = ?3", error);
     store->mWriteVote =
@@ -24,8 +21,7 @@ std::unique_ptr<SqliteArenaStore> SqliteArenaStore::Create(Database& database, s
                          error);
     store->mCountersOf = database.Prepare(
         "SELECT team, likes, dislikes FROM arena_counters WHERE enemy = ?1", error);
-    if (!store->mBegin || !store->mCommit || !store->mRollback || !store->mFindVote ||
-        !store->mWriteVote || !store->mAddToCounter || !store->mCountersOf) {
+    if (!store->mFindVote || !store->mWriteVote || !store->mAddToCounter || !store->mCountersOf) {
         return nullptr;
     }
     return store;
@@ -49,19 +45,20 @@ StoreStatus SqliteArenaStore::Counters(std::int64_t enemy,
 
 StoreStatus SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
                                          Vote vote) {
-    if (!Step(*mBegin)) {
-        return mDatabase.Failure("cannot begin arena vote");
+    const char* what = "cannot record arena vote";
+    if (auto failed = mDatabase.Atomically(what, [&]() -> std::optional<StoreError> {
+            const Earlier earlier = FindVote(userId, enemy, team);
+            const bool same = (earlier == Earlier::Like && vote == Vote::Like) ||
+                              (earlier == Earlier::Dislike && vote == Vote::Dislike);
+            if (earlier != Earlier::Unknown &&
+                (same || ApplyVote(userId, enemy, team, vote, earlier))) {
+                return std::nullopt;
+            }
+            return mDatabase.Failure(what);
+        })) {
+        return *failed;
     }
-    const Earlier earlier = FindVote(userId, enemy, team);
-    const bool same = (earlier == Earlier::Like && vote == Vote::Like) ||
-                      (earlier == Earlier::Dislike && vote == Vote::Dislike);
-    if (earlier != Earlier::Unknown && (same || ApplyVote(userId, enemy, team, vote, earlier)) &&
-        Step(*mCommit)) {
-        return Done{};
-    }
-    const StoreError failed = mDatabase.Failure("cannot record arena vote");
-    Step(*mRollback);
-    return failed;
+    return Done{};
 }
 
 SqliteArenaStore::Earlier SqliteArenaStore::FindVote(std::int32_t userId, std::int64_t enemy,

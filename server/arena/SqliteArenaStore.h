@@ -35,9 +35,6 @@ private:
     bool Step(Statement& statement);
 
     Database& mDatabase;
-    std::unique_ptr<Statement> mBegin;
-    std::unique_ptr<Statement> mCommit;
-    std::unique_ptr<Statement> mRollback;
     std::unique_ptr<Statement> mFindVote;
     std::unique_ptr<Statement> mWriteVote;
     std::unique_ptr<Statement> mAddToCounter;

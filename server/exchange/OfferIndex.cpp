@@ -47,6 +47,14 @@ std::int32_t OfferIndex::FreeSlot() const {
 }
 
 const StoredOffer& OfferIndex::Add(StoredOffer offer) {
+    return Place(std::move(offer), [this](Node& node) { LinkAsNewest(node); });
+}
+
+const StoredOffer& OfferIndex::Restore(StoredOffer offer) {
+    return Place(std::move(offer), [this](Node& node) { LinkInStampOrder(node); });
+}
+
+template <typename Link> const StoredOffer& OfferIndex::Place(StoredOffer offer, Link link) {
     const auto slot = static_cast<std::size_t>(offer.slot);
     for (std::size_t hole = mSlots.size(); hole < slot; ++hole) {
         mFreeSlots.insert(static_cast<std::int32_t>(hole));
@@ -58,7 +66,7 @@ const StoredOffer& OfferIndex::Add(StoredOffer offer) {
     ForgetTexts(offer.offer);
     mSlots[slot] = std::make_unique<Node>(Node{std::move(offer)});
     Node& node = *mSlots[slot];
-    LinkAsNewest(node);
+    link(node);
     mBySeller[node.stored.offer.mUserId].push_back(&node.stored);
     ++mSize;
     return node.stored;
@@ -125,6 +133,19 @@ void OfferIndex::LinkAsNewest(Node& node) {
         mOldest = &node;
     }
     mNewest = &node;
+}
+
+void OfferIndex::LinkInStampOrder(Node& node) {
+    Node* newer = nullptr;
+    Node* older = mNewest;
+    while (older && older->stored.offer.mUpdateTime > node.stored.offer.mUpdateTime) {
+        newer = older;
+        older = older->older;
+    }
+    node.newer = newer;
+    node.older = older;
+    (newer ? newer->older : mNewest) = &node;
+    (older ? older->newer : mOldest) = &node;
 }
 
 } // namespace server

@@ -34,6 +34,9 @@ public:
     }
     /// Adds `offer` as the newest at its slot, which must be free (0 or more).
     const StoredOffer& Add(StoredOffer offer);
+    /// Puts back `offer`, as it was before it was removed or renewed, at its slot (which must be
+    /// free) and in its place in stamp order.
+    const StoredOffer& Restore(StoredOffer offer);
     /// Gives `offer` a new stamp and changedAt and makes it the newest.
     const StoredOffer& Renew(const StoredOffer& offer, std::int32_t stamp, std::int32_t changedAt);
     /// Replaces the account of `offer` by that of `account`.
@@ -48,8 +51,11 @@ private:
     };
     static const StoredOffer* Stored(const Node* node) { return node ? &node->stored : nullptr; }
     Node& NodeOf(const StoredOffer& offer) { return *mSlots[static_cast<std::size_t>(offer.slot)]; }
+    /// Keeps `offer` at its slot, which must be free; `link` puts its node in stamp order.
+    template <typename Link> const StoredOffer& Place(StoredOffer offer, Link link);
     void Unlink(Node& node);
     void LinkAsNewest(Node& node);
+    void LinkInStampOrder(Node& node);
 
     /// Index = slot; empty where no offer is.
     std::vector<std::unique_ptr<Node>> mSlots;

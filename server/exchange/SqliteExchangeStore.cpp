@@ -166,11 +166,7 @@ bool SqliteExchangeStore::Prepare(std::string& error) {
     const std::string texts =
         "SELECT " + AccountColumnList(Columns::Texts) + " FROM offers WHERE unique_id = ?1";
     mTexts = mDatabase.Prepare(texts.c_str(), error);
-    mBegin = mDatabase.Prepare("BEGIN IMMEDIATE", error);
-    mCommit = mDatabase.Prepare("COMMIT", error);
-    mRollback = mDatabase.Prepare("ROLLBACK", error);
-    return mInsert && mChange && mSaveState && mBump && mDelete && mTexts && mBegin && mCommit &&
-           mRollback;
+    return mInsert && mChange && mSaveState && mBump && mDelete && mTexts;
 }
 
 bool SqliteExchangeStore::Load(std::string& error) {
@@ -228,19 +224,19 @@ std::optional<StoreError> SqliteExchangeStore::Run(Statement& statement, const c
     return std::nullopt;
 }
 
-template <typename Writes>
-std::optional<StoreError> SqliteExchangeStore::InTransaction(const char* what, Writes writes) {
-    if (auto failed = Run(*mBegin, what)) {
-        return failed;
-    }
-    std::optional<StoreError> failed = writes();
-    if (!failed) {
-        failed = Run(*mCommit, what);
-    }
-    if (failed) {
-        [[maybe_unused]] const auto ignored = Run(*mRollback, what);
-    }
-    return failed;
+void SqliteExchangeStore::UndoLater(std::int32_t slot, std::int32_t uniqueId,
+                                    std::optional<StoredOffer> before) {
+    mDatabase.OnUndo([this, slot, uniqueId, before = std::move(before), newestStamp = mNewestStamp,
+                      lastUniqueId = mLastUniqueId] {
+        if (const StoredOffer* now = mIndex.Find(slot, uniqueId)) {
+            mIndex.Remove(*now);
+        }
+        if (before) {
+            mIndex.Restore(*before);
+        }
+        mNewestStamp = newestStamp;
+        mLastUniqueId = lastUniqueId;
+    });
 }
 
 bool SqliteExchangeStore::NextStamp(std::int32_t& changedAt, std::int32_t& stamp) const {
@@ -282,9 +278,11 @@ StoreResult<const StoredOffer*> SqliteExchangeStore::List(const MarketOffer& off
     mInsert->Bind(4, stored.offer.mUpdateTime);
     mInsert->Bind(5, stored.changedAt);
     BindAccount(*mInsert, KeyColumnCount + 1, stored.offer);
-    if (auto failed = Run(*mInsert, "cannot list the offer")) {
+    if (auto failed = mDatabase.Atomically(
+            "cannot list the offer", [&] { return Run(*mInsert, "cannot list the offer"); })) {
         return *failed;
     }
+    UndoLater(stored.slot, stored.offer.mUniqueId, std::nullopt);
     mLastUniqueId = stored.offer.mUniqueId;
     mNewestStamp = stored.offer.mUpdateTime;
     return &mIndex.Add(std::move(stored));
@@ -293,9 +291,11 @@ StoreResult<const StoredOffer*> SqliteExchangeStore::List(const MarketOffer& off
 StoreStatus SqliteExchangeStore::Change(const StoredOffer& stored, const MarketOffer& offer) {
     mChange->Bind(1, stored.offer.mUniqueId);
     BindAccount(*mChange, 2, offer);
-    if (auto failed = Run(*mChange, "cannot change the offer")) {
+    if (auto failed = mDatabase.Atomically(
+            "cannot change the offer", [&] { return Run(*mChange, "cannot change the offer"); })) {
         return *failed;
     }
+    UndoLater(stored.slot, stored.offer.mUniqueId, stored);
     mIndex.ChangeAccount(stored, offer);
     return Done{};
 }
@@ -309,9 +309,11 @@ StoreResult<const StoredOffer*> SqliteExchangeStore::Bump(const StoredOffer& sto
     mBump->Bind(1, stored.offer.mUniqueId);
     mBump->Bind(2, stamp);
     mBump->Bind(3, changedAt);
-    if (auto failed = Run(*mBump, "cannot bump the offer")) {
+    if (auto failed = mDatabase.Atomically("cannot bump the offer",
+                                           [&] { return Run(*mBump, "cannot bump the offer"); })) {
         return *failed;
     }
+    UndoLater(stored.slot, stored.offer.mUniqueId, stored);
     mNewestStamp = stamp;
     return &mIndex.Renew(stored, stamp, changedAt);
 }
@@ -321,14 +323,13 @@ StoreStatus SqliteExchangeStore::Remove(const StoredOffer& stored) {
     if (auto failed = RemoveKeepingTheMarks(removed, "cannot delete the offer")) {
         return *failed;
     }
-    mIndex.Remove(stored);
     return Done{};
 }
 
 std::optional<StoreError>
 SqliteExchangeStore::RemoveKeepingTheMarks(std::span<const StoredOffer* const> offers,
                                            const char* what) {
-    return InTransaction(what, [&]() -> std::optional<StoreError> {
+    auto failure = mDatabase.Atomically(what, [&]() -> std::optional<StoreError> {
         mSaveState->Bind(1, mNewestStamp);
         mSaveState->Bind(2, mLastUniqueId);
         if (auto failed = Run(*mSaveState, what)) {
@@ -342,6 +343,14 @@ SqliteExchangeStore::RemoveKeepingTheMarks(std::span<const StoredOffer* const> o
         }
         return std::nullopt;
     });
+    if (failure) {
+        return failure;
+    }
+    for (const StoredOffer* offer : offers) {
+        UndoLater(offer->slot, offer->offer.mUniqueId, *offer);
+        mIndex.Remove(*offer);
+    }
+    return std::nullopt;
 }
 
 StoreResult<std::size_t> SqliteExchangeStore::RemoveChangedBefore(std::int32_t cutoff,
@@ -357,9 +366,6 @@ StoreResult<std::size_t> SqliteExchangeStore::RemoveChangedBefore(std::int32_t c
     }
     if (auto failed = RemoveKeepingTheMarks(due, "cannot remove expired offers")) {
         return *failed;
-    }
-    for (const StoredOffer* offer : due) {
-        mIndex.Remove(*offer);
     }
     return due.size();
 }

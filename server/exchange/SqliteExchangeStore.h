@@ -15,7 +15,8 @@ namespace server {
 /// because the server is its file's only writer. A listing, a change and a bump write the offer's
 /// row alone, one statement each: the newest stamp and the highest unique id are those of the rows,
 /// and are kept in `exchange_state` in the same transaction as every removal, which could take them
-/// away. The database must outlive the store.
+/// away. Inside a turn the index changes with each unit and is changed back when the turn's commit
+/// fails (`Database::OnUndo`). The database must outlive the store.
 class SqliteExchangeStore final : public ExchangeStore {
 public:
     /// Prepares the statements and loads the offers; null, with `error` set, when that fails.
@@ -53,14 +54,13 @@ private:
     bool NextStamp(std::int32_t& changedAt, std::int32_t& stamp) const;
     /// Runs `statement` to its end; the failure, as `what` and why, when it does not get there.
     std::optional<StoreError> Run(Statement& statement, const char* what);
-    /// Runs `writes` (which give their failure, if any) inside one transaction; the failure, rolled
-    /// back, when one of them fails.
-    template <typename Writes>
-    std::optional<StoreError> InTransaction(const char* what, Writes writes);
-    /// Deletes the rows of `offers` in one transaction with the newest stamp and the highest unique
-    /// id, so neither is lost with them.
+    /// Deletes the rows of `offers` in one unit with the newest stamp and the highest unique id, so
+    /// neither is lost with them, and then from the index.
     std::optional<StoreError> RemoveKeepingTheMarks(std::span<const StoredOffer* const> offers,
                                                     const char* what);
+    /// How to change the index and the marks back once `change` (of the offer at `slot` with
+    /// `uniqueId`) is undone: `before` is the offer as it was, if it was there.
+    void UndoLater(std::int32_t slot, std::int32_t uniqueId, std::optional<StoredOffer> before);
 
     Database& mDatabase;
     std::unique_ptr<Statement> mInsert;
@@ -69,9 +69,6 @@ private:
     std::unique_ptr<Statement> mBump;
     std::unique_ptr<Statement> mDelete;
     std::unique_ptr<Statement> mTexts;
-    std::unique_ptr<Statement> mBegin;
-    std::unique_ptr<Statement> mCommit;
-    std::unique_ptr<Statement> mRollback;
     OfferIndex mIndex;
     std::int32_t mNewestStamp = -1;
     std::int32_t mLastUniqueId = -1;

@@ -49,20 +49,27 @@ SqliteUserStore::FindUserByDevice(std::string_view deviceId) {
 StoreResult<UserRecord> SqliteUserStore::CreateUser(std::string_view deviceId,
                                                     std::string_view loginToken,
                                                     std::int32_t createdAt) {
-    // One statement in autocommit mode is its own transaction: the row and its slot number are
-    // committed together or not at all.
+    // One statement: the row and its slot number are kept together or not at all.
     const Statement::Use use(*mInsertUser);
     mInsertUser->Bind(1, deviceId);
     mInsertUser->Bind(2, loginToken);
     mInsertUser->Bind(3, createdAt);
-    const auto created = FindOneUser(*mInsertUser, "cannot create user");
-    if (!created) {
-        return created.Error();
+    UserRecord user;
+    if (auto failed =
+            mDatabase.Atomically("cannot create user", [&]() -> std::optional<StoreError> {
+                const auto created = FindOneUser(*mInsertUser, "cannot create user");
+                if (!created) {
+                    return created.Error();
+                }
+                if (!*created || mInsertUser->Step() != SQLITE_DONE) {
+                    return mDatabase.Failure("cannot create user");
+                }
+                user = **created;
+                return std::nullopt;
+            })) {
+        return *failed;
     }
-    if (!*created || mInsertUser->Step() != SQLITE_DONE) {
-        return mDatabase.Failure("cannot create user");
-    }
-    return **created;
+    return user;
 }
 
 } // namespace server

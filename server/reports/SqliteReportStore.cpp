@@ -67,14 +67,6 @@ std::unique_ptr<SqliteReportStore> SqliteReportStore::Create(Database& database,
         "time_seconds, technolabes, prerequisites) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)",
         error);
-    store->mCountSince = database.Prepare(
-        "SELECT (SELECT COUNT(*) FROM reports WHERE user_id = ?1 AND created_at >= ?2) + "
-        "(SELECT COUNT(*) FROM research_corrections WHERE user_id = ?1 AND created_at >= ?2)",
-        error);
-    store->mCountAllSince =
-        database.Prepare("SELECT (SELECT COUNT(*) FROM reports WHERE created_at >= ?1) + "
-                         "(SELECT COUNT(*) FROM research_corrections WHERE created_at >= ?1)",
-                         error);
     store->mReports = database.Prepare(
         "SELECT report_id, user_id, created_at, page, item_id, language, text FROM reports "
         "ORDER BY created_at DESC, report_id DESC",
@@ -85,20 +77,17 @@ std::unique_ptr<SqliteReportStore> SqliteReportStore::Create(Database& database,
         "technolabes, prerequisites FROM research_corrections "
         "ORDER BY created_at DESC, correction_id DESC",
         error);
-    if (!store->mInsertReport || !store->mInsertCorrection || !store->mCountSince ||
-        !store->mCountAllSince || !store->mReports || !store->mCorrections) {
+    if (!store->mInsertReport || !store->mInsertCorrection || !store->mReports ||
+        !store->mCorrections ||
+        !store->mSent.Load(
+            "SELECT COALESCE(MAX(newest), 0) FROM (SELECT MAX(created_at) AS newest FROM reports "
+            "UNION ALL SELECT MAX(created_at) FROM research_corrections)",
+            "SELECT user_id, created_at FROM reports WHERE created_at >= ?1 "
+            "UNION ALL SELECT user_id, created_at FROM research_corrections WHERE created_at >= ?1",
+            error)) {
         return nullptr;
     }
     return store;
-}
-
-StoreStatus SqliteReportStore::Insert(Statement& insertion, const char* what) {
-    const Statement::Use use(insertion);
-    // One statement in autocommit mode is its own transaction, committed when it is done.
-    if (insertion.Step() != SQLITE_DONE) {
-        return mDatabase.Failure(what);
-    }
-    return Done{};
 }
 
 StoreStatus SqliteReportStore::AddReport(std::int32_t userId, std::int32_t createdAt,
@@ -109,7 +98,7 @@ StoreStatus SqliteReportStore::AddReport(std::int32_t userId, std::int32_t creat
     mInsertReport->Bind(4, report.itemId);
     mInsertReport->Bind(5, report.language);
     mInsertReport->Bind(6, std::string_view(report.text));
-    return Insert(*mInsertReport, "cannot add report");
+    return mSent.Insert(*mInsertReport, "cannot add report", userId, createdAt);
 }
 
 StoreStatus SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t createdAt,
@@ -127,26 +116,15 @@ StoreStatus SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t c
     }
     const std::string prerequisites = PrerequisitesText(correction.prerequisites);
     insert.Bind(column, std::string_view(prerequisites));
-    return Insert(insert, "cannot add research correction");
-}
-
-StoreResult<std::int64_t> SqliteReportStore::Count(Statement& query) {
-    const Statement::Use use(query);
-    if (query.Step() != SQLITE_ROW) {
-        return mDatabase.Failure("cannot count reports");
-    }
-    return query.Int64(0);
+    return mSent.Insert(insert, "cannot add research correction", userId, createdAt);
 }
 
 StoreResult<std::int64_t> SqliteReportStore::CountSince(std::int32_t userId, std::int32_t since) {
-    mCountSince->Bind(1, userId);
-    mCountSince->Bind(2, since);
-    return Count(*mCountSince);
+    return mSent.Recent().CountSince(userId, since);
 }
 
 StoreResult<std::int64_t> SqliteReportStore::CountAllSince(std::int32_t since) {
-    mCountAllSince->Bind(1, since);
-    return Count(*mCountAllSince);
+    return mSent.Recent().CountAllSince(since);
 }
 
 StoreResult<std::vector<StoredReport>> SqliteReportStore::Reports() {

@@ -2,6 +2,7 @@
 // Reports and research corrections in the lobby's SQLite database.
 
 #include "server/Database.h"
+#include "server/SqliteSubmissionLog.h"
 #include "server/reports/ReportStore.h"
 
 #include <memory>
@@ -10,7 +11,8 @@ namespace server {
 
 /// Reports in `reports` and corrections in `research_corrections`, one row each, through
 /// statements prepared once; a correction's prerequisites are one text of "page:name:level"
-/// triples separated by spaces. Nothing is kept in memory. The database must outlive it.
+/// triples separated by spaces. Only the last hour's senders and times are kept in memory, for the
+/// quotas (SqliteSubmissionLog). The database must outlive it.
 class SqliteReportStore final : public ReportStore {
 public:
     /// Prepares the statements on `database`; null, with `error` set, when that fails.
@@ -26,17 +28,12 @@ public:
     StoreResult<std::vector<StoredCorrection>> Corrections() override;
 
 private:
-    explicit SqliteReportStore(Database& database) : mDatabase(database) {}
-    /// Steps an insertion to its end.
-    StoreStatus Insert(Statement& insertion, const char* what);
-    /// Steps a query of one count.
-    StoreResult<std::int64_t> Count(Statement& query);
+    explicit SqliteReportStore(Database& database) : mDatabase(database), mSent(database) {}
 
     Database& mDatabase;
+    SqliteSubmissionLog mSent;
     std::unique_ptr<Statement> mInsertReport;
     std::unique_ptr<Statement> mInsertCorrection;
-    std::unique_ptr<Statement> mCountSince;
-    std::unique_ptr<Statement> mCountAllSince;
     std::unique_ptr<Statement> mReports;
     std::unique_ptr<Statement> mCorrections;
 };

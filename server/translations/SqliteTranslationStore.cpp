@@ -11,10 +11,6 @@ std::unique_ptr<SqliteTranslationStore> SqliteTranslationStore::Create(Database&
         "INSERT INTO translations (user_id, created_at, language, section, entry, text) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
         error);
-    store->mCountSince = database.Prepare(
-        "SELECT COUNT(*) FROM translations WHERE user_id = ?1 AND created_at >= ?2", error);
-    store->mCountAllSince =
-        database.Prepare("SELECT COUNT(*) FROM translations WHERE created_at >= ?1", error);
     store->mAccepted = database.Prepare(
         "SELECT text FROM translations WHERE language = ?1 AND section = ?2 AND entry = ?3 "
         "AND hidden = 0 ORDER BY translation_id DESC LIMIT 1",
@@ -34,8 +30,11 @@ std::unique_ptr<SqliteTranslationStore> SqliteTranslationStore::Create(Database&
         error);
     store->mHide =
         database.Prepare("UPDATE translations SET hidden = 1 WHERE translation_id = ?1", error);
-    if (!store->mInsert || !store->mCountSince || !store->mCountAllSince || !store->mAccepted ||
-        !store->mAcceptedOf || !store->mList || !store->mHide) {
+    if (!store->mInsert || !store->mAccepted || !store->mAcceptedOf || !store->mList ||
+        !store->mHide ||
+        !store->mSent.Load("SELECT COALESCE(MAX(created_at), 0) FROM translations",
+                           "SELECT user_id, created_at FROM translations WHERE created_at >= ?1",
+                           error)) {
         return nullptr;
     }
     return store;
@@ -43,38 +42,22 @@ std::unique_ptr<SqliteTranslationStore> SqliteTranslationStore::Create(Database&
 
 StoreStatus SqliteTranslationStore::Add(std::int32_t userId, std::int32_t createdAt,
                                         const TextLine& line, std::string_view text) {
-    const Statement::Use use(*mInsert);
     mInsert->Bind(1, userId);
     mInsert->Bind(2, createdAt);
     mInsert->Bind(3, line.language);
     mInsert->Bind(4, line.section);
     mInsert->Bind(5, line.entry);
     mInsert->Bind(6, text);
-    // One statement in autocommit mode is its own transaction, committed when it is done.
-    if (mInsert->Step() != SQLITE_DONE) {
-        return mDatabase.Failure("cannot add translation");
-    }
-    return Done{};
-}
-
-StoreResult<std::int64_t> SqliteTranslationStore::Count(Statement& query) {
-    const Statement::Use use(query);
-    if (query.Step() != SQLITE_ROW) {
-        return mDatabase.Failure("cannot count translations");
-    }
-    return query.Int64(0);
+    return mSent.Insert(*mInsert, "cannot add translation", userId, createdAt);
 }
 
 StoreResult<std::int64_t> SqliteTranslationStore::CountSince(std::int32_t userId,
                                                              std::int32_t since) {
-    mCountSince->Bind(1, userId);
-    mCountSince->Bind(2, since);
-    return Count(*mCountSince);
+    return mSent.Recent().CountSince(userId, since);
 }
 
 StoreResult<std::int64_t> SqliteTranslationStore::CountAllSince(std::int32_t since) {
-    mCountAllSince->Bind(1, since);
-    return Count(*mCountAllSince);
+    return mSent.Recent().CountAllSince(since);
 }
 
 StoreResult<std::string> SqliteTranslationStore::Accepted(const TextLine& line) {
@@ -111,10 +94,18 @@ SqliteTranslationStore::List(std::optional<std::int32_t> language) {
 StoreResult<bool> SqliteTranslationStore::Hide(std::int64_t id) {
     const Statement::Use use(*mHide);
     mHide->Bind(1, id);
-    if (mHide->Step() != SQLITE_DONE) {
-        return mDatabase.Failure("cannot hide translation");
+    bool found = false;
+    if (auto failed =
+            mDatabase.Atomically("cannot hide translation", [&]() -> std::optional<StoreError> {
+                if (mHide->Step() != SQLITE_DONE) {
+                    return mDatabase.Failure("cannot hide translation");
+                }
+                found = mDatabase.Changes() > 0;
+                return std::nullopt;
+            })) {
+        return *failed;
     }
-    return mDatabase.Changes() > 0;
+    return found;
 }
 
 StoreResult<std::vector<StoredTranslation>> SqliteTranslationStore::ReadAll(Statement& query) {

@@ -2,6 +2,7 @@
 // Translations in the lobby's SQLite database.
 
 #include "server/Database.h"
+#include "server/SqliteSubmissionLog.h"
 #include "server/translations/TranslationStore.h"
 
 #include <memory>
@@ -9,7 +10,8 @@
 namespace server {
 
 /// Translations in `translations`, one row each with its hidden flag, through statements prepared
-/// once. The database must outlive it.
+/// once. Only the last hour's senders and times are kept in memory, for the quotas
+/// (SqliteSubmissionLog). The database must outlive it.
 class SqliteTranslationStore final : public TranslationStore {
 public:
     /// Prepares the statements on `database`; null, with `error` set, when that fails.
@@ -25,17 +27,14 @@ public:
     StoreResult<bool> Hide(std::int64_t id) override;
 
 private:
-    explicit SqliteTranslationStore(Database& database) : mDatabase(database) {}
+    explicit SqliteTranslationStore(Database& database) : mDatabase(database), mSent(database) {}
     /// Every row of `query` (translation_id, user_id, created_at, language, section, entry, text,
     /// hidden).
     StoreResult<std::vector<StoredTranslation>> ReadAll(Statement& query);
-    /// Steps a query of one count.
-    StoreResult<std::int64_t> Count(Statement& query);
 
     Database& mDatabase;
+    SqliteSubmissionLog mSent;
     std::unique_ptr<Statement> mInsert;
-    std::unique_ptr<Statement> mCountSince;
-    std::unique_ptr<Statement> mCountAllSince;
     std::unique_ptr<Statement> mAccepted;
     std::unique_ptr<Statement> mAcceptedOf;
     std::unique_ptr<Statement> mList;

@@ -34,6 +34,8 @@ public:
     void Fail(std::string error);
 
     std::size_t Remaining() const { return mPayload.size() - mOffset; }
+    /// Every byte it reads, from the first.
+    std::span<const std::uint8_t> Whole() const { return mPayload; }
     bool Failed() const { return !mError.empty(); }
     const std::string& Error() const { return mError; }
 

@@ -164,14 +164,14 @@ InProcessServer::InProcessServer(server::ServerConfig config,
     mStores =
         texts ? server::SqliteStores::Open(mConfig.databasePath, mConfig.maxDatabaseBytes, error)
               : nullptr;
-    if (!mStores) {
+    if (!mStores || !mStores->CheckpointInBackground(error)) {
         throw std::runtime_error(error);
     }
     mHeroes = *heroes;
     mTexts = std::move(*texts);
     // Another process may take the ports between the check and the bind: try a few pairs.
     for (int attempt = 0;; ++attempt) {
-        mServer = std::make_unique<server::LobbyServer>(mConfig, mLogger);
+        mServer = std::make_unique<server::LobbyServer>(mConfig, mLogger, mStores->Turns());
         server::RegisterFeatures(mServer->Handlers(), mServer->Periodic(),
                                  {mConfig, mLogger, mStores->Users(), mStores->Exchange(),
                                   mStores->Arena(), mHeroes, mStores->Reports(),
