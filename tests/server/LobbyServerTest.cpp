@@ -1,5 +1,6 @@
 // The server core over real ENet on loopback, on its own thread.
 #include "ExchangePeer.h"
+#include "InjectedFault.h"
 #include "LobbyTestSupport.h"
 #include "protocol/messages/AcademyItemFix.h"
 #include "protocol/messages/CheckMarket.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/ExistTranslate.h"
 #include "protocol/messages/Fix.h"
 #include "protocol/messages/MarketItemFirst.h"
+#include "protocol/messages/MarketItemInfo.h"
 #include "protocol/messages/MarketItemSeller.h"
 #include "protocol/messages/MarketItemView.h"
 #include "protocol/messages/TeamsLike.h"
@@ -457,6 +459,49 @@ TEST_F(LobbyServerTest, ABatchOverTheBudgetIsAnsweredOnceAndDropped) {
     const auto checkMarket = static_cast<std::int16_t>(EnumRpc::CheckMarket);
     const auto badCommand = static_cast<std::int16_t>(EnumRpc::BadCommand);
     EXPECT_EQ(types, (std::vector<std::int16_t>{checkMarket, checkMarket, badCommand}));
+}
+
+TEST_F(LobbyServerTest, RequestsOfATurnWhoseCommitFailedAreServedAgainEachWithItsOwnAnswer) {
+    using namespace protocol::messages;
+    Start();
+    // A report takes the whole transaction of its turn down with it, as an I/O error can.
+    const InjectedFault fault(mDir.path() / "lobby.sqlite", "INSERT", "reports", "ROLLBACK");
+    ExchangePeer seller(mServer->BasePort(), "seller");
+    ASSERT_TRUE(seller.Ready());
+    Bytes packet;
+    const auto append = [&](const auto& message) {
+        protocol::Writer writer;
+        message.Write(writer);
+        const auto bytes = writer.Message();
+        packet.insert(packet.end(), bytes.begin(), bytes.end());
+    };
+    append(CheckMarketRequest{});
+    append(MarketItemAddRequest{.offer = OfferToList()});
+    append(FixRequest{15, -1, 10, "wrong"});
+    append(MarketItemFirstRequest{});
+    seller.Peer().SendRaw(packet);
+
+    const auto poll = ExchangePeer::Read<CheckMarketReply>(seller.Peer().Receive());
+    ASSERT_TRUE(poll.reply);
+    EXPECT_EQ(poll.reply->newestStamp, -1) << "answered before anything was written";
+    const auto listed = ExchangePeer::Read<MarketItemAddReply>(seller.Peer().Receive());
+    ASSERT_TRUE(listed.reply) << "the listing, served again alone, is committed";
+    EXPECT_EQ(BadCommandCode(seller.Peer().Receive()), EnumBadCommand::InnerError);
+    const auto head = ExchangePeer::Read<MarketItemFirstReply>(seller.Peer().Receive());
+    ASSERT_TRUE(head.reply);
+    EXPECT_EQ(head.reply->uniqueId, listed.reply->uniqueId);
+    EXPECT_TRUE(mServer->WaitForLog("commit of a turn failed, serving its last 3 requests again"))
+        << mServer->Log();
+
+    const auto info = seller.Ask<MarketItemInfoReply>(
+        MarketItemInfoRequest{listed.reply->slot, listed.reply->uniqueId});
+    ASSERT_TRUE(info.reply);
+    EXPECT_EQ(info.reply->offer.mUpdateTime, listed.reply->stamp);
+    mServer->Stop();
+    EXPECT_EQ(mServer->Stores().Exchange().Size(), 1U);
+    const auto reports = mServer->Stores().Reports().Reports();
+    ASSERT_TRUE(reports);
+    EXPECT_TRUE(reports->empty());
 }
 
 TEST_F(LobbyServerTest, LogsEventsButNoSecrets) {

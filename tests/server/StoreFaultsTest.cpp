@@ -1,40 +1,15 @@
 // Every store through a failure of the database and the call after it: each call says how it went
 // itself, so a failure is never read again as a later call's.
 #include "CaseName.h"
+#include "InjectedFault.h"
 #include "StoresFixture.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
 using server::SqliteStores;
 using table_cases::PrintTo;
-
-/// Makes every `event` ("INSERT", "UPDATE" or "DELETE") on `table` fail, through a connection of
-/// its own, as another process's change of the schema would; `Heal` takes the fault away again.
-class Fault {
-public:
-    Fault(const std::filesystem::path& database, const std::string& event, const std::string& table)
-        : mDatabase(database) {
-        Exec("CREATE TRIGGER injected_fault BEFORE " + event + " ON " + table +
-             " BEGIN SELECT RAISE(ABORT, 'injected fault'); END");
-    }
-    void Heal() const { Exec("DROP TRIGGER injected_fault"); }
-
-private:
-    void Exec(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(mDatabase.c_str(), &db), SQLITE_OK);
-        char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-            << (message ? message : "");
-        sqlite3_free(message);
-        sqlite3_close(db);
-    }
-
-    std::filesystem::path mDatabase;
-};
 
 /// A write of one store; the error it reports, empty when it worked.
 using Write = std::string (*)(SqliteStores&, const std::vector<std::int32_t>& users, int attempt);
@@ -66,7 +41,7 @@ TEST_P(StoreFaults, AFailedCallIsFollowedByOneThatWorks) {
     ASSERT_TRUE(mStores->Exchange().List(Offer(mUsers[0]), 1));
     ASSERT_TRUE(mStores->Translations().Add(mUsers[0], 1, {30, 0, 0}, "Да"));
 
-    const Fault fault(mDatabase, c.event, c.table);
+    const lobbytest::InjectedFault fault(mDatabase, c.event, c.table);
     const std::string failed = c.write(*mStores, mUsers, 1);
     EXPECT_NE(failed.find("injected fault"), std::string::npos) << failed;
     // Reads in between have outcomes of their own.

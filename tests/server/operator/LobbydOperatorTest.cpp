@@ -11,6 +11,7 @@
 #include "server/translations/ShippedTexts.h"
 
 #include <csignal>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -230,6 +231,59 @@ TEST_F(LobbydOperatorTest, ARestartKeepsEverythingAcknowledged) {
     ASSERT_TRUE(existing.reply);
     EXPECT_EQ(existing.reply->text, "Да");
     EXPECT_NE(Operate({"reports"}).out.find("  kept\n"), std::string::npos);
+}
+
+TEST_F(LobbydOperatorTest, EveryCommandWorksWhileTheServerKeepsWriting) {
+    mPeer.reset();
+    mLobbyd->Signal(SIGTERM);
+    ASSERT_EQ(mLobbyd->WaitExit(), 0);
+    mLobbyd = Launch({"--texts-dir", mTexts.string(), "--translations-per-hour", "1000000",
+                      "--all-translations-per-hour", "1000000"});
+    ASSERT_TRUE(mLobbyd->WaitListening(3s));
+    ExchangePeer translator(mPort, "device-a");
+    ASSERT_TRUE(translator.Ready());
+    ASSERT_TRUE(translator.Ask<TranslateReply>(TranslateRequest{Russian, 0, 11, "скрытый"}).reply);
+
+    // The commands run beside a stream of translations, each committed before its answer.
+    auto commands = std::async(std::launch::async, [&] {
+        std::vector<OperatorRun> runs;
+        for (std::vector<std::string> command :
+             {std::vector<std::string>{"reports"},
+              {"translations", "--json"},
+              {"hide-translation", "1"},
+              {"export-translations", "30", "--out", mOut.string()}}) {
+            runs.push_back(Operate(command));
+        }
+        return runs;
+    });
+    int answered = 0;
+    int sent = 0;
+    const auto count = [&](const std::optional<ReceivedFrame>& frame) {
+        answered += frame && frame->type == static_cast<std::int16_t>(TranslateReply::Type);
+    };
+    while (commands.wait_for(0s) != std::future_status::ready) {
+        // A few in flight at a time: a peer that leaves more unread gets no answers.
+        if (sent - answered < 40) {
+            protocol::Writer writer;
+            TranslateRequest{Russian, 0, 9, "перевод " + std::to_string(sent++)}.Write(writer);
+            translator.Peer().Send(writer);
+        } else {
+            count(translator.Peer().Receive(100ms));
+        }
+    }
+    for (const OperatorRun& run : commands.get()) {
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    while (answered < sent) {
+        const auto frame = translator.Peer().Receive();
+        ASSERT_TRUE(frame) << answered << " of " << sent << " answered";
+        count(frame);
+    }
+    EXPECT_GT(sent, 0);
+    const auto hidden = translator.Ask<ExistTranslateReply>(ExistTranslateRequest{Russian, 0, 11});
+    ASSERT_TRUE(hidden.reply);
+    EXPECT_EQ(hidden.reply->text, "") << "hidden while the server wrote";
+    EXPECT_EQ(Table(mOut, 0, Russian)[11], Table(mTexts, 0, Russian)[11]);
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+// The stores' writes grouped into turns: a failing write fails alone, a turn whose transaction is
+// lost keeps nothing, in the database or in the stores' memory.
+#include "ExchangePeer.h"
+#include "InjectedFault.h"
+#include "StoresFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lobbytest::InjectedFault;
+using lobbytest::Ok;
+using protocol::messages::FixRequest;
+using protocol::messages::MarketOffer;
+
+MarketOffer Offer(std::int32_t seller, std::int32_t price) {
+    MarketOffer offer = lobbytest::OfferToList();
+    offer.mUserId = seller;
+    offer.mPrice = price;
+    return offer;
+}
+
+/// Unique id, stamp and price of every offer, newest first.
+std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>>
+Offers(server::ExchangeStore& exchange) {
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> offers;
+    for (const server::StoredOffer* offer = exchange.Newest(); offer;
+         offer = exchange.Older(*offer)) {
+        offers.emplace_back(offer->offer.mUniqueId, offer->offer.mUpdateTime, offer->offer.mPrice);
+    }
+    return offers;
+}
+
+class WriteTurnsTest : public lobbytest::StoresWithUsersFixture {
+protected:
+    server::ExchangeStore& Exchange() { return mStores->Exchange(); }
+    server::WriteTurns& Turns() { return mStores->Turns(); }
+    const FixRequest mReport{15, -1, 10, "wrong"};
+};
+
+TEST_F(WriteTurnsTest, AWriteThatFailsInATurnFailsAloneAndTheRestIsCommitted) {
+    const InjectedFault fault(mDatabase, "INSERT", "reports");
+    Turns().Begin();
+    ASSERT_TRUE(Exchange().List(Offer(mUsers[0], 5), 10));
+    EXPECT_FALSE(mStores->Reports().AddReport(mUsers[0], 10, mReport));
+    ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 10, {30, 0, 0}, "Да"));
+    EXPECT_TRUE(Turns().Wrote());
+    ASSERT_TRUE(Turns().Commit());
+    EXPECT_EQ(Ok(mStores->Reports().CountSince(mUsers[0], 0)), 0);
+    EXPECT_EQ(Ok(mStores->Translations().CountAllSince(0)), 1);
+
+    mStores.reset();
+    mStores = Open();
+    EXPECT_EQ(Offers(Exchange()).size(), 1U);
+    EXPECT_TRUE(Ok(mStores->Reports().Reports()).empty());
+    EXPECT_EQ(Ok(mStores->Translations().Accepted({30, 0, 0})), "Да");
+    EXPECT_EQ(Ok(mStores->Translations().CountSince(mUsers[1], 0)), 1) << "counts load at start";
+}
+
+TEST_F(WriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabaseOrInMemory) {
+    for (std::int32_t at = 1; at <= 3; ++at) {
+        ASSERT_TRUE(Exchange().List(Offer(mUsers[0], at), at));
+    }
+    ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 3, {30, 0, 0}, "Да"));
+    const auto before = Offers(Exchange());
+    const std::int32_t newestStamp = Exchange().NewestUpdateStamp();
+    const InjectedFault fault(mDatabase, "INSERT", "reports", "ROLLBACK");
+
+    Turns().Begin();
+    const server::StoredOffer* oldest = Exchange().Oldest();
+    ASSERT_TRUE(Exchange().Bump(*oldest, 20));
+    ASSERT_TRUE(Exchange().Remove(*Exchange().Older(*Exchange().Newest())));
+    ASSERT_TRUE(Exchange().Change(*Exchange().Newest(), Offer(mUsers[0], 99)));
+    ASSERT_TRUE(Exchange().List(Offer(mUsers[1], 7), 21));
+    ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 21, {30, 0, 1}, "Нет"));
+    EXPECT_EQ(Ok(mStores->Translations().CountSince(mUsers[1], 0)), 2);
+    EXPECT_FALSE(mStores->Reports().AddReport(mUsers[0], 21, mReport));
+    // Once the transaction is gone, no write may commit alone in its place.
+    EXPECT_FALSE(mStores->Translations().Add(mUsers[1], 21, {30, 0, 2}, "Ещё"));
+    const auto committed = Turns().Commit();
+    ASSERT_FALSE(committed);
+    EXPECT_NE(committed.Error().why.find("injected fault"), std::string::npos)
+        << committed.Error().why;
+
+    EXPECT_EQ(Offers(Exchange()), before) << "the index is as it was, in stamp order";
+    EXPECT_EQ(Exchange().NewestUpdateStamp(), newestStamp);
+    EXPECT_EQ(Exchange().OffersOf(mUsers[1]).size(), 0U);
+    EXPECT_EQ(Ok(mStores->Translations().CountSince(mUsers[1], 0)), 1);
+    fault.Heal();
+    const auto listed = Ok(Exchange().List(Offer(mUsers[1], 8), 22));
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->offer.mUniqueId, std::get<0>(before.front()) + 1) << "no id was used up";
+
+    const auto kept = Offers(Exchange());
+    mStores.reset();
+    mStores = Open();
+    EXPECT_EQ(Offers(Exchange()), kept);
+    EXPECT_EQ(Ok(mStores->Translations().Accepted({30, 0, 1})), "");
+}
+
+TEST_F(WriteTurnsTest, ATurnOfReadsCommitsNothingAndWritesAfterItCommitAlone) {
+    Turns().Begin();
+    EXPECT_TRUE(mStores->Users().FindUserByDevice("device-a"));
+    EXPECT_FALSE(Turns().Wrote());
+    EXPECT_TRUE(Turns().Commit());
+    ASSERT_TRUE(Exchange().List(Offer(mUsers[0], 5), 10));
+    mStores.reset();
+    mStores = Open();
+    EXPECT_EQ(Offers(Exchange()).size(), 1U);
+}
+
+} // namespace
