@@ -7,8 +7,10 @@ namespace server {
 std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
                                                         std::string& error) {
     sqlite3* db = nullptr;
+    // A connection reads the file only at its first statement, and only then checkpoints its log.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+            SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
         error = "cannot open the checkpoint connection: " +
                 std::string(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);

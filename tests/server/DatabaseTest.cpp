@@ -101,4 +101,27 @@ TEST_F(DatabaseTest, ReportsAnUnopenableFile) {
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 
+TEST_F(DatabaseTest, TheLogCheckpointedInTheBackgroundStaysBoundedWhileTurnsKeepCommitting) {
+    auto stores = Open();
+    std::string error;
+    ASSERT_TRUE(stores->CheckpointInBackground(error)) << error;
+    const auto seller = stores->Users().CreateUser("device-a", "token-a", 1);
+    ASSERT_TRUE(seller);
+    protocol::messages::MarketOffer offer;
+    offer.mUserId = seller->userId;
+    offer.mInfo = std::string(2000, 'x');
+    // About 60 MiB of log in all, half again the bound, in turns of five listings.
+    for (int turn = 0; turn < 6000; ++turn) {
+        stores->Turns().Begin();
+        for (int listing = 0; listing < 5; ++listing) {
+            ASSERT_TRUE(stores->Exchange().List(offer, turn));
+        }
+        ASSERT_TRUE(stores->Turns().Commit());
+        stores->Turns().Upkeep();
+    }
+    const auto wal = std::filesystem::file_size(mDatabase.string() + "-wal");
+    EXPECT_LT(wal, 48U * 1024 * 1024) << "10,000 frames of 4 KiB pages, and the turns beside";
+    EXPECT_EQ(stores->Exchange().Size(), 30000U);
+}
+
 } // namespace
