@@ -73,6 +73,12 @@ Lobbyd::Lobbyd(std::vector<std::string> options)
     Start();
 }
 
+double Lobbyd::WalBytes() const {
+    std::error_code ignored;
+    const auto size = std::filesystem::file_size(mDirectory.path() / "lobby.sqlite-wal", ignored);
+    return ignored ? 0.0 : static_cast<double>(size);
+}
+
 void Lobbyd::Start() {
     ++mStarts;
     std::vector<std::string> args{KORVANA_LOBBYD_PATH,

@@ -30,6 +30,10 @@ public:
 
     std::uint16_t Port() const { return mPort; }
     double RssBytes() const { return mProcess ? mProcess->RssBytes() : 0; }
+    /// The size of the write-ahead log of its own database (not of one `options` name), in bytes:
+    /// the most it held since it started, since the log is written over from its start, not
+    /// shrunk. 0 while there is none.
+    double WalBytes() const;
     /// Waits until the server logs that it listens; false after `timeout`.
     bool WaitListening(std::chrono::milliseconds timeout) const;
     /// SIGTERM, then the exit status, or -1 when it did not end within `timeout`.

@@ -101,6 +101,10 @@ void PrintSocketBuffers() {
                     : "");
 }
 
+/// The most the server's write-ahead log may grow to under a load: its bound of 10,000 frames of
+/// 4 KiB pages, with room for the turns committed while a checkpoint catches up.
+constexpr double MaxWalBytes = 64.0 * 1024 * 1024;
+
 bool Mixed(const Options& options) {
     const LoadOptions load{.duration = Duration(options.seconds),
                            .requestsPerSecond = options.rate,
@@ -124,6 +128,7 @@ bool Mixed(const Options& options) {
     lobbyLoad.onLoggedIn = [&] { rssLoggedIn = lobbyd.RssBytes(); };
     const LoadFigures figures = RunLoad(lobbyd.Port(), apps, MixedScript(), lobbyLoad);
     const double rssAfter = lobbyd.RssBytes();
+    const double walBytes = lobbyd.WalBytes();
     const long sessions = lobbyd.WaitForSessions(0, 10s);
 
     PrintHeader();
@@ -136,6 +141,10 @@ bool Mixed(const Options& options) {
 
     bool held = Expect(Clean(echoed), "the echo server answered every request");
     held &= Expect(Clean(figures), "korvana-lobbyd answered every request rightly");
+    // The log starts over after each checkpoint that caught up: it stays near 10,000 frames.
+    held &=
+        Expect(walBytes < MaxWalBytes, "write-ahead log at most " + Fixed(MiB(walBytes), 1) +
+                                           " MiB (bound " + Fixed(MiB(MaxWalBytes), 0) + " MiB)");
     held &= Expect(sessions == 0,
                    "no session left once the apps left (" + std::to_string(sessions) + ")");
     const auto stopping = Clock::now();

@@ -10,15 +10,20 @@
 #include "protocol/Writer.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/ColliseumTeams.h"
+#include "protocol/messages/Fix.h"
 #include "protocol/messages/MarketItemAdd.h"
 #include "protocol/messages/MarketItemFirst.h"
 #include "protocol/messages/MarketItemInfo.h"
 #include "protocol/messages/MarketItemNext.h"
+#include "protocol/messages/MarketItemSellerDelete.h"
+#include "protocol/messages/MarketItemSellerUp.h"
 #include "protocol/messages/MarketItemView.h"
 #include "protocol/messages/TeamsLike.h"
+#include "protocol/messages/Translate.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -253,6 +258,7 @@ BENCHMARK_CAPTURE(RoundTrips, ColliseumTeams, Message::ColliseumTeams)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RoundTrips, TeamsLike, Message::TeamsLike)
     ->ArgName("peers")
+    ->Arg(1)
     ->Arg(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -405,21 +411,182 @@ void BuyerWalk(benchmark::State& state) {
 BENCHMARK(BuyerWalk)->ArgName("peers")->Arg(1)->Arg(200)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
 
-/// Every peer, a user of its own, lists a new offer in each wave; each listing is committed to the
-/// database before its reply.
-void Listings(benchmark::State& state) {
+/// Inserts per second of a bare loop on SQLite with the server's settings (WAL, synchronous=NORMAL,
+/// a prepared statement, SQLite's own checkpoints), each row of a typical listing's size committed
+/// alone: what one write per commit costs without the server around it. Measured once a run.
+double BareInsertsPerSecond() {
+    static const double rate = [] {
+        lobbytest::TempDir directory;
+        sqlite3* db = nullptr;
+        if (sqlite3_open((directory.path() / "bare.sqlite").c_str(), &db) != SQLITE_OK ||
+            sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                         "CREATE TABLE rows (id INTEGER PRIMARY KEY, seller INTEGER, text TEXT)",
+                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return 0.0;
+        }
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO rows (seller, text) VALUES (?1, ?2)", -1, &insert,
+                           nullptr);
+        const std::string text(480, 'x');
+        constexpr int Rows = 20000;
+        const auto start = Clock::now();
+        for (int row = 0; row < Rows; ++row) {
+            sqlite3_bind_int(insert, 1, row % 200);
+            sqlite3_bind_text(insert, 2, text.data(), static_cast<int>(text.size()), nullptr);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        sqlite3_finalize(insert);
+        sqlite3_close(db);
+        return Rows / seconds;
+    }();
+    return rate;
+}
+
+/// A korvana-lobbyd whose limits the write benchmarks do not meet: the mixed script's.
+struct WritesLobbyd : Lobbyd {
+    static std::vector<std::string> Options() {
+        std::vector<std::string> options{"--rate-limit", "0", "--max-peers", "1100"};
+        const auto& mixed = bench::MixedScriptServerOptions();
+        options.insert(options.end(), mixed.begin(), mixed.end());
+        return options;
+    }
+    WritesLobbyd() : Lobbyd(Options()) {}
+};
+
+enum class Write { Listing, Change, Bump, Delete, Report, Translation };
+
+/// The address of each peer's listing in each of `waves` waves, listed before the benchmark.
+std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> ListPerPeer(LoadClient& sellers,
+                                                                            std::size_t waves) {
+    using protocol::messages::MarketItemAddReply;
+    const Bytes listing =
+        Written(protocol::messages::MarketItemAddRequest{.offer = TypicalOffer()});
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> listed(waves);
+    for (auto& wave : listed) {
+        wave.assign(sellers.PeerCount(), {-1, -1});
+        for (std::size_t peer = 0; peer < sellers.PeerCount(); ++peer) {
+            sellers.Send(peer, listing);
+        }
+        sellers.Flush();
+        std::size_t answered = 0;
+        const auto deadline = Clock::now() + 10s;
+        while (answered < sellers.PeerCount() && Clock::now() < deadline) {
+            sellers.Service(10, [&](const LoadClient::Event& event) {
+                protocol::FrameSplitter frames(event.packet);
+                if (auto frame = frames.Next();
+                    frame && event.kind == LoadClient::Event::Kind::Received) {
+                    if (const auto reply = MarketItemAddReply::Read(frame->payload)) {
+                        wave[event.peer] = {reply->slot, reply->uniqueId};
+                        ++answered;
+                    }
+                }
+            });
+        }
+    }
+    return listed;
+}
+
+/// The waves of `write`: the requests of every peer in each (MeasureWaves), on `lobby`'s peers,
+/// which are logged in; changes and bumps go to each peer's own offer, deletions to its offer of
+/// that wave, listed beforehand.
+std::vector<std::vector<Bytes>> WriteRounds(Write write, LoadClient& lobby, std::size_t waves) {
+    using namespace protocol::messages;
+    switch (write) {
+    case Write::Listing:
+        return {{Written(MarketItemAddRequest{.offer = TypicalOffer()})}};
+    case Write::Report:
+        return {{Written(FixRequest{15, -1, 10, "Lina's might is 300, not 30"})}};
+    case Write::Translation:
+        return {{Written(TranslateRequest{30, 0, 9, "перевод"})}};
+    case Write::Change:
+    case Write::Bump:
+    case Write::Delete:
+        break;
+    }
+    const auto listed = ListPerPeer(lobby, write == Write::Delete ? waves : 1);
+    std::vector<std::vector<Bytes>> rounds;
+    for (const auto& wave : listed) {
+        rounds.emplace_back();
+        for (const auto& [slot, uniqueId] : wave) {
+            MarketOffer changed = TypicalOffer();
+            changed.mUniqueId = uniqueId;
+            changed.mPrice = 300;
+            rounds.back().push_back(
+                write == Write::Change
+                    ? Written(MarketItemAddRequest{.slot = slot, .offer = changed})
+                : write == Write::Bump ? Written(MarketItemSellerUpRequest{slot, uniqueId})
+                                       : Written(MarketItemSellerDeleteRequest{slot, uniqueId}));
+        }
+    }
+    return rounds;
+}
+
+/// Waves of one kind of write, each committed before its answer, beside the echo server, with
+/// the rate also against the bare SQLite loop.
+void Writes(benchmark::State& state, Write write) {
     const auto peers = static_cast<std::size_t>(state.range(0));
-    ExchangeLobbyd lobbyd;
+    WritesLobbyd lobbyd;
     EchoServer echo;
     LoadClient echoClient(peers);
     LoadClient lobby(peers);
-    if (ConnectAndLogIn(state, echoClient, echo.Port(), lobby, lobbyd.Port(), "lister-")) {
-        MeasureWaves(
-            state, echoClient, lobby,
-            {{Written(protocol::messages::MarketItemAddRequest{.offer = TypicalOffer()})}});
+    if (!ConnectAndLogIn(state, echoClient, echo.Port(), lobby, lobbyd.Port(), "writer-")) {
+        return;
     }
+    MeasureWaves(state, echoClient, lobby,
+                 WriteRounds(write, lobby, static_cast<std::size_t>(state.max_iterations)));
+    state.counters["bare_sqlite_per_s"] = BareInsertsPerSecond();
+    state.counters["ratio_to_bare"] =
+        state.counters["lobby_rt_per_s"] / state.counters["bare_sqlite_per_s"];
 }
-BENCHMARK(Listings)->ArgName("peers")->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+/// Each wave of deletions deletes an offer listed for it: a fixed number of waves.
+constexpr int DeleteWaves1 = 3000;
+constexpr int DeleteWaves200 = 60;
+BENCHMARK_CAPTURE(Writes, Listing, Write::Listing)
+    ->ArgName("peers")
+    ->Arg(1)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writes, Change, Write::Change)
+    ->ArgName("peers")
+    ->Arg(1)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writes, Bump, Write::Bump)
+    ->ArgName("peers")
+    ->Arg(1)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writes, Delete, Write::Delete)
+    ->ArgName("peers")
+    ->Arg(1)
+    ->Iterations(DeleteWaves1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writes, Delete, Write::Delete)
+    ->ArgName("peers")
+    ->Arg(200)
+    ->Iterations(DeleteWaves200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writes, Report, Write::Report)
+    ->ArgName("peers")
+    ->Arg(1)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writes, Translation, Write::Translation)
+    ->ArgName("peers")
+    ->Arg(1)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 /// Resident memory a fresh server gains for 10,000 typical offers (the in-memory index and
 /// SQLite's page cache).
