@@ -1,14 +1,15 @@
-# korvana_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT] [ONE_PROCESS])
+# korvana_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT] [ONE_PROCESS] [FIXTURE name])
 # Builds one GoogleTest executable per module and registers its cases with CTest. QT marks tests that
 # need the Qt platform: they run offscreen with a fixed locale through tests/support/QtTestMain.cpp.
 # ONE_PROCESS registers the executable as one CTest test, for cases that share one costly
 # test-suite set-up (CTest would run it again in each case's own process); GoogleTest still names
-# each failing case in the output.
+# each failing case in the output. FIXTURE names a CTest fixture every case needs (started before
+# them, stopped after them).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(korvana_add_test name)
-    cmake_parse_arguments(ARG "QT;ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT;ONE_PROCESS" "FIXTURE" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     korvana_warnings(${name})
     # Shared test helpers (CaseName.h, the headless app) are included by their file name.
@@ -19,12 +20,18 @@ function(korvana_add_test name)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     endif()
     set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    set(fixture)
+    if(ARG_FIXTURE)
+        set(fixture FIXTURES_REQUIRED ${ARG_FIXTURE})
+    endif()
     if(ARG_ONE_PROCESS)
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" ${fixture})
     else()
-        # The executable's name prefixes its cases, so `ctest -R lobby` picks one suite.
+        # The executable's name prefixes its cases, so `ctest -R lobby` picks one suite. The
+        # discovery flattens the properties into one list, so the fixture comes before the
+        # environment's list, which would take it in.
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-                             PROPERTIES ENVIRONMENT "${environment}")
+                             PROPERTIES ${fixture} ENVIRONMENT "${environment}")
     endif()
 endfunction()

@@ -9,6 +9,8 @@ packages=(
     coinor-libcbc-dev
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     libfribidi-dev libenet-dev libsqlite3-dev nettle-dev nlohmann-json3-dev
+    # The lobby's PostgreSQL backend: libpq, and the server the tests start a cluster of.
+    libpq-dev postgresql-15
     libgtest-dev libgmock-dev libbenchmark-dev
     # `make fuzz`: clang with libFuzzer and the sanitizer runtimes.
     clang libclang-rt-14-dev

@@ -7,6 +7,9 @@ Outcome StoreFailed(const char* what, const Request& request, const FeatureServi
     if (error.kind == StoreError::Kind::Full) {
         return OverLimit("database size", std::string(what) + ": " + error.why, services);
     }
+    if (error.kind == StoreError::Kind::Unavailable) {
+        return OverLimit("database unreachable", std::string(what) + ": " + error.why, services);
+    }
     services.logger.Error(std::string(what) + " failed peer=" + request.session.address +
                           " user=" + std::to_string(request.session.userId) + ": " + error.why);
     return Outcome::Refuse(protocol::EnumBadCommand::InnerError);

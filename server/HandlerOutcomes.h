@@ -12,9 +12,9 @@
 
 namespace server {
 
-/// A store that failed under a request. A database that may not grow is a limit like the others:
-/// `ServerIsBusy`, logged once a spell; any other failure is logged as an error with the peer and
-/// the user, and answered `InnerError`.
+/// A store that failed under a request. A database that may not grow, or one that cannot be
+/// reached for now, is a limit like the others: `ServerIsBusy`, logged once a spell; any other
+/// failure is logged as an error with the peer and the user, and answered `InnerError`.
 Outcome StoreFailed(const char* what, const Request& request, const FeatureServices& services,
                     const StoreError& error);
 

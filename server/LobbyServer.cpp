@@ -102,12 +102,20 @@ int LobbyServer::WaitMs() {
     return soonestMs ? static_cast<int>(std::max<std::int64_t>(0, *soonestMs - nowMs)) : -1;
 }
 
+void LobbyServer::Watch(std::function<int()> descriptor, std::function<void()> onReadable) {
+    mWatched.push_back({std::move(descriptor), std::move(onReadable)});
+}
+
 void LobbyServer::Poll() {
-    std::array<pollfd, 3> waitFor{};
+    // The hosts, the wake-up descriptor, then the watched ones (poll skips those of -1).
+    std::vector<pollfd> waitFor(3 + mWatched.size());
     for (std::size_t i = 0; i < mHosts.size(); ++i) {
         waitFor[i] = pollfd{mHosts[i].SocketDescriptor(), POLLIN, 0};
     }
     waitFor[2] = pollfd{mWake, POLLIN, 0};
+    for (std::size_t i = 0; i < mWatched.size(); ++i) {
+        waitFor[3 + i] = pollfd{mWatched[i].descriptor(), POLLIN, 0};
+    }
     // EINTR (a signal) and the end of the wait simply lead to the service round below.
     ::poll(waitFor.data(), waitFor.size(), WaitMs());
     if ((waitFor[2].revents & POLLIN) != 0) {
@@ -126,6 +134,11 @@ void LobbyServer::Poll() {
         }
     }
     EndTurn();
+    for (std::size_t i = 0; i < mWatched.size(); ++i) {
+        if ((waitFor[3 + i].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            mWatched[i].onReadable();
+        }
+    }
     mPeriodic.RunDue(SteadyMilliseconds());
 }
 

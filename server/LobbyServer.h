@@ -15,9 +15,11 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace server {
 
@@ -61,6 +63,10 @@ public:
     Dispatcher& Handlers() { return mDispatcher; }
     /// The work features do between requests (an expiry sweep, ...).
     PeriodicTasks& Periodic() { return mPeriodic; }
+    /// Has the loop wake for a descriptor besides its ports (a database's notices): `descriptor`
+    /// gives it (it may change, and is -1 while there is none), and `onReadable` runs between
+    /// requests once it has something to read.
+    void Watch(std::function<int()> descriptor, std::function<void()> onReadable);
     std::size_t SessionCount() const { return mSessions.size(); }
 
 private:
@@ -113,6 +119,11 @@ private:
     std::unordered_map<ENetPeer*, std::unique_ptr<Session>> mSessions;
     /// One writer for every reply: the loop builds and sends one message at a time.
     protocol::Writer mWriter;
+    struct Watched {
+        std::function<int()> descriptor;
+        std::function<void()> onReadable;
+    };
+    std::vector<Watched> mWatched;
     std::atomic<bool> mStop{false};
     /// An eventfd that `RequestStop` writes to, so the wait ends at once.
     int mWake = -1;

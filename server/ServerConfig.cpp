@@ -1,12 +1,14 @@
 #include "server/ServerConfig.h"
 
 #include "protocol/BuildConstants.h"
+#include "server/postgres/PgConnection.h"
 
 #include <charconv>
 #include <enet/enet.h>
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace server {
@@ -74,6 +76,36 @@ std::string SetSaltFromFile(ServerConfig& config, std::string_view path) {
     return {};
 }
 
+/// Reads `--db` from the file at `path`, which holds it alone, with or without a line end. It may
+/// hold a password, so a file others may read is refused, and the error never repeats the text.
+std::string SetDatabaseFromFile(ServerConfig& config, std::string_view path) {
+    struct stat status {};
+    if (::stat(std::string(path).c_str(), &status) != 0) {
+        return "cannot read '" + std::string(path) + "'";
+    }
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        return "'" + std::string(path) + "' may be read by others than its owner (chmod 600 it)";
+    }
+    std::ifstream file{std::string(path), std::ios::binary};
+    std::string text(4096, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad() || (!file && !file.eof())) {
+        return "cannot read '" + std::string(path) + "'";
+    }
+    if (file.gcount() == static_cast<std::streamsize>(text.size())) {
+        return "'" + std::string(path) + "' is longer than 4095 bytes";
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+        text.pop_back();
+    }
+    if (text.empty() || text.find_first_of("\n\r") != std::string::npos) {
+        return "'" + std::string(path) + "' expects one line";
+    }
+    config.databasePath = text;
+    return {};
+}
+
 /// Stores a text that must not be empty, or returns `expectation` as the error.
 std::string SetText(std::string& target, std::string_view text, const char* expectation) {
     if (text.empty()) {
@@ -105,12 +137,18 @@ const std::vector<Option>& Options() {
          [](ServerConfig& c, std::string_view v) {
              return SetNumber<int>(c.basePort, v, 1, 65534);
          }},
-        {"--db", "KORVANA_LOBBYD_DB", "PATH",
+        {"--db", "KORVANA_LOBBYD_DB", "PATH|URL",
          "SQLite database file, created when missing (default korvana-lobby.sqlite in the "
-         "current directory)",
+         "current directory), or a PostgreSQL connection string (postgresql://... or key=value "
+         "pairs) that several lobby processes may share; one holding a password shows in the "
+         "process list, so prefer --db-file or the variable",
          [](ServerConfig& c, std::string_view v) {
-             return SetText(c.databasePath, v, "expects a file path");
+             return SetText(c.databasePath, v, "expects a file path or a connection string");
          }},
+        {"--db-file", "KORVANA_LOBBYD_DB_FILE", "PATH",
+         "file holding the --db value (a PostgreSQL URL with its password, say; a line end "
+         "allowed), readable by its owner only",
+         SetDatabaseFromFile},
         {"--salt-file", "KORVANA_LOBBYD_SALT_FILE", "PATH",
          "file holding the device-proof salt shared with the app's build (24 ASCII characters, "
          "a line end allowed); default: the build's salt",
@@ -461,6 +499,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
         }
         if (option->flagWarning != nullptr) {
             result.warnings.emplace_back(option->flagWarning);
+        }
+        if (flag == "--db" && PgConnection::HoldsPassword(result.config.databasePath)) {
+            result.warnings.emplace_back(
+                "the database password given with --db shows in the process list to every user "
+                "of this machine; give the connection string with --db-file or KORVANA_LOBBYD_DB");
         }
     }
     if (result.action == ParsedCommandLine::Action::Operate) {

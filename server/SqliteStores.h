@@ -2,6 +2,7 @@
 // Every feature's store over the one database file.
 
 #include "server/Database.h"
+#include "server/Stores.h"
 #include "server/arena/SqliteArenaStore.h"
 #include "server/exchange/SqliteExchangeStore.h"
 #include "server/login/SqliteUserStore.h"
@@ -16,25 +17,27 @@ namespace server {
 
 /// Opens the database and creates each feature's store on it; owns them all, and closes the
 /// database after its stores are gone.
-class SqliteStores {
+class SqliteStores final : public Stores {
 public:
     /// Null, with `error` set, when the database cannot be opened or migrated or a store cannot
     /// be created on it. The file does not grow past `maxBytes` (0: as the disk allows).
     static std::unique_ptr<SqliteStores> Open(const std::string& path, std::uint64_t maxBytes,
                                               std::string& error);
 
-    UserStore& Users() { return *mUsers; }
-    ExchangeStore& Exchange() { return *mExchange; }
-    ArenaStore& Arena() { return *mArena; }
-    ReportStore& Reports() { return *mReports; }
-    TranslationStore& Translations() { return *mTranslations; }
-    /// The turns that group the stores' writes into one commit each.
-    WriteTurns& Turns() { return *mDatabase; }
-    /// Checkpoints the database's log on a thread of its own from now on (Database), as a server
-    /// that writes all the time needs; false, with `error` set, when that cannot start.
-    bool CheckpointInBackground(std::string& error) {
+    UserStore& Users() override { return *mUsers; }
+    ExchangeStore& Exchange() override { return *mExchange; }
+    ArenaStore& Arena() override { return *mArena; }
+    ReportStore& Reports() override { return *mReports; }
+    TranslationStore& Translations() override { return *mTranslations; }
+    /// Each turn is one transaction of the file (Database).
+    WriteTurns& Turns() override { return *mDatabase; }
+    /// Checkpoints the file's log on a thread of its own from now on (Database), as a server that
+    /// writes all the time needs.
+    bool StartBackgroundWork(std::string& error) override {
         return mDatabase->CheckpointInBackground(error);
     }
+    /// Nothing: the server is its file's only writer, and the file does not go away.
+    void Attach(LobbyServer&) override {}
 
 private:
     SqliteStores() = default;

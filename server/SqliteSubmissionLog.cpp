@@ -25,9 +25,15 @@ bool SqliteSubmissionLog::Load(const char* newest, const char* since, std::strin
     return true;
 }
 
-StoreStatus SqliteSubmissionLog::Insert(Statement& insertion, const char* what, std::int32_t userId,
-                                        std::int32_t createdAt) {
+StoreResult<bool> SqliteSubmissionLog::Insert(Statement& insertion, const WriteCheck& admit,
+                                              const char* what, std::int32_t userId,
+                                              std::int32_t createdAt) {
     const Statement::Use use(insertion);
+    // The server is its file's only writer: nothing can change what the check counted before the
+    // insertion.
+    if (admit && !admit()) {
+        return false;
+    }
     if (auto failed = mDatabase.Atomically(what, [&]() -> std::optional<StoreError> {
             if (insertion.Step() != SQLITE_DONE) {
                 return mDatabase.Failure(what);
@@ -38,7 +44,7 @@ StoreStatus SqliteSubmissionLog::Insert(Statement& insertion, const char* what, 
     }
     mRecent.Add(userId, createdAt);
     mDatabase.OnUndo([this, userId, createdAt] { mRecent.Remove(userId, createdAt); });
-    return Done{};
+    return true;
 }
 
 } // namespace server

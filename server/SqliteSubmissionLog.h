@@ -4,6 +4,7 @@
 
 #include "server/Database.h"
 #include "server/RecentSubmissions.h"
+#include "server/WriteCheck.h"
 
 namespace server {
 
@@ -19,9 +20,9 @@ public:
     /// `error` set, when a query fails.
     bool Load(const char* newest, const char* since, std::string& error);
     /// Steps `insertion`, bound to the row of `userId` at `createdAt`, in a unit of its own, and
-    /// counts it.
-    StoreStatus Insert(Statement& insertion, const char* what, std::int32_t userId,
-                       std::int32_t createdAt);
+    /// counts it, when `admit` lets it; false when it does not.
+    StoreResult<bool> Insert(Statement& insertion, const WriteCheck& admit, const char* what,
+                             std::int32_t userId, std::int32_t createdAt);
     const RecentSubmissions& Recent() const { return mRecent; }
 
 private:

@@ -13,6 +13,9 @@ struct StoreError {
         /// The database may not grow: its size limit is reached or the disk is full. Reads go on,
         /// and so do writes that free room.
         Full,
+        /// The database server cannot be reached now; the store tries again by itself, and the
+        /// reads it answers from memory go on.
+        Unavailable,
         /// Any other failure.
         Failed,
     };

@@ -2,10 +2,11 @@
 
 #include "server/Features.h"
 #include "server/LobbyServer.h"
+#include "server/OpenStores.h"
 #include "server/ServerConfig.h"
-#include "server/SqliteStores.h"
 #include "server/arena/ArenaHeroes.h"
 #include "server/operator/OperatorCommands.h"
+#include "server/postgres/PgConnection.h"
 #include "server/translations/ShippedTexts.h"
 
 #include <csignal>
@@ -31,6 +32,13 @@ void InstallSignalHandlers() {
     // A file size limit then fails the write, which the stores answer with InnerError, instead of
     // ending the server.
     signal(SIGXFSZ, SIG_IGN);
+}
+
+/// The database as a log line may name it: a connection string without its password.
+std::string DatabaseLabel(const server::ServerConfig& config) {
+    return server::PgConnection::IsConnectionString(config.databasePath)
+               ? server::PgConnection::Describe(config.databasePath)
+               : config.databasePath;
 }
 
 } // namespace
@@ -73,9 +81,8 @@ int main(int argc, char** argv) {
         logger.Error(error);
         return 1;
     }
-    const auto stores =
-        server::SqliteStores::Open(config.databasePath, config.maxDatabaseBytes, error);
-    if (!stores || !stores->CheckpointInBackground(error)) {
+    const auto stores = server::OpenStores(config, &logger, error);
+    if (!stores || !stores->StartBackgroundWork(error)) {
         logger.Error(error);
         return 1;
     }
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
     server::RegisterFeatures(lobby.Handlers(), lobby.Periodic(),
                              {config, logger, stores->Users(), stores->Exchange(), stores->Arena(),
                               *heroes, stores->Reports(), stores->Translations(), *texts});
+    stores->Attach(lobby);
     if (!lobby.Listen(error)) {
         logger.Error(error);
         return 1;
@@ -92,7 +100,7 @@ int main(int argc, char** argv) {
     logger.Info("listening on " + config.bindAddress + ":" + std::to_string(config.basePort) +
                 " and :" + std::to_string(config.basePort + 1) +
                 " protocol=" + std::to_string(config.protocolVersion) + " min-client=" +
-                std::to_string(config.minClientVersion) + " db=" + config.databasePath);
+                std::to_string(config.minClientVersion) + " db=" + DatabaseLabel(config));
     lobby.Run();
     logger.Info("stopped");
     return 0;

@@ -57,25 +57,31 @@ Outcome HandleTeamsLike(Request& request, const FeatureServices& services) {
     }
     // A vote on a counter not voted on before adds one to its enemy's, which are bounded: one
     // answer ranks them all.
-    std::vector<CounterLineup> counters;
-    if (const auto read = services.arena.Counters(vote->enemy, counters); !read) {
-        return StoreFailed("TeamsLike", request, services, read.Error());
-    }
-    const bool known = std::any_of(counters.begin(), counters.end(),
-                                   [&](const CounterLineup& c) { return c.team == vote->team; });
-    if (!known && counters.size() >= services.config.maxCountersPerEnemy) {
-        return OverLimit("counters per enemy lineup",
-                         std::to_string(services.config.maxCountersPerEnemy) + " against " +
-                             std::to_string(vote->enemy),
-                         services);
-    }
-    if (const auto recorded =
-            services.arena.RecordVote(request.session.userId, vote->enemy, vote->team,
-                                      vote->isLike ? Vote::Like : Vote::Dislike);
-        !recorded) {
+    std::optional<Outcome> refused;
+    const auto recorded = services.arena.RecordVote(
+        request.session.userId, vote->enemy, vote->team, vote->isLike ? Vote::Like : Vote::Dislike,
+        [&] {
+            std::vector<CounterLineup> counters;
+            if (const auto read = services.arena.Counters(vote->enemy, counters); !read) {
+                refused = StoreFailed("TeamsLike", request, services, read.Error());
+                return false;
+            }
+            const bool known =
+                std::any_of(counters.begin(), counters.end(),
+                            [&](const CounterLineup& c) { return c.team == vote->team; });
+            if (!known && counters.size() >= services.config.maxCountersPerEnemy) {
+                refused = OverLimit("counters per enemy lineup",
+                                    std::to_string(services.config.maxCountersPerEnemy) +
+                                        " against " + std::to_string(vote->enemy),
+                                    services);
+                return false;
+            }
+            return true;
+        });
+    if (!recorded) {
         return StoreFailed("TeamsLike", request, services, recorded.Error());
     }
-    return Outcome::Silent();
+    return refused.value_or(Outcome::Silent());
 }
 
 void RegisterArenaHandlers(Dispatcher& dispatcher, const FeatureServices& services) {

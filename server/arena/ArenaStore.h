@@ -3,6 +3,7 @@
 
 #include "protocol/messages/ColliseumTeams.h"
 #include "server/StoreResult.h"
+#include "server/WriteCheck.h"
 
 #include <cstdint>
 #include <string>
@@ -27,9 +28,10 @@ public:
     /// held (its room is kept).
     virtual StoreStatus Counters(std::int64_t enemy,
                                  std::vector<protocol::messages::CounterLineup>& counters) = 0;
-    /// Records `userId`'s vote on `team` against `enemy`.
-    virtual StoreStatus RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
-                                   Vote vote) = 0;
+    /// Records `userId`'s vote on `team` against `enemy` when `admit` lets it (it may read the
+    /// enemy's counters); false when not.
+    virtual StoreResult<bool> RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
+                                         Vote vote, const WriteCheck& admit = {}) = 0;
 };
 
 } // namespace server

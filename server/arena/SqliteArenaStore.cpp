@@ -43,8 +43,13 @@ StoreStatus SqliteArenaStore::Counters(std::int64_t enemy,
     return Done{};
 }
 
-StoreStatus SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
-                                         Vote vote) {
+StoreResult<bool> SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy,
+                                               std::int64_t team, Vote vote,
+                                               const WriteCheck& admit) {
+    // The server is its file's only writer of votes: what the check read stays so.
+    if (admit && !admit()) {
+        return false;
+    }
     const char* what = "cannot record arena vote";
     if (auto failed = mDatabase.Atomically(what, [&]() -> std::optional<StoreError> {
             const Earlier earlier = FindVote(userId, enemy, team);
@@ -58,7 +63,7 @@ StoreStatus SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy
         })) {
         return *failed;
     }
-    return Done{};
+    return true;
 }
 
 SqliteArenaStore::Earlier SqliteArenaStore::FindVote(std::int32_t userId, std::int64_t enemy,

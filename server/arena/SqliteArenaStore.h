@@ -19,8 +19,8 @@ public:
 
     StoreStatus Counters(std::int64_t enemy,
                          std::vector<protocol::messages::CounterLineup>& counters) override;
-    StoreStatus RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
-                           Vote vote) override;
+    StoreResult<bool> RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
+                                 Vote vote, const WriteCheck& admit) override;
 
 private:
     /// The vote of one user as it was before: none, a like or a dislike, or unknown when the

@@ -156,8 +156,13 @@ public:
         if (!OwnedBy(*offer, request, "change")) {
             return Outcome::Refuse(EnumBadCommand::BadData);
         }
-        if (const auto changed = mStore.Change(*offer, sent->offer); !changed) {
+        const auto changed = mStore.Change(*offer, sent->offer);
+        if (!changed) {
             return StoreFailed("MarketItemAdd", request, mServices, changed.Error());
+        }
+        if (!*changed) {
+            Note(request, "change of an offer removed meanwhile");
+            return Outcome::Refuse(EnumBadCommand::BadData);
         }
         MarketItemAddReply{.liveOffers = LiveOffersOf(seller, now)}.Write(request.reply);
         return Outcome::Reply();
@@ -201,18 +206,16 @@ public:
         if (!OwnedBy(*offer, request, "bump")) {
             return Outcome::Refuse(EnumBadCommand::BadData);
         }
-        if (std::int64_t{now} - offer->changedAt < mServices.config.bumpCooldownSeconds) {
-            return Outcome::Refuse(EnumBadCommand::ServerIsBusy);
-        }
-        // A bump makes an expired offer live again: one more live offer, like a listing.
-        if (!mLifetime.Live(*offer, now) &&
-            AtSellerLimit(request, LiveOffersOf(request.session.userId, now),
-                          "bump of an expired offer")) {
-            return Outcome::Refuse(EnumBadCommand::BadData);
-        }
         const std::int32_t uniqueId = offer->offer.mUniqueId;
-        if (const auto bumped = mStore.Bump(*offer, now); !bumped) {
+        Outcome refusal = Outcome::Refuse(EnumBadCommand::BadData);
+        const auto bumped = mStore.Bump(*offer, now, [&](const StoredOffer* current) {
+            return MayBump(request, current, now, refusal);
+        });
+        if (!bumped) {
             return StoreFailed("MarketItemSellerUp", request, mServices, bumped.Error());
+        }
+        if (!*bumped) {
+            return refusal;
         }
         MarketItemSellerUpReply{LiveOffersOf(request.session.userId, now), uniqueId}.Write(
             request.reply);
@@ -251,24 +254,52 @@ public:
 
 private:
     Outcome List(Request& request, const MarketOffer& sent, std::int32_t seller, std::int32_t now) {
-        const std::int32_t live = LiveOffersOf(seller, now);
-        if (AtSellerLimit(request, live, "listing")) {
-            return Outcome::Refuse(EnumBadCommand::BadData);
-        }
-        if (mStore.Size() >= mServices.config.maxOffers) {
-            return OverLimit("offers on the exchange",
-                             std::to_string(mServices.config.maxOffers) + " kept", mServices);
-        }
+        std::int32_t live = 0;
+        Outcome refusal = Outcome::Refuse(EnumBadCommand::BadData);
         MarketOffer offer = sent;
         offer.mUserId = seller;
-        const auto listed = mStore.List(offer, now);
+        const auto listed = mStore.List(offer, now, [&] {
+            live = LiveOffersOf(seller, now);
+            if (AtSellerLimit(request, live, "listing")) {
+                return false;
+            }
+            if (mStore.Size() >= mServices.config.maxOffers) {
+                refusal =
+                    OverLimit("offers on the exchange",
+                              std::to_string(mServices.config.maxOffers) + " kept", mServices);
+                return false;
+            }
+            return true;
+        });
         if (!listed) {
             return StoreFailed("MarketItemAdd", request, mServices, listed.Error());
+        }
+        if (!*listed) {
+            return refusal;
         }
         const StoredOffer& kept = **listed;
         MarketItemAddReply{live + 1, kept.slot, kept.offer.mUniqueId, kept.offer.mUpdateTime}.Write(
             request.reply);
         return Outcome::Reply();
+    }
+
+    /// Whether `current`, the offer as it is inside the bump's transaction, may be bumped at `now`:
+    /// still kept, past its cooldown, and within its seller's limit when the bump makes it live
+    /// again. `refusal` is set to the answer when not.
+    bool MayBump(const Request& request, const StoredOffer* current, std::int32_t now,
+                 Outcome& refusal) const {
+        if (!current || !mLifetime.Kept(*current, now)) {
+            Note(request, "bump of an offer that is gone");
+            return false;
+        }
+        if (std::int64_t{now} - current->changedAt < mServices.config.bumpCooldownSeconds) {
+            refusal = Outcome::Refuse(EnumBadCommand::ServerIsBusy);
+            return false;
+        }
+        // A bump makes an expired offer live again: one more live offer, like a listing.
+        return mLifetime.Live(*current, now) ||
+               !AtSellerLimit(request, LiveOffersOf(request.session.userId, now),
+                              "bump of an expired offer");
     }
 
     /// Whether a seller with `live` offers has as many as one may have; `what` would add one.

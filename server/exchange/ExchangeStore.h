@@ -3,9 +3,11 @@
 
 #include "protocol/messages/MarketOffer.h"
 #include "server/StoreResult.h"
+#include "server/WriteCheck.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,8 +28,12 @@ struct StoredOffer {
     std::int32_t changedAt = 0;
 };
 
+/// A rule a write of one offer checks inside its transaction (see WriteCheck), given the offer as
+/// it then is: null when another writer removed it meanwhile.
+using OfferCheck = std::function<bool(const StoredOffer* current)>;
+
 /// The offers, behind an interface so another database can stand in (one serving several lobby
-/// processes would keep the reads below as a cache that follows the database's change notices).
+/// processes keeps the reads below as a cache that follows the database's change notices).
 ///
 /// The reads that walk the exchange are answered from memory and never fail; a pointer they return
 /// stays valid until the next write. What they hold of an offer is what lists and the buyer's walk
@@ -40,6 +46,11 @@ struct StoredOffer {
 /// stamps: slots are the smallest free ones, unique ids are never given twice, and stamps rise
 /// strictly across the whole exchange, so no two offers ever share one. Calls come from the server
 /// thread only.
+///
+/// Where several processes write one exchange, a write first brings the reads up to every other
+/// process's writes, inside its transaction, so its check sees the exchange as it is; an offer a
+/// write is given may be gone by then (removed elsewhere), and a pointer read before the write is
+/// not used after it.
 class ExchangeStore {
 public:
     virtual ~ExchangeStore() = default;
@@ -63,16 +74,20 @@ public:
     virtual StoreResult<protocol::messages::MarketOffer> Whole(const StoredOffer& stored) = 0;
 
     /// Lists `offer` (its seller in `mUserId`) as changed at `changedAt`, with a free slot, a new
-    /// unique id and the next stamp (at least `changedAt`).
+    /// unique id and the next stamp (at least `changedAt`), when `admit` lets it; null when it does
+    /// not.
     virtual StoreResult<const StoredOffer*> List(const protocol::messages::MarketOffer& offer,
-                                                 std::int32_t changedAt) = 0;
+                                                 std::int32_t changedAt,
+                                                 const WriteCheck& admit = {}) = 0;
     /// Replaces the account of `stored` (every field of the add form but the ids) by that of
-    /// `offer`; its addresses, seller, stamp and changedAt stay.
-    virtual StoreStatus Change(const StoredOffer& stored,
-                               const protocol::messages::MarketOffer& offer) = 0;
-    /// Gives `stored` the next stamp and `changedAt`, which puts it at the head of the exchange.
-    virtual StoreResult<const StoredOffer*> Bump(const StoredOffer& stored,
-                                                 std::int32_t changedAt) = 0;
+    /// `offer`; its addresses, seller, stamp and changedAt stay. False when the offer is gone.
+    virtual StoreResult<bool> Change(const StoredOffer& stored,
+                                     const protocol::messages::MarketOffer& offer) = 0;
+    /// Gives `stored` the next stamp and `changedAt`, which puts it at the head of the exchange,
+    /// when `admit` lets it (without a check, when the offer is still there); null when not.
+    virtual StoreResult<const StoredOffer*> Bump(const StoredOffer& stored, std::int32_t changedAt,
+                                                 const OfferCheck& admit = {}) = 0;
+    /// Removes `stored`; one already gone is no error.
     virtual StoreStatus Remove(const StoredOffer& stored) = 0;
     /// Removes, oldest stamp first, up to `limit` offers changed before `cutoff`, in one commit;
     /// how many it removed.

@@ -1,6 +1,7 @@
 #include "server/exchange/OfferIndex.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace server {
 
@@ -47,14 +48,6 @@ std::int32_t OfferIndex::FreeSlot() const {
 }
 
 const StoredOffer& OfferIndex::Add(StoredOffer offer) {
-    return Place(std::move(offer), [this](Node& node) { LinkAsNewest(node); });
-}
-
-const StoredOffer& OfferIndex::Restore(StoredOffer offer) {
-    return Place(std::move(offer), [this](Node& node) { LinkInStampOrder(node); });
-}
-
-template <typename Link> const StoredOffer& OfferIndex::Place(StoredOffer offer, Link link) {
     const auto slot = static_cast<std::size_t>(offer.slot);
     for (std::size_t hole = mSlots.size(); hole < slot; ++hole) {
         mFreeSlots.insert(static_cast<std::int32_t>(hole));
@@ -66,10 +59,29 @@ template <typename Link> const StoredOffer& OfferIndex::Place(StoredOffer offer,
     ForgetTexts(offer.offer);
     mSlots[slot] = std::make_unique<Node>(Node{std::move(offer)});
     Node& node = *mSlots[slot];
-    link(node);
+    LinkByStamp(node);
     mBySeller[node.stored.offer.mUserId].push_back(&node.stored);
     ++mSize;
     return node.stored;
+}
+
+const StoredOffer& OfferIndex::Place(StoredOffer offer) {
+    if (SlotTaken(offer.slot)) {
+        Remove(mSlots[static_cast<std::size_t>(offer.slot)]->stored);
+    }
+    return Add(std::move(offer));
+}
+
+bool OfferIndex::NextStamp(std::int32_t newestStamp, std::int32_t& changedAt,
+                           std::int32_t& stamp) const {
+    if (mNewest) {
+        changedAt = std::max(changedAt, mNewest->stored.changedAt);
+    }
+    if (newestStamp == std::numeric_limits<std::int32_t>::max()) {
+        return false;
+    }
+    stamp = std::max(changedAt, newestStamp + 1);
+    return true;
 }
 
 const StoredOffer& OfferIndex::Renew(const StoredOffer& offer, std::int32_t stamp,
@@ -78,7 +90,7 @@ const StoredOffer& OfferIndex::Renew(const StoredOffer& offer, std::int32_t stam
     Unlink(node);
     node.stored.offer.mUpdateTime = stamp;
     node.stored.changedAt = changedAt;
-    LinkAsNewest(node);
+    LinkByStamp(node);
     return node.stored;
 }
 
@@ -125,17 +137,7 @@ void OfferIndex::Unlink(Node& node) {
     node.newer = node.older = nullptr;
 }
 
-void OfferIndex::LinkAsNewest(Node& node) {
-    node.older = mNewest;
-    if (mNewest) {
-        mNewest->newer = &node;
-    } else {
-        mOldest = &node;
-    }
-    mNewest = &node;
-}
-
-void OfferIndex::LinkInStampOrder(Node& node) {
+void OfferIndex::LinkByStamp(Node& node) {
     Node* newer = nullptr;
     Node* older = mNewest;
     while (older && older->stored.offer.mUpdateTime > node.stored.offer.mUpdateTime) {

@@ -14,8 +14,8 @@ namespace server {
 /// exchange is a lookup or a step along a list. It keeps no texts or codes: they are emptied as
 /// offers come in, so its size does not depend on what sellers write. It knows nothing of the
 /// database: the store that owns it changes it after each commit, so that it always equals the
-/// tables. Offers are added as the newest; a caller adding older ones (a load) adds them oldest
-/// first.
+/// tables. Offers take their place by their stamps: adding the newest, or older ones oldest first
+/// (a load), costs a step.
 class OfferIndex {
 public:
     const StoredOffer* Find(std::int32_t slot, std::int32_t uniqueId) const;
@@ -32,11 +32,16 @@ public:
         return slot >= 0 && static_cast<std::size_t>(slot) < mSlots.size() &&
                mSlots[static_cast<std::size_t>(slot)] != nullptr;
     }
-    /// Adds `offer` as the newest at its slot, which must be free (0 or more).
+    /// The stamp and changedAt the next listing or bump at `changedAt` gets, when the exchange's
+    /// newest stamp so far is `newestStamp`: changedAt never older than the newest offer's, the
+    /// stamp above every other. False when the stamps ran out.
+    bool NextStamp(std::int32_t newestStamp, std::int32_t& changedAt, std::int32_t& stamp) const;
+
+    /// Adds `offer` at its slot, which must be free (0 or more), in the place of its stamp.
     const StoredOffer& Add(StoredOffer offer);
-    /// Puts back `offer`, as it was before it was removed or renewed, at its slot (which must be
-    /// free) and in its place in stamp order.
-    const StoredOffer& Restore(StoredOffer offer);
+    /// Adds `offer` as another writer left it: in the place of an earlier form of it, or of an
+    /// offer at its slot that must be gone.
+    const StoredOffer& Place(StoredOffer offer);
     /// Gives `offer` a new stamp and changedAt and makes it the newest.
     const StoredOffer& Renew(const StoredOffer& offer, std::int32_t stamp, std::int32_t changedAt);
     /// Replaces the account of `offer` by that of `account`.
@@ -51,11 +56,9 @@ private:
     };
     static const StoredOffer* Stored(const Node* node) { return node ? &node->stored : nullptr; }
     Node& NodeOf(const StoredOffer& offer) { return *mSlots[static_cast<std::size_t>(offer.slot)]; }
-    /// Keeps `offer` at its slot, which must be free; `link` puts its node in stamp order.
-    template <typename Link> const StoredOffer& Place(StoredOffer offer, Link link);
     void Unlink(Node& node);
-    void LinkAsNewest(Node& node);
-    void LinkInStampOrder(Node& node);
+    /// Links `node` in after the newest offer with an older stamp.
+    void LinkByStamp(Node& node);
 
     /// Index = slot; empty where no offer is.
     std::vector<std::unique_ptr<Node>> mSlots;

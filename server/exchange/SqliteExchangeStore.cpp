@@ -1,5 +1,7 @@
 #include "server/exchange/SqliteExchangeStore.h"
 
+#include "server/exchange/OfferColumns.h"
+
 #include <algorithm>
 #include <limits>
 #include <sqlite3.h>
@@ -8,125 +10,36 @@ namespace server {
 
 namespace {
 
-using protocol::messages::AccountFields;
 using protocol::messages::MarketOffer;
-
-/// The columns of the account, in the order of AccountFields.
-constexpr const char* AccountColumns[] = {
-    "t1_infantry",
-    "t1_ranged",
-    "t1_cavalry",
-    "t1_siege_engine",
-    "t2_infantry",
-    "t2_ranged",
-    "t2_cavalry",
-    "t2_siege_engine",
-    "t3_infantry",
-    "t3_ranged",
-    "t3_cavalry",
-    "t3_siege_engine",
-    "t4_infantry",
-    "t4_ranged",
-    "t4_cavalry",
-    "t4_siege_engine",
-    "food",
-    "stone",
-    "wood",
-    "ore",
-    "gold",
-    "might",
-    "price",
-    "guarantor",
-    "info",
-    "equipment",
-    "heroes",
-    "fams",
-    "academy",
-    "vip",
-    "gem",
-    "star",
-    "archaic_tome",
-    "t5_infantry",
-    "t5_ranged",
-    "t5_cavalry",
-    "t5_siege_engine",
-};
-/// The columns before the account, in every statement that names them all.
-constexpr const char* KeyColumns = "unique_id, slot, seller_id, update_stamp, changed_at";
-constexpr int KeyColumnCount = 5;
-
-bool IsText(const protocol::messages::OfferField& field) {
-    return std::holds_alternative<std::string MarketOffer::*>(field);
-}
-
-/// The account's columns, all of them or only the texts (`texts` true) or only the numbers.
-enum class Columns { All, Texts, Numbers };
-
-bool Wanted(const protocol::messages::OfferField& field, Columns columns) {
-    return columns == Columns::All || IsText(field) == (columns == Columns::Texts);
-}
-
-std::string AccountColumnList(Columns columns) {
-    std::string list;
-    for (std::size_t i = 0; i < AccountFields.size(); ++i) {
-        if (Wanted(AccountFields[i], columns)) {
-            list += std::string(list.empty() ? "" : ", ") + AccountColumns[i];
-        }
-    }
-    return list;
-}
-
-std::string Placeholders(int first, std::size_t count) {
-    std::string list;
-    for (std::size_t i = 0; i < count; ++i) {
-        list += (i == 0 ? "?" : ", ?") + std::to_string(first + static_cast<int>(i));
-    }
-    return list;
-}
 
 void BindAccount(Statement& statement, int firstIndex, const MarketOffer& offer) {
     int index = firstIndex;
-    for (const protocol::messages::OfferField& field : AccountFields) {
-        std::visit(
-            [&](auto member) {
-                const auto& value = offer.*member;
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>) {
-                    statement.Bind(index, value ? 1 : 0);
-                } else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-                    statement.Bind(index, std::string_view(value));
-                } else {
-                    statement.Bind(index, value);
-                }
-            },
-            field);
-        ++index;
-    }
+    ForEachAccountValue(offer, Columns::All, [&](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>) {
+            statement.Bind(index++, value ? 1 : 0);
+        } else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+            statement.Bind(index++, std::string_view(value));
+        } else {
+            statement.Bind(index++, value);
+        }
+    });
 }
 
 /// Reads the account's `columns` from the row, in the order of AccountColumnList.
 void ReadAccount(const Statement& statement, int firstColumn, Columns columns, MarketOffer& offer) {
     int column = firstColumn;
-    for (const protocol::messages::OfferField& field : AccountFields) {
-        if (!Wanted(field, columns)) {
-            continue;
+    ForEachAccountValue(offer, columns, [&](auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, bool>) {
+            value = statement.Int(column++) != 0;
+        } else if constexpr (std::is_same_v<Value, std::string>) {
+            value = statement.Text(column++);
+        } else if constexpr (std::is_same_v<Value, std::int64_t>) {
+            value = statement.Int64(column++);
+        } else {
+            value = statement.Int(column++);
         }
-        std::visit(
-            [&](auto member) {
-                auto& value = offer.*member;
-                using Value = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<Value, bool>) {
-                    value = statement.Int(column) != 0;
-                } else if constexpr (std::is_same_v<Value, std::string>) {
-                    value = statement.Text(column);
-                } else if constexpr (std::is_same_v<Value, std::int64_t>) {
-                    value = statement.Int64(column);
-                } else {
-                    value = statement.Int(column);
-                }
-            },
-            field);
-        ++column;
-    }
+    });
 }
 
 } // namespace
@@ -141,14 +54,14 @@ std::unique_ptr<SqliteExchangeStore> SqliteExchangeStore::Create(Database& datab
 }
 
 bool SqliteExchangeStore::Prepare(std::string& error) {
-    if (AccountFields.size() != std::size(AccountColumns)) {
+    if (!ColumnsMatchTheAddForm()) {
         error = "the offers table does not match the add form";
         return false;
     }
     const std::string columns = AccountColumnList(Columns::All);
-    const std::string insert = "INSERT INTO offers (" + std::string(KeyColumns) + ", " + columns +
-                               ") VALUES (" +
-                               Placeholders(1, KeyColumnCount + std::size(AccountColumns)) + ")";
+    const std::string insert =
+        "INSERT INTO offers (" + std::string(KeyColumns) + ", " + columns + ") VALUES (" +
+        Placeholders('?', 1, KeyColumnCount + std::size(AccountColumns)) + ")";
     std::string change = "UPDATE offers SET ";
     for (std::size_t i = 0; i < std::size(AccountColumns); ++i) {
         change += std::string(i == 0 ? "" : ", ") + AccountColumns[i] + " = ?" +
@@ -232,22 +145,11 @@ void SqliteExchangeStore::UndoLater(std::int32_t slot, std::int32_t uniqueId,
             mIndex.Remove(*now);
         }
         if (before) {
-            mIndex.Restore(*before);
+            mIndex.Add(*before);
         }
         mNewestStamp = newestStamp;
         mLastUniqueId = lastUniqueId;
     });
-}
-
-bool SqliteExchangeStore::NextStamp(std::int32_t& changedAt, std::int32_t& stamp) const {
-    if (const StoredOffer* newest = mIndex.Newest()) {
-        changedAt = std::max(changedAt, newest->changedAt);
-    }
-    if (mNewestStamp == std::numeric_limits<std::int32_t>::max()) {
-        return false;
-    }
-    stamp = std::max(changedAt, mNewestStamp + 1);
-    return true;
 }
 
 StoreResult<MarketOffer> SqliteExchangeStore::Whole(const StoredOffer& stored) {
@@ -262,12 +164,16 @@ StoreResult<MarketOffer> SqliteExchangeStore::Whole(const StoredOffer& stored) {
 }
 
 StoreResult<const StoredOffer*> SqliteExchangeStore::List(const MarketOffer& offer,
-                                                          std::int32_t changedAt) {
+                                                          std::int32_t changedAt,
+                                                          const WriteCheck& admit) {
+    if (admit && !admit()) {
+        return nullptr;
+    }
     StoredOffer stored{mIndex.FreeSlot(), offer, changedAt};
     if (mLastUniqueId == std::numeric_limits<std::int32_t>::max()) {
         return StoreError{StoreError::Kind::Failed, "the exchange's unique ids ran out"};
     }
-    if (!NextStamp(stored.changedAt, stored.offer.mUpdateTime)) {
+    if (!mIndex.NextStamp(mNewestStamp, stored.changedAt, stored.offer.mUpdateTime)) {
         return StoreError{StoreError::Kind::Failed, "the exchange's stamps ran out"};
     }
     stored.offer.mUniqueId = mLastUniqueId + 1;
@@ -288,7 +194,7 @@ StoreResult<const StoredOffer*> SqliteExchangeStore::List(const MarketOffer& off
     return &mIndex.Add(std::move(stored));
 }
 
-StoreStatus SqliteExchangeStore::Change(const StoredOffer& stored, const MarketOffer& offer) {
+StoreResult<bool> SqliteExchangeStore::Change(const StoredOffer& stored, const MarketOffer& offer) {
     mChange->Bind(1, stored.offer.mUniqueId);
     BindAccount(*mChange, 2, offer);
     if (auto failed = mDatabase.Atomically(
@@ -297,13 +203,17 @@ StoreStatus SqliteExchangeStore::Change(const StoredOffer& stored, const MarketO
     }
     UndoLater(stored.slot, stored.offer.mUniqueId, stored);
     mIndex.ChangeAccount(stored, offer);
-    return Done{};
+    return true;
 }
 
 StoreResult<const StoredOffer*> SqliteExchangeStore::Bump(const StoredOffer& stored,
-                                                          std::int32_t changedAt) {
+                                                          std::int32_t changedAt,
+                                                          const OfferCheck& admit) {
+    if (admit && !admit(&stored)) {
+        return nullptr;
+    }
     std::int32_t stamp = -1;
-    if (!NextStamp(changedAt, stamp)) {
+    if (!mIndex.NextStamp(mNewestStamp, changedAt, stamp)) {
         return StoreError{StoreError::Kind::Failed, "the exchange's stamps ran out"};
     }
     mBump->Bind(1, stored.offer.mUniqueId);

@@ -2,8 +2,7 @@
 // The exchange's offers in the lobby's SQLite database.
 
 #include "server/Database.h"
-#include "server/exchange/ExchangeStore.h"
-#include "server/exchange/OfferIndex.h"
+#include "server/exchange/IndexedExchangeStore.h"
 
 #include <memory>
 #include <optional>
@@ -12,37 +11,25 @@ namespace server {
 
 /// The offers in their table, with every offer but its texts and codes also in an OfferIndex that
 /// answers the reads: it is loaded once at creation and changed after each commit. That holds
-/// because the server is its file's only writer. A listing, a change and a bump write the offer's
+/// because the server is its file's only writer, which is also why a write's check needs no more
+/// than the index. A listing, a change and a bump write the offer's
 /// row alone, one statement each: the newest stamp and the highest unique id are those of the rows,
 /// and are kept in `exchange_state` in the same transaction as every removal, which could take them
 /// away. Inside a turn the index changes with each unit and is changed back when the turn's commit
 /// fails (`Database::OnUndo`). The database must outlive the store.
-class SqliteExchangeStore final : public ExchangeStore {
+class SqliteExchangeStore final : public IndexedExchangeStore {
 public:
     /// Prepares the statements and loads the offers; null, with `error` set, when that fails.
     static std::unique_ptr<SqliteExchangeStore> Create(Database& database, std::string& error);
 
-    std::int32_t NewestUpdateStamp() const override { return mNewestStamp; }
-    std::size_t Size() const override { return mIndex.Size(); }
-    const StoredOffer* Find(std::int32_t slot, std::int32_t uniqueId) const override {
-        return mIndex.Find(slot, uniqueId);
-    }
-    const StoredOffer* Newest() const override { return mIndex.Newest(); }
-    const StoredOffer* Oldest() const override { return mIndex.Oldest(); }
-    const StoredOffer* Older(const StoredOffer& offer) const override {
-        return mIndex.Older(offer);
-    }
-    std::span<const StoredOffer* const> OffersOf(std::int32_t seller) const override {
-        return mIndex.OffersOf(seller);
-    }
     StoreResult<protocol::messages::MarketOffer> Whole(const StoredOffer& stored) override;
 
     StoreResult<const StoredOffer*> List(const protocol::messages::MarketOffer& offer,
-                                         std::int32_t changedAt) override;
-    StoreStatus Change(const StoredOffer& stored,
-                       const protocol::messages::MarketOffer& offer) override;
-    StoreResult<const StoredOffer*> Bump(const StoredOffer& stored,
-                                         std::int32_t changedAt) override;
+                                         std::int32_t changedAt, const WriteCheck& admit) override;
+    StoreResult<bool> Change(const StoredOffer& stored,
+                             const protocol::messages::MarketOffer& offer) override;
+    StoreResult<const StoredOffer*> Bump(const StoredOffer& stored, std::int32_t changedAt,
+                                         const OfferCheck& admit) override;
     StoreStatus Remove(const StoredOffer& stored) override;
     StoreResult<std::size_t> RemoveChangedBefore(std::int32_t cutoff, std::size_t limit) override;
 
@@ -50,8 +37,6 @@ private:
     explicit SqliteExchangeStore(Database& database) : mDatabase(database) {}
     bool Prepare(std::string& error);
     bool Load(std::string& error);
-    /// The stamp and changedAt the next listing or bump gets; false when the stamps ran out.
-    bool NextStamp(std::int32_t& changedAt, std::int32_t& stamp) const;
     /// Runs `statement` to its end; the failure, as `what` and why, when it does not get there.
     std::optional<StoreError> Run(Statement& statement, const char* what);
     /// Deletes the rows of `offers` in one unit with the newest stamp and the highest unique id, so
@@ -69,9 +54,6 @@ private:
     std::unique_ptr<Statement> mBump;
     std::unique_ptr<Statement> mDelete;
     std::unique_ptr<Statement> mTexts;
-    OfferIndex mIndex;
-    std::int32_t mNewestStamp = -1;
-    std::int32_t mLastUniqueId = -1;
 };
 
 } // namespace server

@@ -1,8 +1,9 @@
 #include "server/operator/OperatorCommands.h"
 
-#include "server/SqliteStores.h"
+#include "server/OpenStores.h"
 #include "server/Utf8.h"
 #include "server/operator/TranslationExport.h"
+#include "server/postgres/PgConnection.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -200,12 +201,13 @@ int Export(TranslationStore& store, const OperatorCommand& command, const Server
 
 int RunOperatorCommand(const OperatorCommand& command, const ServerConfig& config,
                        std::ostream& out, std::ostream& err) {
-    if (!std::filesystem::exists(config.databasePath)) {
+    const bool server = PgConnection::IsConnectionString(config.databasePath);
+    if (!server && !std::filesystem::exists(config.databasePath)) {
         err << "korvana-lobbyd: no database " << config.databasePath << "\n";
         return 1;
     }
     std::string error;
-    const auto stores = SqliteStores::Open(config.databasePath, config.maxDatabaseBytes, error);
+    const auto stores = OpenStores(config, nullptr, error);
     if (!stores) {
         err << "korvana-lobbyd: " << error << "\n";
         return 1;

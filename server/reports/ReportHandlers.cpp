@@ -11,16 +11,25 @@ using protocol::messages::AcademyItemFixRequest;
 using protocol::messages::FixReply;
 using protocol::messages::FixRequest;
 
-/// The refusal of a request `refusal` refused, or of one over the hourly quotas; std::nullopt when
-/// it may be stored.
-std::optional<Outcome> Refused(const char* what, const std::string& refusal, Request& request,
-                               const FeatureServices& services) {
+/// Adds what `add` adds (given the check to run inside its write) unless `refusal` refused it or it
+/// is over the hourly quotas, counted inside the write; the refusal, or std::nullopt once added.
+template <typename Add>
+std::optional<Outcome> AddWithinQuotas(const char* what, const std::string& refusal,
+                                       Request& request, const FeatureServices& services, Add add) {
     if (!refusal.empty()) {
         return RefusedAsBadData(what, refusal, request, services.logger);
     }
-    return OverHourlyQuotas(what, request, services, services.reports,
-                            services.config.reportsPerHour, services.config.allReportsPerHour,
-                            "reports of all users per hour");
+    std::optional<Outcome> refused;
+    const auto added = add([&] {
+        refused = OverHourlyQuotas(
+            what, request, services, services.reports, services.config.reportsPerHour,
+            services.config.allReportsPerHour, "reports of all users per hour");
+        return !refused;
+    });
+    if (!added) {
+        return StoreFailed(what, request, services, added.Error());
+    }
+    return refused;
 }
 
 } // namespace
@@ -30,13 +39,12 @@ Outcome HandleFix(Request& request, const FeatureServices& services) {
     if (!report) {
         return Outcome::Malformed();
     }
-    if (const auto refused = Refused("Fix", RefusalOf(*report), request, services)) {
+    if (const auto refused = AddWithinQuotas(
+            "Fix", RefusalOf(*report), request, services, [&](const WriteCheck& admit) {
+                return services.reports.AddReport(request.session.userId, services.nowSeconds(),
+                                                  *report, admit);
+            })) {
         return *refused;
-    }
-    if (const auto added =
-            services.reports.AddReport(request.session.userId, services.nowSeconds(), *report);
-        !added) {
-        return StoreFailed("Fix", request, services, added.Error());
     }
     FixReply{}.Write(request.reply);
     return Outcome::Reply();
@@ -47,14 +55,13 @@ Outcome HandleAcademyItemFix(Request& request, const FeatureServices& services) 
     if (!correction) {
         return Outcome::Malformed();
     }
-    if (const auto refused =
-            Refused("AcademyItemFix", RefusalOf(*correction, services.texts), request, services)) {
+    if (const auto refused = AddWithinQuotas(
+            "AcademyItemFix", RefusalOf(*correction, services.texts), request, services,
+            [&](const WriteCheck& admit) {
+                return services.reports.AddCorrection(request.session.userId, services.nowSeconds(),
+                                                      *correction, admit);
+            })) {
         return *refused;
-    }
-    if (const auto added = services.reports.AddCorrection(request.session.userId,
-                                                          services.nowSeconds(), *correction);
-        !added) {
-        return StoreFailed("AcademyItemFix", request, services, added.Error());
     }
     return Outcome::Silent();
 }

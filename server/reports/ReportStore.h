@@ -4,6 +4,7 @@
 #include "protocol/messages/AcademyItemFix.h"
 #include "protocol/messages/Fix.h"
 #include "server/StoreResult.h"
+#include "server/WriteCheck.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,11 +38,14 @@ class ReportStore {
 public:
     virtual ~ReportStore() = default;
 
-    virtual StoreStatus AddReport(std::int32_t userId, std::int32_t createdAt,
-                                  const protocol::messages::FixRequest& report) = 0;
-    virtual StoreStatus
+    /// Adds `report` when `admit` lets it (it may count with the calls below); false when not.
+    virtual StoreResult<bool> AddReport(std::int32_t userId, std::int32_t createdAt,
+                                        const protocol::messages::FixRequest& report,
+                                        const WriteCheck& admit = {}) = 0;
+    virtual StoreResult<bool>
     AddCorrection(std::int32_t userId, std::int32_t createdAt,
-                  const protocol::messages::AcademyItemFixRequest& correction) = 0;
+                  const protocol::messages::AcademyItemFixRequest& correction,
+                  const WriteCheck& admit = {}) = 0;
     /// Reports and corrections together that `userId` sent at `since` or later.
     virtual StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) = 0;
     /// Reports and corrections together that all users sent at `since` or later.

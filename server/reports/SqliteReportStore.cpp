@@ -1,58 +1,13 @@
 #include "server/reports/SqliteReportStore.h"
 
-#include <charconv>
+#include "server/reports/CorrectionColumns.h"
+
 #include <sqlite3.h>
 
 namespace server {
 
-namespace {
-
-using protocol::messages::AcademyItemFixPrerequisite;
 using protocol::messages::AcademyItemFixRequest;
 using protocol::messages::FixRequest;
-
-std::string PrerequisitesText(const std::vector<AcademyItemFixPrerequisite>& prerequisites) {
-    std::string text;
-    for (const AcademyItemFixPrerequisite& prerequisite : prerequisites) {
-        text += (text.empty() ? "" : " ") + std::to_string(prerequisite.pageType) + ":" +
-                std::to_string(prerequisite.nameId) + ":" + std::to_string(prerequisite.level);
-    }
-    return text;
-}
-
-/// The triples of a text PrerequisitesText wrote; a triple it cannot read is left out.
-std::vector<AcademyItemFixPrerequisite> PrerequisitesOf(std::string_view text) {
-    std::vector<AcademyItemFixPrerequisite> prerequisites;
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    while (at < end) {
-        AcademyItemFixPrerequisite prerequisite;
-        std::int32_t* const fields[] = {&prerequisite.pageType, &prerequisite.nameId,
-                                        &prerequisite.level};
-        bool whole = true;
-        for (std::int32_t* field : fields) {
-            const auto [next, error] = std::from_chars(at, end, *field);
-            whole = whole && error == std::errc();
-            at = next < end ? next + 1 : end;
-        }
-        if (whole) {
-            prerequisites.push_back(prerequisite);
-        }
-    }
-    return prerequisites;
-}
-
-/// The whole-number columns of a correction after its value, in the table's order.
-constexpr std::int32_t AcademyItemFixRequest::*CorrectionCounts[] = {
-    &AcademyItemFixRequest::academyLevel, &AcademyItemFixRequest::food,
-    &AcademyItemFixRequest::stone,        &AcademyItemFixRequest::wood,
-    &AcademyItemFixRequest::ore,          &AcademyItemFixRequest::gold,
-    &AcademyItemFixRequest::archaicTomes, &AcademyItemFixRequest::anima,
-    &AcademyItemFixRequest::might,        &AcademyItemFixRequest::timeSeconds,
-    &AcademyItemFixRequest::technolabes,
-};
-
-} // namespace
 
 std::unique_ptr<SqliteReportStore> SqliteReportStore::Create(Database& database,
                                                              std::string& error) {
@@ -90,19 +45,20 @@ std::unique_ptr<SqliteReportStore> SqliteReportStore::Create(Database& database,
     return store;
 }
 
-StoreStatus SqliteReportStore::AddReport(std::int32_t userId, std::int32_t createdAt,
-                                         const FixRequest& report) {
+StoreResult<bool> SqliteReportStore::AddReport(std::int32_t userId, std::int32_t createdAt,
+                                               const FixRequest& report, const WriteCheck& admit) {
     mInsertReport->Bind(1, userId);
     mInsertReport->Bind(2, createdAt);
     mInsertReport->Bind(3, report.page);
     mInsertReport->Bind(4, report.itemId);
     mInsertReport->Bind(5, report.language);
     mInsertReport->Bind(6, std::string_view(report.text));
-    return mSent.Insert(*mInsertReport, "cannot add report", userId, createdAt);
+    return mSent.Insert(*mInsertReport, admit, "cannot add report", userId, createdAt);
 }
 
-StoreStatus SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t createdAt,
-                                             const AcademyItemFixRequest& correction) {
+StoreResult<bool> SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t createdAt,
+                                                   const AcademyItemFixRequest& correction,
+                                                   const WriteCheck& admit) {
     Statement& insert = *mInsertCorrection;
     insert.Bind(1, userId);
     insert.Bind(2, createdAt);
@@ -116,7 +72,7 @@ StoreStatus SqliteReportStore::AddCorrection(std::int32_t userId, std::int32_t c
     }
     const std::string prerequisites = PrerequisitesText(correction.prerequisites);
     insert.Bind(column, std::string_view(prerequisites));
-    return mSent.Insert(insert, "cannot add research correction", userId, createdAt);
+    return mSent.Insert(insert, admit, "cannot add research correction", userId, createdAt);
 }
 
 StoreResult<std::int64_t> SqliteReportStore::CountSince(std::int32_t userId, std::int32_t since) {

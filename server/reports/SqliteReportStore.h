@@ -18,10 +18,12 @@ public:
     /// Prepares the statements on `database`; null, with `error` set, when that fails.
     static std::unique_ptr<SqliteReportStore> Create(Database& database, std::string& error);
 
-    StoreStatus AddReport(std::int32_t userId, std::int32_t createdAt,
-                          const protocol::messages::FixRequest& report) override;
-    StoreStatus AddCorrection(std::int32_t userId, std::int32_t createdAt,
-                              const protocol::messages::AcademyItemFixRequest& correction) override;
+    StoreResult<bool> AddReport(std::int32_t userId, std::int32_t createdAt,
+                                const protocol::messages::FixRequest& report,
+                                const WriteCheck& admit) override;
+    StoreResult<bool> AddCorrection(std::int32_t userId, std::int32_t createdAt,
+                                    const protocol::messages::AcademyItemFixRequest& correction,
+                                    const WriteCheck& admit) override;
     StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) override;
     StoreResult<std::int64_t> CountAllSince(std::int32_t since) override;
     StoreResult<std::vector<StoredReport>> Reports() override;

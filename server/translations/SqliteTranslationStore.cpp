@@ -40,15 +40,16 @@ std::unique_ptr<SqliteTranslationStore> SqliteTranslationStore::Create(Database&
     return store;
 }
 
-StoreStatus SqliteTranslationStore::Add(std::int32_t userId, std::int32_t createdAt,
-                                        const TextLine& line, std::string_view text) {
+StoreResult<bool> SqliteTranslationStore::Add(std::int32_t userId, std::int32_t createdAt,
+                                              const TextLine& line, std::string_view text,
+                                              const WriteCheck& admit) {
     mInsert->Bind(1, userId);
     mInsert->Bind(2, createdAt);
     mInsert->Bind(3, line.language);
     mInsert->Bind(4, line.section);
     mInsert->Bind(5, line.entry);
     mInsert->Bind(6, text);
-    return mSent.Insert(*mInsert, "cannot add translation", userId, createdAt);
+    return mSent.Insert(*mInsert, admit, "cannot add translation", userId, createdAt);
 }
 
 StoreResult<std::int64_t> SqliteTranslationStore::CountSince(std::int32_t userId,

@@ -17,8 +17,8 @@ public:
     /// Prepares the statements on `database`; null, with `error` set, when that fails.
     static std::unique_ptr<SqliteTranslationStore> Create(Database& database, std::string& error);
 
-    StoreStatus Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
-                    std::string_view text) override;
+    StoreResult<bool> Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
+                          std::string_view text, const WriteCheck& admit) override;
     StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) override;
     StoreResult<std::int64_t> CountAllSince(std::int32_t since) override;
     StoreResult<std::string> Accepted(const TextLine& line) override;

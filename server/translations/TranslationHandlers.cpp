@@ -24,17 +24,21 @@ Outcome HandleTranslate(Request& request, const FeatureServices& services) {
     if (const std::string refusal = RefusalOf(*translation, services.texts); !refusal.empty()) {
         return RefusedAsBadData("Translate", refusal, request, services.logger);
     }
-    if (const auto refused = OverHourlyQuotas("Translate", request, services, services.translations,
-                                              services.config.translationsPerHour,
-                                              services.config.allTranslationsPerHour,
-                                              "translations of all users per hour")) {
-        return *refused;
-    }
     const TextLine line{translation->language, translation->section, translation->entry};
-    if (const auto added = services.translations.Add(request.session.userId, services.nowSeconds(),
-                                                     line, translation->text);
-        !added) {
+    std::optional<Outcome> refused;
+    const auto added = services.translations.Add(
+        request.session.userId, services.nowSeconds(), line, translation->text, [&] {
+            refused = OverHourlyQuotas("Translate", request, services, services.translations,
+                                       services.config.translationsPerHour,
+                                       services.config.allTranslationsPerHour,
+                                       "translations of all users per hour");
+            return !refused;
+        });
+    if (!added) {
         return StoreFailed("Translate", request, services, added.Error());
+    }
+    if (refused) {
+        return *refused;
     }
     TranslateReply{}.Write(request.reply);
     return Outcome::Reply();

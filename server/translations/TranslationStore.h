@@ -2,6 +2,7 @@
 // Players' translations of the app's texts, kept between runs.
 
 #include "server/StoreResult.h"
+#include "server/WriteCheck.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,8 +42,9 @@ class TranslationStore {
 public:
     virtual ~TranslationStore() = default;
 
-    virtual StoreStatus Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
-                            std::string_view text) = 0;
+    /// Adds a translation when `admit` lets it (it may count with the calls below); false when not.
+    virtual StoreResult<bool> Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
+                                  std::string_view text, const WriteCheck& admit = {}) = 0;
     /// Translations `userId` sent at `since` or later.
     virtual StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) = 0;
     /// Translations all users sent at `since` or later.

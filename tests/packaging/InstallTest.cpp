@@ -61,6 +61,7 @@ TEST_F(InstallTest, PutsEveryFileInItsPlace) {
           Case{"bin/korvana-lobbyd", true}, Case{"share/applications/korvana.desktop", false},
           Case{"share/icons/hicolor/scalable/apps/korvana.svg", false},
           Case{"lib/systemd/system/korvana-lobbyd.service", false},
+          Case{"lib/systemd/system/korvana-lobbyd@.service", false},
           Case{"share/doc/korvana-lobbyd/README.md", false},
           Case{"share/korvana-lobbyd/heroes.json", false},
           Case{"share/korvana-lobbyd/Text/words_10.txt", false},
@@ -80,20 +81,33 @@ TEST_F(InstallTest, InstalledProgramsAnswerVersion) {
     }
 }
 
-TEST_F(InstallTest, TheUnitRunsTheInstalledServer) {
-    const fs::path unit = Prefix() / "lib/systemd/system/korvana-lobbyd.service";
-    EXPECT_NE(
-        FileText(unit).find("\nExecStart=" + (Prefix() / "bin/korvana-lobbyd").string() + "\n"),
-        std::string::npos);
-    if (!fs::exists("/usr/bin/systemd-analyze")) {
-        GTEST_SKIP() << "systemd-analyze is not installed: the unit's settings are not checked";
+TEST_F(InstallTest, TheUnitsRunTheInstalledServer) {
+    // The one server on its file, and an instance of the template (one of several processes on
+    // one database), which systemd-analyze verifies under an instance name.
+    for (const char* name : {"korvana-lobbyd.service", "korvana-lobbyd@.service"}) {
+        SCOPED_TRACE(name);
+        const fs::path unit = Prefix() / "lib/systemd/system" / name;
+        EXPECT_NE(
+            FileText(unit).find("\nExecStart=" + (Prefix() / "bin/korvana-lobbyd").string() + "\n"),
+            std::string::npos);
+        EXPECT_NE(FileText(unit).find("\nProtectSystem=strict\n"), std::string::npos)
+            << "the same hardening";
+        if (!fs::exists("/usr/bin/systemd-analyze")) {
+            GTEST_SKIP() << "systemd-analyze is not installed: the units' settings are not checked";
+        }
+        fs::path verified = unit;
+        if (std::string(name).find('@') != std::string::npos) {
+            verified = sDirectory->path() / "korvana-lobbyd@first.service";
+            fs::copy_file(unit, verified, fs::copy_options::overwrite_existing);
+        }
+        // It names every setting it does not know, but exits 0 all the same.
+        const fs::path messages = sDirectory->path() / "stderr";
+        EXPECT_EQ(
+            RunToEnd({"/usr/bin/systemd-analyze", "verify", verified.string()}, sDirectory->path())
+                .first,
+            0);
+        EXPECT_EQ(FileText(messages), "");
     }
-    // It names every setting it does not know, but exits 0 all the same.
-    const fs::path messages = sDirectory->path() / "stderr";
-    EXPECT_EQ(
-        RunToEnd({"/usr/bin/systemd-analyze", "verify", unit.string()}, sDirectory->path()).first,
-        0);
-    EXPECT_EQ(FileText(messages), "");
 }
 
 TEST_F(InstallTest, TheInstalledServerServesALoginAndStopsOnSigterm) {

@@ -1,6 +1,7 @@
 #include "server/Database.h"
 
 #include "StoresFixture.h"
+#include "server/SqliteStores.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,8 +11,16 @@ namespace {
 
 using server::Database;
 
-class DatabaseTest : public lobbytest::StoresFixture {
+/// The embedded database file itself: its journal, its modes, its schema version.
+class DatabaseTest : public testing::Test {
 protected:
+    std::unique_ptr<server::SqliteStores> Open() {
+        std::string error;
+        auto stores = server::SqliteStores::Open(mDatabase.string(), 0, error);
+        EXPECT_TRUE(stores) << error;
+        return stores;
+    }
+
     /// Runs a fixed statement on the file with a separate connection, as a second tool would.
     std::string QueryText(const char* sql) {
         sqlite3* db = nullptr;
@@ -26,6 +35,9 @@ protected:
         sqlite3_close(db);
         return result;
     }
+
+    lobbytest::TempDir mDir;
+    std::filesystem::path mDatabase = mDir.path() / "lobby.sqlite";
 };
 
 TEST_F(DatabaseTest, KeepsEveryStoreAcrossReopenInWalMode) {
@@ -104,7 +116,7 @@ TEST_F(DatabaseTest, ReportsAnUnopenableFile) {
 TEST_F(DatabaseTest, TheLogCheckpointedInTheBackgroundStaysBoundedWhileTurnsKeepCommitting) {
     auto stores = Open();
     std::string error;
-    ASSERT_TRUE(stores->CheckpointInBackground(error)) << error;
+    ASSERT_TRUE(stores->StartBackgroundWork(error)) << error;
     const auto seller = stores->Users().CreateUser("device-a", "token-a", 1);
     ASSERT_TRUE(seller);
     protocol::messages::MarketOffer offer;

@@ -14,6 +14,7 @@
 #include "protocol/messages/TeamsLike.h"
 #include "protocol/messages/Translate.h"
 #include "server/Secrets.h"
+#include "server/SqliteStores.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -275,7 +276,7 @@ TEST_F(LobbyServerTest, EveryRequestWithBytesAfterItsLastFieldIsMalformedAndDoes
     }
     mServer->Stop();
     EXPECT_NE(mServer->Log().find("bytes after the last field"), std::string::npos);
-    server::SqliteStores& stores = mServer->Stores();
+    server::Stores& stores = mServer->Stores();
     EXPECT_EQ(stores.Exchange().Newest(), nullptr);
     const auto reports = stores.Reports().Reports();
     const auto corrections = stores.Reports().Corrections();

@@ -2,6 +2,7 @@
 
 #include "protocol/messages/BadCommand.h"
 #include "server/Features.h"
+#include "server/OpenStores.h"
 #include "server/Secrets.h"
 #include "transport/EnetPacket.h"
 
@@ -161,10 +162,8 @@ InProcessServer::InProcessServer(server::ServerConfig config,
         server::LoadArenaHeroes(mConfig.heroesFile, error);
     std::optional<server::ShippedTexts> texts =
         heroes ? server::ShippedTexts::Load(mConfig.textsDir, error) : std::nullopt;
-    mStores =
-        texts ? server::SqliteStores::Open(mConfig.databasePath, mConfig.maxDatabaseBytes, error)
-              : nullptr;
-    if (!mStores || !mStores->CheckpointInBackground(error)) {
+    mStores = texts ? server::OpenStores(mConfig, &mLogger, error) : nullptr;
+    if (!mStores || !mStores->StartBackgroundWork(error)) {
         throw std::runtime_error(error);
     }
     mHeroes = *heroes;
@@ -176,6 +175,7 @@ InProcessServer::InProcessServer(server::ServerConfig config,
                                  {mConfig, mLogger, mStores->Users(), mStores->Exchange(),
                                   mStores->Arena(), mHeroes, mStores->Reports(),
                                   mStores->Translations(), *mTexts, nowSeconds});
+        mStores->Attach(*mServer);
         if (mServer->Listen(error)) {
             break;
         }

@@ -7,7 +7,7 @@
 #include "protocol/messages/GetUserInfo.h"
 #include "server/EpochTime.h"
 #include "server/LobbyServer.h"
-#include "server/SqliteStores.h"
+#include "server/Stores.h"
 #include "server/arena/ArenaHeroes.h"
 #include "server/translations/ShippedTexts.h"
 #include "transport/EnetHost.h"
@@ -108,14 +108,14 @@ public:
     bool WaitForLog(std::string_view text, std::chrono::milliseconds timeout = 2s) const {
         return mLogText.WaitFor(text, timeout);
     }
-    server::SqliteStores& Stores() { return *mStores; }
+    server::Stores& Stores() { return *mStores; }
 
 private:
     server::ServerConfig mConfig;
     SharedLog mLogText;
     std::ostream mLog{&mLogText};
     server::Logger mLogger;
-    std::unique_ptr<server::SqliteStores> mStores;
+    std::unique_ptr<server::Stores> mStores;
     server::ArenaHeroes mHeroes;
     std::optional<server::ShippedTexts> mTexts;
     std::unique_ptr<server::LobbyServer> mServer;

@@ -1,7 +1,9 @@
 #pragma once
-// A fixture with the lobby's stores on a fresh database file.
+// A fixture with the lobby's stores on a fresh database of each backend.
 
 #include "LobbyTestSupport.h"
+#include "TestDatabase.h"
+#include "server/OpenStores.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +16,38 @@ template <typename Value> Value Ok(server::StoreResult<Value> result) {
     return result ? std::move(*result) : Value{};
 }
 
-class StoresFixture : public testing::Test {
+/// Every case runs on SQLite and on PostgreSQL (skipped, saying why, without the test cluster):
+/// the stores of both make the same promises.
+class StoresFixture : public testing::TestWithParam<Backend> {
 protected:
-    /// Opens the stores on the fixture's file (creating it the first time); null on failure.
-    std::unique_ptr<server::SqliteStores> Open() {
+    void SetUp() override {
+        if (!mDatabase.Available()) {
+            GTEST_SKIP() << "no PostgreSQL test cluster: ctest starts one (postgres_cluster_start)";
+        }
+    }
+
+    /// Opens the stores on the fixture's database (creating it the first time); null on failure.
+    std::unique_ptr<server::Stores> Open() {
+        server::ServerConfig config;
+        config.databasePath = mDatabase.Location();
+        config.maxDatabaseBytes = 0;
         std::string error;
-        auto stores = server::SqliteStores::Open(mDatabase.string(), 0, error);
+        auto stores = server::OpenStores(config, nullptr, error);
         EXPECT_TRUE(stores) << error;
         return stores;
     }
 
-    TempDir mDir;
-    std::filesystem::path mDatabase = mDir.path() / "lobby.sqlite";
+    TestDatabase mDatabase{GetParam()};
 };
 
 /// The stores open, with two users: what players send needs a sender.
 class StoresWithUsersFixture : public StoresFixture {
 protected:
     void SetUp() override {
+        StoresFixture::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
         mStores = Open();
         ASSERT_TRUE(mStores);
         for (const char* device : {"device-a", "device-b"}) {
@@ -41,8 +57,15 @@ protected:
         }
     }
 
-    std::unique_ptr<server::SqliteStores> mStores;
+    std::unique_ptr<server::Stores> mStores;
     std::vector<std::int32_t> mUsers;
 };
+
+/// Runs the cases of `suite` on both backends.
+#define KORVANA_ON_EVERY_BACKEND(suite)                                                            \
+    INSTANTIATE_TEST_SUITE_P(                                                                      \
+        Backends, suite,                                                                           \
+        testing::Values(lobbytest::Backend::Sqlite, lobbytest::Backend::Postgres),                 \
+        lobbytest::BackendName)
 
 } // namespace lobbytest

@@ -1,5 +1,6 @@
-// The stores' writes grouped into turns: a failing write fails alone, a turn whose transaction is
-// lost keeps nothing, in the database or in the stores' memory.
+// The stores' writes in turns: a failing write fails alone, and on SQLite, where a turn is one
+// transaction, a turn whose transaction is lost keeps nothing, in the database or in the stores'
+// memory.
 #include "ExchangePeer.h"
 #include "InjectedFault.h"
 #include "StoresFixture.h"
@@ -8,6 +9,7 @@
 
 namespace {
 
+using lobbytest::Backend;
 using lobbytest::InjectedFault;
 using lobbytest::Ok;
 using protocol::messages::FixRequest;
@@ -38,13 +40,14 @@ protected:
     const FixRequest mReport{15, -1, 10, "wrong"};
 };
 
-TEST_F(WriteTurnsTest, AWriteThatFailsInATurnFailsAloneAndTheRestIsCommitted) {
+TEST_P(WriteTurnsTest, AWriteThatFailsInATurnFailsAloneAndTheRestIsCommitted) {
     const InjectedFault fault(mDatabase, "INSERT", "reports");
     Turns().Begin();
     ASSERT_TRUE(Exchange().List(Offer(mUsers[0], 5), 10));
     EXPECT_FALSE(mStores->Reports().AddReport(mUsers[0], 10, mReport));
     ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 10, {30, 0, 0}, "Да"));
-    EXPECT_TRUE(Turns().Wrote());
+    // On PostgreSQL each write committed alone: nothing the turn's commit could lose.
+    EXPECT_EQ(Turns().Wrote(), GetParam() == Backend::Sqlite);
     ASSERT_TRUE(Turns().Commit());
     EXPECT_EQ(Ok(mStores->Reports().CountSince(mUsers[0], 0)), 0);
     EXPECT_EQ(Ok(mStores->Translations().CountAllSince(0)), 1);
@@ -57,7 +60,10 @@ TEST_F(WriteTurnsTest, AWriteThatFailsInATurnFailsAloneAndTheRestIsCommitted) {
     EXPECT_EQ(Ok(mStores->Translations().CountSince(mUsers[1], 0)), 1) << "counts load at start";
 }
 
-TEST_F(WriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabaseOrInMemory) {
+/// The cases of a turn that is one transaction.
+using SqliteWriteTurnsTest = WriteTurnsTest;
+
+TEST_P(SqliteWriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabaseOrInMemory) {
     for (std::int32_t at = 1; at <= 3; ++at) {
         ASSERT_TRUE(Exchange().List(Offer(mUsers[0], at), at));
     }
@@ -98,7 +104,7 @@ TEST_F(WriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabaseOrInM
     EXPECT_EQ(Ok(mStores->Translations().Accepted({30, 0, 1})), "");
 }
 
-TEST_F(WriteTurnsTest, ATurnOfReadsCommitsNothingAndWritesAfterItCommitAlone) {
+TEST_P(WriteTurnsTest, ATurnOfReadsCommitsNothingAndWritesAfterItCommitAlone) {
     Turns().Begin();
     EXPECT_TRUE(mStores->Users().FindUserByDevice("device-a"));
     EXPECT_FALSE(Turns().Wrote());
@@ -108,5 +114,9 @@ TEST_F(WriteTurnsTest, ATurnOfReadsCommitsNothingAndWritesAfterItCommitAlone) {
     mStores = Open();
     EXPECT_EQ(Offers(Exchange()).size(), 1U);
 }
+
+KORVANA_ON_EVERY_BACKEND(WriteTurnsTest);
+INSTANTIATE_TEST_SUITE_P(Backends, SqliteWriteTurnsTest, testing::Values(Backend::Sqlite),
+                         lobbytest::BackendName);
 
 } // namespace

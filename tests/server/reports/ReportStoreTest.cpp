@@ -1,5 +1,3 @@
-#include "server/reports/SqliteReportStore.h"
-
 #include "StoresFixture.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +8,7 @@ using lobbytest::Ok;
 using protocol::messages::AcademyItemFixRequest;
 using protocol::messages::FixRequest;
 
-class SqliteReportStoreTest : public lobbytest::StoresWithUsersFixture {
+class ReportStoreTest : public lobbytest::StoresWithUsersFixture {
 protected:
     server::ReportStore& Reports() { return mStores->Reports(); }
 };
@@ -22,7 +20,7 @@ AcademyItemFixRequest EveryFieldSet() {
             109};
 }
 
-TEST_F(SqliteReportStoreTest, ReportsAndCorrectionsComeBackWholeNewestFirst) {
+TEST_P(ReportStoreTest, ReportsAndCorrectionsComeBackWholeNewestFirst) {
     const FixRequest first{15, -1, 10, "Lina's might is 300, not 30"};
     const FixRequest second{20, 7, 30, "Неверно\nи тут"};
     ASSERT_TRUE(Reports().AddReport(mUsers[0], 100, first));
@@ -44,7 +42,7 @@ TEST_F(SqliteReportStoreTest, ReportsAndCorrectionsComeBackWholeNewestFirst) {
     EXPECT_EQ(corrections[1].userId, mUsers[1]);
 }
 
-TEST_F(SqliteReportStoreTest, TheCountTakesReportsAndCorrectionsOfOneUserSinceATime) {
+TEST_P(ReportStoreTest, TheCountTakesReportsAndCorrectionsOfOneUserSinceATime) {
     ASSERT_TRUE(Reports().AddReport(mUsers[0], 100, FixRequest{15, -1, 10, "a"}));
     ASSERT_TRUE(Reports().AddCorrection(mUsers[0], 200, AcademyItemFixRequest{}));
     ASSERT_TRUE(Reports().AddReport(mUsers[0], 300, FixRequest{15, -1, 10, "b"}));
@@ -55,7 +53,7 @@ TEST_F(SqliteReportStoreTest, TheCountTakesReportsAndCorrectionsOfOneUserSinceAT
     EXPECT_EQ(Ok(Reports().CountSince(mUsers[1], 0)), 1);
 }
 
-TEST_F(SqliteReportStoreTest, WhatWasAddedIsThereAfterReopening) {
+TEST_P(ReportStoreTest, WhatWasAddedIsThereAfterReopening) {
     ASSERT_TRUE(Reports().AddReport(mUsers[0], 100, FixRequest{15, -1, 10, "kept"}));
     ASSERT_TRUE(Reports().AddCorrection(mUsers[0], 100, EveryFieldSet()));
     mStores.reset();
@@ -67,5 +65,7 @@ TEST_F(SqliteReportStoreTest, WhatWasAddedIsThereAfterReopening) {
     ASSERT_EQ(corrections.size(), 1U);
     EXPECT_EQ(corrections[0].correction, EveryFieldSet());
 }
+
+KORVANA_ON_EVERY_BACKEND(ReportStoreTest);
 
 } // namespace

@@ -1,5 +1,3 @@
-#include "server/translations/SqliteTranslationStore.h"
-
 #include "StoresFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +11,7 @@ constexpr TextLine RussianYes{30, 0, 5};
 constexpr TextLine RussianNo{30, 0, 6};
 constexpr TextLine GermanYes{15, 0, 5};
 
-class SqliteTranslationStoreTest : public lobbytest::StoresWithUsersFixture {
+class TranslationStoreTest : public lobbytest::StoresWithUsersFixture {
 protected:
     server::TranslationStore& Translations() { return mStores->Translations(); }
     void Add(std::int32_t user, std::int32_t at, const TextLine& line, std::string_view text) {
@@ -25,12 +23,12 @@ protected:
     }
 };
 
-TEST_F(SqliteTranslationStoreTest, ALineWithoutTranslationsHasAnEmptyOne) {
+TEST_P(TranslationStoreTest, ALineWithoutTranslationsHasAnEmptyOne) {
     EXPECT_EQ(lobbytest::Ok(Translations().Accepted(RussianYes)), "");
     EXPECT_TRUE(AcceptedOf(30).empty());
 }
 
-TEST_F(SqliteTranslationStoreTest, TheNewestTranslationNotHiddenIsAccepted) {
+TEST_P(TranslationStoreTest, TheNewestTranslationNotHiddenIsAccepted) {
     Add(mUsers[0], 100, RussianYes, "Да");
     Add(mUsers[1], 100, RussianYes, "Ага");
     Add(mUsers[0], 100, GermanYes, "Ja");
@@ -52,7 +50,7 @@ TEST_F(SqliteTranslationStoreTest, TheNewestTranslationNotHiddenIsAccepted) {
     EXPECT_EQ(lobbytest::Ok(Translations().Accepted(RussianYes)), "Да!");
 }
 
-TEST_F(SqliteTranslationStoreTest, ALanguagesAcceptedTranslationsComeByLine) {
+TEST_P(TranslationStoreTest, ALanguagesAcceptedTranslationsComeByLine) {
     Add(mUsers[0], 100, RussianNo, "Нет");
     Add(mUsers[0], 100, TextLine{30, 1, 0}, "Севооборот");
     Add(mUsers[0], 100, RussianYes, "Да");
@@ -74,7 +72,7 @@ TEST_F(SqliteTranslationStoreTest, ALanguagesAcceptedTranslationsComeByLine) {
     EXPECT_EQ(lobbytest::Ok(Translations().List(std::nullopt)).size(), 5U);
 }
 
-TEST_F(SqliteTranslationStoreTest, TheCountTakesOneUsersTranslationsSinceATime) {
+TEST_P(TranslationStoreTest, TheCountTakesOneUsersTranslationsSinceATime) {
     Add(mUsers[0], 100, RussianYes, "Да");
     Add(mUsers[0], 200, RussianNo, "Нет");
     Add(mUsers[1], 200, RussianNo, "Нет");
@@ -82,5 +80,7 @@ TEST_F(SqliteTranslationStoreTest, TheCountTakesOneUsersTranslationsSinceATime) 
     EXPECT_EQ(lobbytest::Ok(Translations().CountSince(mUsers[0], 101)), 1);
     EXPECT_EQ(lobbytest::Ok(Translations().CountSince(mUsers[1], 0)), 1);
 }
+
+KORVANA_ON_EVERY_BACKEND(TranslationStoreTest);
 
 } // namespace

@@ -1,14 +1,12 @@
-#include "server/login/SqliteUserStore.h"
-
 #include "StoresFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using SqliteUserStoreTest = lobbytest::StoresFixture;
+using UserStoreTest = lobbytest::StoresFixture;
 
-TEST_F(SqliteUserStoreTest, CreatesAndFindsUsersByIdAndDevice) {
+TEST_P(UserStoreTest, CreatesAndFindsUsersByIdAndDevice) {
     auto stores = Open();
     ASSERT_TRUE(stores);
     server::UserStore& users = stores->Users();
@@ -31,7 +29,7 @@ TEST_F(SqliteUserStoreTest, CreatesAndFindsUsersByIdAndDevice) {
     EXPECT_FALSE(*noUser);
 }
 
-TEST_F(SqliteUserStoreTest, ADeviceHasOneUser) {
+TEST_P(UserStoreTest, ADeviceHasOneUser) {
     auto stores = Open();
     server::UserStore& users = stores->Users();
     ASSERT_TRUE(users.CreateUser("device-a", "t1", 1));
@@ -43,7 +41,7 @@ TEST_F(SqliteUserStoreTest, ADeviceHasOneUser) {
     EXPECT_EQ((*found)->loginToken, "t1");
 }
 
-TEST_F(SqliteUserStoreTest, OutsideTextIsDataNotSql) {
+TEST_P(UserStoreTest, OutsideTextIsDataNotSql) {
     auto stores = Open();
     server::UserStore& users = stores->Users();
     const std::string hostile = "x'); DROP TABLE users; --";
@@ -51,5 +49,7 @@ TEST_F(SqliteUserStoreTest, OutsideTextIsDataNotSql) {
     EXPECT_EQ((*users.FindUserByDevice(hostile))->loginToken, hostile);
     EXPECT_TRUE(users.CreateUser("device-b", "t", 2));
 }
+
+KORVANA_ON_EVERY_BACKEND(UserStoreTest);
 
 } // namespace

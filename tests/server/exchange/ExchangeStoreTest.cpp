@@ -1,5 +1,3 @@
-#include "server/exchange/SqliteExchangeStore.h"
-
 #include "StoresFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +29,9 @@ std::vector<std::string> NewestFirst(server::ExchangeStore& exchange) {
     return texts;
 }
 
-using SqliteExchangeStoreTest = lobbytest::StoresFixture;
+using ExchangeStoreTest = lobbytest::StoresFixture;
 
-TEST_F(SqliteExchangeStoreTest, AListingGetsASlotAUniqueIdAndTheNextStamp) {
+TEST_P(ExchangeStoreTest, AListingGetsASlotAUniqueIdAndTheNextStamp) {
     auto stores = Open();
     server::ExchangeStore& exchange = stores->Exchange();
     EXPECT_EQ(exchange.NewestUpdateStamp(), -1);
@@ -53,7 +51,7 @@ TEST_F(SqliteExchangeStoreTest, AListingGetsASlotAUniqueIdAndTheNextStamp) {
     EXPECT_EQ(exchange.OffersOf(7).size(), 2U);
 }
 
-TEST_F(SqliteExchangeStoreTest, EveryWriteIsThereAfterAReopen) {
+TEST_P(ExchangeStoreTest, EveryWriteIsThereAfterAReopen) {
     std::int32_t removedId = -1;
     {
         auto stores = Open();
@@ -83,7 +81,7 @@ TEST_F(SqliteExchangeStoreTest, EveryWriteIsThereAfterAReopen) {
     EXPECT_EQ(next->offer.mUniqueId, removedId + 1) << "but never its unique id";
 }
 
-TEST_F(SqliteExchangeStoreTest, TheSweepRemovesABatchOfTheOldestChangedBeforeTheCutoff) {
+TEST_P(ExchangeStoreTest, TheSweepRemovesABatchOfTheOldestChangedBeforeTheCutoff) {
     auto stores = Open();
     server::ExchangeStore& exchange = stores->Exchange();
     for (std::int32_t at : {100, 200, 300, 400}) {
@@ -97,5 +95,7 @@ TEST_F(SqliteExchangeStoreTest, TheSweepRemovesABatchOfTheOldestChangedBeforeThe
     auto reopened = Open();
     EXPECT_EQ(NewestFirst(reopened->Exchange()), std::vector<std::string>{"400"});
 }
+
+KORVANA_ON_EVERY_BACKEND(ExchangeStoreTest);
 
 } // namespace

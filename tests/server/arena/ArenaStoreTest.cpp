@@ -1,5 +1,3 @@
-#include "server/arena/SqliteArenaStore.h"
-
 #include "StoresFixture.h"
 
 #include <algorithm>
@@ -14,16 +12,15 @@ constexpr std::int64_t Enemy = 31;
 constexpr std::int64_t Counter = 992;
 constexpr std::int64_t OtherCounter = 31744;
 
-class SqliteArenaStoreTest : public lobbytest::StoresFixture {
+/// Three voters: the two users of the fixture and one more.
+class ArenaStoreTest : public lobbytest::StoresWithUsersFixture {
 protected:
     void SetUp() override {
-        mStores = Open();
-        ASSERT_TRUE(mStores);
-        for (const char* device : {"device-a", "device-b", "device-c"}) {
-            const auto user = mStores->Users().CreateUser(device, "token", 1);
-            ASSERT_TRUE(user);
-            mUsers.push_back(user->userId);
+        StoresWithUsersFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
+        mUsers.push_back(lobbytest::Ok(mStores->Users().CreateUser("device-c", "token", 1)).userId);
     }
 
     /// The counters against `enemy`, smallest mask first.
@@ -40,16 +37,13 @@ protected:
         const auto recorded = mStores->Arena().RecordVote(user, Enemy, team, vote);
         EXPECT_TRUE(recorded) << recorded.Error().why;
     }
-
-    std::unique_ptr<server::SqliteStores> mStores;
-    std::vector<std::int32_t> mUsers;
 };
 
-TEST_F(SqliteArenaStoreTest, AnEnemyWithoutVotesHasNoCounters) {
+TEST_P(ArenaStoreTest, AnEnemyWithoutVotesHasNoCounters) {
     EXPECT_TRUE(Counters().empty());
 }
 
-TEST_F(SqliteArenaStoreTest, EachUserHasOneVoteOnACounter) {
+TEST_P(ArenaStoreTest, EachUserHasOneVoteOnACounter) {
     struct Step {
         int user;
         std::int64_t team;
@@ -74,7 +68,7 @@ TEST_F(SqliteArenaStoreTest, EachUserHasOneVoteOnACounter) {
     EXPECT_TRUE(Counters(OtherCounter).empty()) << "votes belong to their enemy";
 }
 
-TEST_F(SqliteArenaStoreTest, VotesOutliveTheStore) {
+TEST_P(ArenaStoreTest, VotesOutliveTheStore) {
     Cast(mUsers[0], Counter, Vote::Like);
     Cast(mUsers[1], Counter, Vote::Dislike);
     Cast(mUsers[2], OtherCounter, Vote::Like);
@@ -86,7 +80,7 @@ TEST_F(SqliteArenaStoreTest, VotesOutliveTheStore) {
     EXPECT_EQ(Counters().front(), (CounterLineup{Counter, 1, 1})) << "a repeated vote after it";
 }
 
-TEST_F(SqliteArenaStoreTest, AVoteOfAnUnknownUserIsRefusedAndChangesNothing) {
+TEST_P(ArenaStoreTest, AVoteOfAnUnknownUserIsRefusedAndChangesNothing) {
     const auto refused = mStores->Arena().RecordVote(9999, Enemy, Counter, Vote::Like);
     EXPECT_FALSE(refused);
     EXPECT_FALSE(refused.Error().why.empty());
@@ -94,5 +88,7 @@ TEST_F(SqliteArenaStoreTest, AVoteOfAnUnknownUserIsRefusedAndChangesNothing) {
     Cast(mUsers[0], Counter, Vote::Like);
     EXPECT_EQ(Counters(), (std::vector<CounterLineup>{{Counter, 1, 0}}));
 }
+
+KORVANA_ON_EVERY_BACKEND(ArenaStoreTest);
 
 } // namespace

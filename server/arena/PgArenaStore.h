@@ -1,0 +1,39 @@
+#pragma once
+// The arena's votes in a PostgreSQL database.
+
+#include "server/arena/ArenaStore.h"
+#include "server/postgres/PgLockedWrite.h"
+
+#include <memory>
+
+namespace server {
+
+/// Votes in `arena_votes` and their sums in `arena_counters`, as the embedded store keeps them. A
+/// vote takes the advisory lock of its enemy lineup before it reads the earlier vote and its check
+/// reads the counters: two processes recording votes against one enemy come one after the other,
+/// so a user keeps one vote per counter and the counters per enemy stay within their bound. The
+/// connection must outlive it.
+class PgArenaStore final : public ArenaStore {
+public:
+    /// Prepares the statements; null, with `error` set, when that fails.
+    static std::unique_ptr<PgArenaStore> Create(PgConnection& connection, std::string& error);
+
+    StoreStatus Counters(std::int64_t enemy,
+                         std::vector<protocol::messages::CounterLineup>& counters) override;
+    StoreResult<bool> RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
+                                 Vote vote, const WriteCheck& admit) override;
+
+private:
+    explicit PgArenaStore(PgConnection& connection) : mConnection(connection) {}
+    /// Writes the vote and moves the sums as the earlier vote of the user requires.
+    StoreStatus ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote);
+
+    PgConnection& mConnection;
+    std::unique_ptr<PgLockedWrite> mLocked;
+    const PgStatement* mFindVote = nullptr;
+    const PgStatement* mWriteVote = nullptr;
+    const PgStatement* mAddToCounter = nullptr;
+    const PgStatement* mCountersOf = nullptr;
+};
+
+} // namespace server

@@ -1,0 +1,46 @@
+#pragma once
+// Reports and research corrections in a PostgreSQL database.
+
+#include "server/postgres/PgLockedWrite.h"
+#include "server/reports/ReportStore.h"
+
+#include <memory>
+
+namespace server {
+
+/// Reports in `reports` and corrections in `research_corrections`, as the embedded store keeps
+/// them. An addition takes the reports' advisory lock before its check counts, so the hourly
+/// quotas hold across every lobby process. The connection must outlive it.
+class PgReportStore final : public ReportStore {
+public:
+    /// Prepares the statements; null, with `error` set, when that fails.
+    static std::unique_ptr<PgReportStore> Create(PgConnection& connection, std::string& error);
+
+    StoreResult<bool> AddReport(std::int32_t userId, std::int32_t createdAt,
+                                const protocol::messages::FixRequest& report,
+                                const WriteCheck& admit) override;
+    StoreResult<bool> AddCorrection(std::int32_t userId, std::int32_t createdAt,
+                                    const protocol::messages::AcademyItemFixRequest& correction,
+                                    const WriteCheck& admit) override;
+    StoreResult<std::int64_t> CountSince(std::int32_t userId, std::int32_t since) override;
+    StoreResult<std::int64_t> CountAllSince(std::int32_t since) override;
+    StoreResult<std::vector<StoredReport>> Reports() override;
+    StoreResult<std::vector<StoredCorrection>> Corrections() override;
+
+private:
+    explicit PgReportStore(PgConnection& connection) : mConnection(connection) {}
+    StoreResult<bool> Insert(const PgStatement& insertion, const PgParams& params,
+                             const WriteCheck& admit, const char* what);
+    StoreResult<std::int64_t> Count(const PgStatement& query, const PgParams& params);
+
+    PgConnection& mConnection;
+    std::unique_ptr<PgLockedWrite> mLocked;
+    const PgStatement* mInsertReport = nullptr;
+    const PgStatement* mInsertCorrection = nullptr;
+    const PgStatement* mCountSince = nullptr;
+    const PgStatement* mCountAllSince = nullptr;
+    const PgStatement* mReports = nullptr;
+    const PgStatement* mCorrections = nullptr;
+};
+
+} // namespace server
