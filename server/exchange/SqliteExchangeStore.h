@@ -12,11 +12,11 @@ namespace server {
 /// The offers in their table, with every offer but its texts and codes also in an OfferIndex that
 /// answers the reads: it is loaded once at creation and changed after each commit. That holds
 /// because the server is its file's only writer, which is also why a write's check needs no more
-/// than the index. A listing, a change and a bump write the offer's
-/// row alone, one statement each: the newest stamp and the highest unique id are those of the rows,
-/// and are kept in `exchange_state` in the same transaction as every removal, which could take them
-/// away. Inside a turn the index changes with each unit and is changed back when the turn's commit
-/// fails (`Database::OnUndo`). The database must outlive the store.
+/// than the index. A listing, a change and a bump write the offer's row alone, one statement each:
+/// the newest stamp and the highest unique id are those of the rows, and are kept in
+/// `exchange_state` in the same unit as every removal, which could take them away. Inside a turn
+/// the index changes with each unit and is changed back when the turn's commit fails
+/// (`Database::OnUndo`). The database must outlive the store.
 class SqliteExchangeStore final : public IndexedExchangeStore {
 public:
     /// Prepares the statements and loads the offers; null, with `error` set, when that fails.
