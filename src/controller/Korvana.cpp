@@ -1,5 +1,6 @@
 #include "controller/Korvana.h"
 
+#include "academy/talents/TalentPoints.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
@@ -21,7 +22,9 @@
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
 #include "planner/PlannerTexts.h"
+#include "planner/heroes/GuiPageHeroes.h"
 #include "planner/model/PropertyText.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/CodeClipboard.h"
 #include "saves/GuiPageSaveAll.h"
 #include "saves/PlannerCodes.h"
@@ -54,6 +57,7 @@ Korvana::~Korvana() {
     ItemPropertyValuePrefab::sToolTipOf = nullptr;
     Pinned().mOnChanged = nullptr;
     GuiFilterPanel::sOnCommonParams = nullptr;
+    GuiFilterPanel::sOptimise = {};
     GuiPageSaveAll::sOnCodeApply = nullptr;
     sItemProperties.fill(nullptr);
     sLobbyConnection = nullptr;
@@ -81,7 +85,7 @@ void Korvana::InstallHooks() {
         mTotals = totals;
         const std::optional<SavedPlanner> kind = SavedPlannerOfPrefix(planner.GetSaveLoadPrefix());
         mShownPlanners = kind ? OnlyPlanner(*kind) : PlannerSet();
-        mComparison.ClearPreview();
+        ForgetPreview();
         SetupProperties();
     };
     BuildPreview::sShow = [this](const BuildChange& change, const QString& candidate) {
@@ -94,6 +98,8 @@ void Korvana::InstallHooks() {
         SetupProperties();
     };
     GuiFilterPanel::sOnCommonParams = [this] { RecalcProperties(); };
+    GuiFilterPanel::sOptimise = {[this] { OnOptimise(); }, [this] { OnTakeOptimised(); },
+                                 [this] { OnDiscardOptimised(); }};
     GuiPageSaveAll::sOnCodeApply = [this](const BuildCodes& codes) { OnCodeApply(codes); };
     mHistory.mApply = [this](const BuildCodes& codes) { OnCodeApply(codes); };
     mHistory.mOnStepsChanged = [this] { ShowUndoState(); };
@@ -398,7 +404,7 @@ void Korvana::RecalcProperties() {
     }
     mShownPlanners = kEveryPlanner;
     // A preview shows a change of the build before it: the build changed, so it is gone.
-    mComparison.ClearPreview();
+    ForgetPreview();
     SetupProperties();
 }
 
@@ -460,15 +466,80 @@ void Korvana::ShowPreview(const BuildChange& change, const QString& candidate) {
     if (!mIsInit) {
         return;
     }
-    mComparison.SetPreview(PreviewTotals(change), candidate);
+    const Totals preview = PreviewTotals(change);
+    ForgetPreview();
+    mComparison.SetPreview(preview, candidate);
     SetupProperties();
 }
 
 void Korvana::ClearPreview() {
     if (mComparison.Preview()) {
-        mComparison.ClearPreview();
+        ForgetPreview();
         SetupProperties();
     }
+}
+
+void Korvana::ForgetPreview() {
+    mComparison.ClearPreview();
+    if (mOptimised) {
+        mOptimised.reset();
+        mFilterPanel->mResultBar.Hide();
+    }
+}
+
+BuildGoals Korvana::OptimiseGoals() const {
+    BuildGoals goals;
+    goals.mFilter = GuiFilterPanel::CurrentFilter();
+    goals.mMinimums = GuiFilterPanel::CurrentMinimums();
+    goals.mPlayerLevel = mPlayer.Level();
+    goals.mTalentPoints = TalentPointsLimit();
+    goals.mWardrobeQuality = GuiPageWardrobe::sGlobalQuality;
+    goals.mHeroesQuality = GuiPageHeroes::sGlobalQuality;
+    // Unreadable or out of reason: the default; the search holds the main thread all along.
+    constexpr int kDefaultMs = 1000;
+    constexpr int kLongestMs = 60000;
+    int limitMs = engine::Settings::Instance().GetInt(sOptimiseTimeLimitKey).value_or(kDefaultMs);
+    if (limitMs <= 0 || limitMs > kLongestMs) {
+        limitMs = kDefaultMs;
+    }
+    goals.mTimeLimitSeconds = limitMs / 1000.0;
+    return goals;
+}
+
+void Korvana::OnOptimise() {
+    if (!mIsInit) {
+        return;
+    }
+    // The result is previewed against every planner's totals of the build as it is now.
+    RecalcProperties();
+    OptimizeResultBar& bar = mFilterPanel->mResultBar;
+    bar.ShowBusy();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    OptimizeResult result = mComparison.Optimize(CurrentCodes(), OptimiseGoals());
+    QGuiApplication::restoreOverrideCursor();
+    if (result.mStatus != OptimizeStatus::NoBuild) {
+        mComparison.SetPreview(result.mTotals,
+                               LocalizeManager::GetText(PlannerTexts::OptimisedBuild));
+    }
+    bar.Show(result);
+    mOptimised = std::move(result);
+    SetupProperties();
+}
+
+void Korvana::OnTakeOptimised() {
+    if (mOptimised && mOptimised->mStatus != OptimizeStatus::NoBuild) {
+        // The apply's recompute ends the preview and the result with it.
+        const BuildCodes codes = mOptimised->mCodes;
+        OnCodeApply(codes);
+    } else {
+        OnDiscardOptimised();
+    }
+}
+
+void Korvana::OnDiscardOptimised() {
+    ForgetPreview();
+    mFilterPanel->mResultBar.Hide();
+    SetupProperties();
 }
 
 void Korvana::OnPinBuild() {

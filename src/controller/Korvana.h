@@ -30,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ConnectionLobbyClient;
@@ -148,6 +149,20 @@ public:
     /// Shows PreviewTotals(change) beside the totals, headed by `candidate`.
     void ShowPreview(const BuildChange& change, const QString& candidate);
     void ClearPreview();
+    /// The filter panel's "Optimise build": the optimiser, on the copy of the build, for the
+    /// filter, its minimums, the player level and the planners' locks, within the time limit
+    /// setting; its build is previewed beside the totals and the panel's result bar tells how it
+    /// stands, until it is taken or discarded or the build changes.
+    void OnOptimise();
+    /// Applies the optimised build's codes (one step to undo) and ends the preview.
+    void OnTakeOptimised();
+    void OnDiscardOptimised();
+    /// The optimiser's result while its build is previewed.
+    const std::optional<OptimizeResult>& Optimised() const { return mOptimised; }
+    /// What OnOptimise asks the optimiser for.
+    BuildGoals OptimiseGoals() const;
+    /// The optimiser's time limit in milliseconds (default 1000).
+    static inline const QString sOptimiseTimeLimitKey = QStringLiteral("OptimiseTimeLimitMs");
     /// The preview and the pinned build the panel shows.
     const TotalsComparison& Comparison() const { return mComparison; }
     /// The pinned build the totals are compared with (kept with the build).
@@ -219,10 +234,13 @@ private:
     void ShowComparisonParts();
     /// The recompute after a change of `planner`.
     void OnPlannerChanged(GuiPageWithFilter& planner);
+    /// The preview ends (the optimiser's result with it).
+    void ForgetPreview();
     /// The planners whose bonuses the shown totals hold (one page's while the common-totals switch
     /// is off).
     PlannerSet mShownPlanners = kEveryPlanner;
     TotalsComparison mComparison;
+    std::optional<OptimizeResult> mOptimised;
     std::vector<std::unique_ptr<ItemPropertyValuePrefab>> mRows;
     /// Re-ranks the planner shown when the player chooses another level.
     std::shared_ptr<void> mLevelListener;

@@ -20,6 +20,17 @@ Totals TotalsComparison::PreviewTotals(const BuildCodes& codes, const BuildChang
     return totals;
 }
 
+OptimizeResult TotalsComparison::Optimize(const BuildCodes& codes, const BuildGoals& goals) {
+    BuildModels& models = Models();
+    models.Hold(codes);
+    BuildPlanners planners = models.Planners();
+    OptimizeResult result = OptimizeBuild(planners, goals);
+    for (const SavedPlannerNames& names : SavedPlanners()) {
+        models.Touched(names.mPlanner);
+    }
+    return result;
+}
+
 std::vector<std::pair<SavedPlanner, Totals>> TotalsComparison::SharesOf(const BuildCodes& codes,
                                                                         PlannerSet planners) {
     BuildModels& models = Models();

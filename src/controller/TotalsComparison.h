@@ -1,12 +1,13 @@
 #pragma once
 // What the totals panel shows beside the build's totals: the change a candidate would make (the
-// preview) and the pinned build's totals. Both are added up on a second set of the planners'
-// models (BuildModels) that holds a copy of the build by its codes, so they go through the same
-// model operations as the build's own recompute and never touch it. The models are loaded at the
-// first use. Owned by the controller; main thread only.
+// preview, the optimiser's build among them) and the pinned build's totals. Both are added up on a
+// second set of the planners' models (BuildModels) that holds a copy of the build by its codes, so
+// they go through the same model operations as the build's own recompute and never touch it. The
+// models are loaded at the first use. Owned by the controller; main thread only.
 #include "planner/model/Totals.h"
 #include "planner/model/TotalsTable.h"
 #include "planner/optimizer/BuildModels.h"
+#include "planner/optimizer/BuildOptimizer.h"
 
 #include <QString>
 #include <map>
@@ -19,6 +20,9 @@ public:
     /// The totals of `codes` with `change` taken, over `planners`: the copy of the build is made
     /// to hold `codes`, the change runs on it, and its planners add up.
     Totals PreviewTotals(const BuildCodes& codes, const BuildChange& change, PlannerSet planners);
+    /// The optimiser's best build for `goals`, searched on the copy of the build made to hold
+    /// `codes`; the build itself does not change.
+    OptimizeResult Optimize(const BuildCodes& codes, const BuildGoals& goals);
     /// Each planner's own share of `codes`' totals, for the planners in `planners`.
     std::vector<std::pair<SavedPlanner, Totals>> SharesOf(const BuildCodes& codes,
                                                           PlannerSet planners);

@@ -4,9 +4,11 @@
 #include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/PlannerTexts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -37,6 +39,57 @@ QWidget* BuildSwitches(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& pan
         column->addWidget(toggle);
         panel.mSwitchToggles[k] = toggle;
     }
+    return box;
+}
+
+/// The "Optimise build" button, with `beside` (the other whole-build action) beside it, over the
+/// optimiser's result bar (hidden until there is a result).
+QWidget* BuildOptimise(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& panel,
+                       QWidget* beside) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* optimise = NewButton(box, "OptimiseButton");
+    scene.Localised(optimise, PlannerTexts::Optimise);
+    scene.LocalisedToolTip(optimise, PlannerTexts::OptimiseTip);
+    Clicked(optimise, [&panel] { panel.OnOptimise(); });
+    auto* actions = new QHBoxLayout();
+    actions->setSpacing(8);
+    beside->setParent(box);
+    actions->addWidget(beside, 1);
+    actions->addWidget(optimise, 1);
+    column->addLayout(actions);
+
+    auto* bar = new QWidget(box);
+    bar->setObjectName("OptimiseResult");
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* barColumn = new QVBoxLayout(bar);
+    barColumn->setContentsMargins(10, 8, 10, 8);
+    barColumn->setSpacing(4);
+    auto* summary = NewLabel(bar, "OptimiseSummary", true);
+    auto* minimums = NewLabel(bar, "OptimiseMinimums", true);
+    auto* buttons = new QHBoxLayout();
+    buttons->setSpacing(8);
+    auto* take = NewButton(bar, "OptimiseTake");
+    scene.Localised(take, PlannerTexts::TakeOptimised);
+    auto* discard = NewButton(bar, "OptimiseDiscard");
+    scene.Localised(discard, PlannerTexts::DiscardOptimised);
+    buttons->addWidget(take, 1);
+    buttons->addWidget(discard, 1);
+    barColumn->addWidget(summary);
+    barColumn->addWidget(minimums);
+    barColumn->addLayout(buttons);
+    column->addWidget(bar);
+
+    OptimizeResultBar& result = panel.mResultBar;
+    result.mObject = bar;
+    result.mSummary = summary;
+    result.mMinimums = minimums;
+    result.mTakeButton = take;
+    result.mDiscardButton = discard;
+    Clicked(take, [&panel] { panel.OnTakeOptimised(); });
+    Clicked(discard, [&panel] { panel.OnDiscardOptimised(); });
     return box;
 }
 
@@ -103,9 +156,9 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
     scene.Localised(fill, WindowTexts::FillEveryPlanner);
     scene.LocalisedToolTip(fill, WindowTexts::FillEveryPlannerTip);
     Clicked(fill, [&panel] { panel.FillEveryPlanner(); });
-    column->addWidget(fill);
     panel.mFillButton = fill;
     panel.mRegistry = &scene.Registry();
+    column->addWidget(BuildOptimise(scene, object, panel, fill));
 
     panel.mLabelTemplate = [&panel](QWidget* root) {
         // A button holding a wrapping label: a long name takes a second line instead of
@@ -138,18 +191,25 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
         auto* weightText = NewNumberLabel(row, "FilterEntryWeight");
         weightText->setMinimumWidth(26);
         weightText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* minimum = new QLineEdit(row);
+        minimum->setObjectName("FilterEntryMinimum");
+        minimum->setFixedWidth(72);
+        SelectAllOnFocus(minimum);
         auto* remove = NewButton(row, "FilterEntryRemove");
         remove->setText(QStringLiteral("×"));
         remove->setFixedSize(26, 26);
         scene.LocalisedToolTip(remove, WindowTexts::RemoveFromFilterTip);
         controls->addWidget(slider, 1);
         controls->addWidget(weightText);
+        controls->addWidget(minimum);
         controls->addWidget(remove);
         rowColumn->addWidget(name);
         rowColumn->addLayout(controls);
         InsertBeforeStretch(root, row);
-        auto entry = std::make_unique<FilterPropertyPrefab>(row, name, slider, weightText);
+        auto entry = std::make_unique<FilterPropertyPrefab>(row, name, slider, weightText, minimum);
         FilterPropertyPrefab* raw = entry.get();
+        QObject::connect(minimum, &QLineEdit::textEdited, minimum,
+                         [&panel, raw] { panel.OnMinimumEdited(raw); });
         QObject::connect(slider, &QSlider::valueChanged, slider,
                          [&panel, raw](int) { panel.ChangeFilterPropertyImportance(raw); });
         Clicked(remove, [&panel, raw] { panel.OnRemoveButton(raw); });

@@ -1,12 +1,14 @@
 #include "planner/GuiFilterPanel.h"
 
 #include "engine/Input.h"
+#include "engine/KeptParts.h"
 #include "engine/NumberFormat.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageWithFilter.h"
 #include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
 #include "planner/model/ExchangeSort.h"
+#include "planner/optimizer/GoalMinimumText.h"
 #include "shell/GameManager.h"
 
 #include <QLayout>
@@ -26,6 +28,16 @@ Filter GuiFilterPanel::CurrentFilter() {
     filter.mSwitches = {sCommonParams, sSearchJewels, sHideDonateItems, sArmyProperties,
                         sHideItemsWithoutAllProperties};
     return filter;
+}
+
+std::vector<GoalMinimum> GuiFilterPanel::CurrentMinimums() {
+    std::vector<GoalMinimum> minimums;
+    for (const FilterPropertyPrefab* entry : sFilter) {
+        if (const std::optional<double> minimum = entry->Minimum()) {
+            minimums.push_back({entry->mType, *minimum});
+        }
+    }
+    return minimums;
 }
 
 GuiFilterPanel::GuiFilterPanel() {
@@ -61,6 +73,11 @@ void GuiFilterPanel::Init() {
     ClearFilter();
     ShowSwitches();
     SetShown(mObject, false);
+    mResultBar.Hide();
+    // Put back after the filter, so each minimum finds its entry.
+    mKeptMinimums = engine::KeptParts::Add(
+        {sMinimumsKey, [] { return KeptMinimumsText(CurrentMinimums()); },
+         [this](const QString& text) { SetMinimums(ReadKeptMinimums(text)); }});
 }
 
 void GuiFilterPanel::ClearFilter() {
@@ -70,6 +87,7 @@ void GuiFilterPanel::ClearFilter() {
     }
     for (FilterPropertyPrefab* entry : mFilterProperties) {
         SetShown(entry->Object(), false);
+        entry->SetMinimum(std::nullopt);
     }
     ShowEmptyHint();
 }
@@ -138,6 +156,8 @@ void GuiFilterPanel::RemoveFilterProperty(FilterPropertyPrefab* entry) {
         engine::SetSiblingIndex(entry->Object(), box->count() - 1);
     }
     SetShown(entry->Object(), false);
+    // A property chosen again starts without the minimum it had.
+    entry->SetMinimum(std::nullopt);
     SetShown(mAllProperties[static_cast<std::size_t>(entry->mType)]->Object(), true);
     ShowEmptyHint();
 }
@@ -157,6 +177,23 @@ void GuiFilterPanel::ChangeFilterPropertyImportance(FilterPropertyPrefab* entry)
     if (mFilterPropImportance) {
         mFilterPropImportance->setText(engine::FormatGeneral(entry->mImportance));
         mFilterPropImportance->show();
+    }
+}
+
+void GuiFilterPanel::OnMinimumEdited(FilterPropertyPrefab* entry) {
+    entry->ShowMinimumState();
+}
+
+void GuiFilterPanel::SetMinimums(const std::vector<GoalMinimum>& minimums) {
+    for (const GoalMinimum& minimum : minimums) {
+        const bool listed =
+            std::any_of(sFilter.begin(), sFilter.end(), [&](const FilterPropertyPrefab* entry) {
+                return entry->mType == minimum.mProperty;
+            });
+        if (listed) {
+            mFilterProperties[static_cast<std::size_t>(minimum.mProperty)]->SetMinimum(
+                minimum.mValue);
+        }
     }
 }
 
@@ -261,7 +298,9 @@ void GuiFilterPanel::OnLanguageChanged() {
     }
     for (FilterPropertyPrefab* entry : mFilterProperties) {
         entry->OnChangeLanguage();
+        entry->ShowMinimumState();
     }
+    mResultBar.OnLanguageChanged();
 }
 
 void GuiFilterPanel::OnCommonParams(QAbstractButton* toggle) {

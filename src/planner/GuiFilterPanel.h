@@ -1,6 +1,8 @@
 #pragma once
 // The filter panel: the user picks bonus properties into a weighted filter list; the planners rank
-// their candidates by it. Five switches refine the ranking and the totals. The panel slides in and
+// their candidates by it. Five switches refine the ranking and the totals. Each chosen property
+// may have a minimum, and "Optimise build" asks for the best whole build for the weights and the
+// minimums (the controller runs it; the result bar shows what it found). The panel slides in and
 // out beside the current page. One panel for the whole app; main thread only.
 // Ownership: `mCurPage` is a planner page the scene owns and `mLastFilterProp` one of this panel's
 // own rows; neither is owned by the pointer.
@@ -8,6 +10,7 @@
 #include "engine/Singleton.h"
 #include "gui/GuiFilterHost.h"
 #include "planner/ItemPropertyPrefab.h"
+#include "planner/OptimizeResultBar.h"
 #include "planner/model/Filter.h"
 
 #include <QAbstractButton>
@@ -40,9 +43,22 @@ public:
     static Filter CurrentFilter();
     static int GetPropertyArmy(int id) { return Filter::GetPropertyArmy(id); }
     static bool IsPropertyArmy(int id, int myProp) { return Filter::IsPropertyArmy(id, myProp); }
+    /// The minimums of the filter list's entries that have one, in list order.
+    static std::vector<GoalMinimum> CurrentMinimums();
     /// The all-planner recompute, run when the common-totals switch is turned on; set by the
     /// controller.
     static inline std::function<void()> sOnCommonParams;
+    /// What the optimiser's buttons do, set by the controller: run it for the filter and the
+    /// minimums and show its result, take the result's build, discard it.
+    struct OptimiseActions {
+        std::function<void()> mRun;
+        std::function<void()> mTake;
+        std::function<void()> mDiscard;
+    };
+    static inline OptimiseActions sOptimise;
+    /// The minimums are kept with the build apart from the filter's own text, which older builds
+    /// kept without them.
+    static inline const QString sMinimumsKey = QStringLiteral("Build_FilterMinimums");
 
     using LabelTemplate = std::function<std::unique_ptr<ItemPropertyPrefab>(QWidget*)>;
     using EntryTemplate = std::function<std::unique_ptr<FilterPropertyPrefab>(QWidget*)>;
@@ -63,6 +79,14 @@ public:
     /// filter is applied again.
     void OnRemoveButton(FilterPropertyPrefab* entry);
     void ChangeFilterPropertyImportance(FilterPropertyPrefab* entry);
+    /// The entry's minimum field was edited: it says whether its text counts.
+    void OnMinimumEdited(FilterPropertyPrefab* entry);
+    /// The minimums of `minimums` whose property is in the filter list go into their fields.
+    void SetMinimums(const std::vector<GoalMinimum>& minimums);
+    /// The "Optimise build" button and the result bar's two buttons (sOptimise).
+    void OnOptimise() { Run(sOptimise.mRun); }
+    void OnTakeOptimised() { Run(sOptimise.mTake); }
+    void OnDiscardOptimised() { Run(sOptimise.mDiscard); }
     /// Re-applies the filter on the page the panel serves.
     void ApplyFilter();
     /// The panel's "Fill every planner": the filter applied to every planner in the all-planner
@@ -109,6 +133,8 @@ public:
     const PageRegistry* mRegistry = nullptr;
     QPointer<QWidget> mCloseButton;
     QPointer<QWidget> mFilterRightProperties;
+    /// The optimiser's result while its build is previewed.
+    OptimizeResultBar mResultBar;
     QPoint mHidePos;
     QPoint mShowPos;
     float mAnimateTime = 250.0f;
@@ -123,6 +149,11 @@ public:
     GuiPageWithFilter* mCurPage = nullptr;
 
 private:
+    static void Run(const std::function<void()>& action) {
+        if (action) {
+            action();
+        }
+    }
     void SortFilterByWeight();
     void ShowEmptyHint() const;
     /// Sets the switch toggles to the flags without them reporting a change.
@@ -139,4 +170,6 @@ private:
     QPoint mPlacedAt;
     std::vector<std::unique_ptr<ItemPropertyPrefab>> mOwnedLabels;
     std::vector<std::unique_ptr<FilterPropertyPrefab>> mOwnedEntries;
+    /// The minimums' kept part, while the panel lives.
+    std::shared_ptr<void> mKeptMinimums;
 };

@@ -1,8 +1,12 @@
 #include "planner/ItemPropertyPrefab.h"
 
 #include "engine/NumberFormat.h"
+#include "engine/Widgets.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/PlannerTexts.h"
+#include "planner/optimizer/GoalMinimumText.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -26,8 +30,9 @@ void ItemPropertyPrefab::OnChangeLanguage() {
 }
 
 FilterPropertyPrefab::FilterPropertyPrefab(QWidget* object, QWidget* text, QSlider* slider,
-                                           QLabel* weightText)
-    : ItemPropertyPrefab(object, text), mSlider(slider), mWeightText(weightText) {}
+                                           QLabel* weightText, QLineEdit* minimumField)
+    : ItemPropertyPrefab(object, text), mSlider(slider), mMinimumField(minimumField),
+      mWeightText(weightText) {}
 
 void FilterPropertyPrefab::SetImportance(float importance) {
     mImportance = importance;
@@ -46,4 +51,27 @@ void FilterPropertyPrefab::SetSliderValue(int value) {
 
 int FilterPropertyPrefab::SliderValue() const {
     return mSlider ? mSlider->value() : 0;
+}
+
+std::optional<double> FilterPropertyPrefab::Minimum() const {
+    return mMinimumField ? ReadTypedMinimum(mMinimumField->text()) : std::nullopt;
+}
+
+void FilterPropertyPrefab::SetMinimum(std::optional<double> minimum) {
+    if (mMinimumField) {
+        mMinimumField->setText(minimum ? engine::FormatGeneral(*minimum) : QString());
+        ShowMinimumState();
+    }
+}
+
+void FilterPropertyPrefab::ShowMinimumState() {
+    if (!mMinimumField) {
+        return;
+    }
+    mMinimumField->setPlaceholderText(LocalizeManager::GetText(PlannerTexts::MinimumHint));
+    const bool unread = !mMinimumField->text().trimmed().isEmpty() && !Minimum();
+    mMinimumField->setToolTip(LocalizeManager::GetText(unread ? PlannerTexts::MinimumUnreadTip
+                                                              : PlannerTexts::MinimumTip));
+    engine::SetStyleProperty(mMinimumField, "unread",
+                             unread ? QStringLiteral("true") : QStringLiteral("false"));
 }

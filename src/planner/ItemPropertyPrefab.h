@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class ItemPropertyPrefab {
 public:
@@ -22,10 +23,12 @@ public:
 };
 
 /// An entry of the filter list: a property with a weight set by its slider (whole values x 0.1),
-/// the weight always written beside the name.
+/// the weight always written beside the name, and the least total the optimiser must reach in
+/// its minimum field (empty: none).
 class FilterPropertyPrefab : public ItemPropertyPrefab {
 public:
-    FilterPropertyPrefab(QWidget* object, QWidget* text, class QSlider* slider, QLabel* weightText);
+    FilterPropertyPrefab(QWidget* object, QWidget* text, class QSlider* slider, QLabel* weightText,
+                         class QLineEdit* minimumField);
 
     /// Sets the slider without it reporting a change.
     void SetSliderValue(int value);
@@ -33,7 +36,16 @@ public:
     /// The weight becomes `importance`, and its text follows.
     void SetImportance(float importance);
 
+    /// The minimum the field's text gives (ReadTypedMinimum); nothing while it gives none.
+    std::optional<double> Minimum() const;
+    /// The field shows `minimum` (nothing: empty).
+    void SetMinimum(std::optional<double> minimum);
+    /// The field's hint, and its tooltip saying whether its text counts (after each edit and a
+    /// change of language).
+    void ShowMinimumState();
+
     QPointer<QSlider> mSlider;
+    QPointer<class QLineEdit> mMinimumField;
     QPointer<QLabel> mWeightText;
     float mImportance = 0.0f;
 };

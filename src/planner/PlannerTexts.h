@@ -22,4 +22,22 @@ constexpr int PreviewHeading = 545;
 constexpr int LockTip = 551;
 constexpr int IncludeTip = 552;
 constexpr int ExcludeTip = 553;
+// The goal optimiser on the filter panel and its result bar.
+constexpr int Optimise = 650;
+constexpr int OptimiseTip = 651;
+constexpr int MinimumHint = 652;
+constexpr int MinimumTip = 653;
+constexpr int MinimumUnreadTip = 654;
+constexpr int OptimisedBuild = 655;
+constexpr int OptimiseScore = 656;
+constexpr int OptimiseProven = 657;
+constexpr int OptimiseGap = 658;
+constexpr int OptimiseNoBuild = 659;
+constexpr int MinimumsMet = 660;
+constexpr int MinimumsUnmet = 661;
+constexpr int MinimumUnmet = 662;
+constexpr int TakeOptimised = 663;
+constexpr int DiscardOptimised = 664;
+constexpr int Optimising = 665;
+constexpr int MinimumsMissed = 666;
 } // namespace PlannerTexts

@@ -1,0 +1,179 @@
+// The filter panel's "Optimise build" on the app booted headless, through the operations its
+// widgets call: the optimiser's build is previewed against the build without touching it, taking
+// it is one step to undo, the result bar names the minimums no build can meet, and the minimums
+// typed beside the weights come back after a restart.
+#include "HeadlessApp.h"
+#include "controller/Korvana.h"
+#include "localisation/LocalizeManager.h"
+#include "planner/GuiFilterPanel.h"
+#include "planner/PlannerTexts.h"
+#include "planner/model/PropertyText.h"
+#include "planner/optimizer/BuildOptimizer.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kArmyAttack = 27;
+constexpr int kResearchSpeed = 9;
+
+/// A time limit the solver proves its answers within, even on a loaded machine.
+HeadlessAppOptions GenerousTimeLimit() {
+    return {.mSettingsLines = {Korvana::sOptimiseTimeLimitKey + QStringLiteral("=20000")}};
+}
+
+FilterPropertyPrefab& EntryOf(int property) {
+    return *GuiFilterPanel::Instance->mFilterProperties[static_cast<std::size_t>(property)];
+}
+
+/// The player chooses `weights` (not applied on any planner) and types `minimums` beside them.
+void ChooseGoals(const std::vector<std::pair<int, float>>& weights,
+                 const std::vector<std::pair<int, QString>>& minimums = {}) {
+    Filter filter;
+    for (const auto& [property, weight] : weights) {
+        filter.mEntries.push_back({property, weight});
+    }
+    GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+    panel.SetFilter(filter);
+    for (const auto& [property, text] : minimums) {
+        EntryOf(property).mMinimumField->setText(text);
+        panel.OnMinimumEdited(&EntryOf(property));
+    }
+}
+
+const OptimizeResult& Optimise(Korvana& korvana) {
+    GuiFilterPanel::Instance->OnOptimise();
+    EXPECT_TRUE(korvana.Optimised().has_value());
+    return *korvana.Optimised();
+}
+
+void ExpectSameTotals(const Totals& actual, const Totals& expected) {
+    for (int property = 0; property < Totals::kCount; ++property) {
+        EXPECT_NEAR(actual.Value(property), expected.Value(property), 1e-6) << property;
+    }
+}
+
+/// The most research speed any build has, and the research speed of the best build for army
+/// attack with a little research speed beside it: a minimum between them binds.
+struct Bounds {
+    double mMostResearch = 0.0;
+    double mResearchOfAttackBuild = 0.0;
+};
+
+Bounds FindBounds(Korvana& korvana) {
+    Bounds bounds;
+    ChooseGoals({{kResearchSpeed, 1.0f}});
+    bounds.mMostResearch = Optimise(korvana).mTotals.Value(kResearchSpeed);
+    ChooseGoals({{kArmyAttack, 1.0f}, {kResearchSpeed, 0.1f}});
+    bounds.mResearchOfAttackBuild = Optimise(korvana).mTotals.Value(kResearchSpeed);
+    GuiFilterPanel::Instance->OnDiscardOptimised();
+    return bounds;
+}
+
+TEST(OptimiseBuild, PreviewsABuildMeetingABindingMinimumThatOneUndoTakesBack) {
+    HeadlessApp app(GenerousTimeLimit());
+    Korvana& korvana = app.Controller();
+    const Bounds bounds = FindBounds(korvana);
+    ASSERT_LT(bounds.mResearchOfAttackBuild, bounds.mMostResearch);
+    const double minimum = (bounds.mResearchOfAttackBuild + bounds.mMostResearch) / 2.0;
+    ChooseGoals({{kArmyAttack, 1.0f}, {kResearchSpeed, 0.1f}},
+                {{kResearchSpeed, QString::number(minimum) + QStringLiteral(" %")}});
+    const Totals before = korvana.LastTotals();
+    const BuildCodes codesBefore = korvana.CurrentCodes();
+    ASSERT_FALSE(korvana.mHistory.CanUndo());
+
+    const OptimizeResult result = Optimise(korvana);
+    EXPECT_EQ(result.mStatus, OptimizeStatus::Optimal);
+    ASSERT_EQ(result.mMinimums.size(), 1u);
+    EXPECT_TRUE(result.mMinimums[0].mMet);
+    ASSERT_TRUE(korvana.Comparison().Preview().has_value());
+    ExpectSameTotals(*korvana.Comparison().Preview(), result.mTotals);
+    ExpectSameTotals(korvana.LastTotals(), before);
+    EXPECT_EQ(korvana.CurrentCodes(), codesBefore);
+    const OptimizeResultBar& bar = GuiFilterPanel::Instance->mResultBar;
+    EXPECT_TRUE(bar.IsShown());
+    EXPECT_TRUE(bar.mTakeButton->isVisibleTo(bar.mObject));
+    EXPECT_EQ(bar.mSummary->text(), OptimizeResultBar::SummaryText(result));
+
+    GuiFilterPanel::Instance->OnTakeOptimised();
+    ExpectSameTotals(korvana.LastTotals(), result.mTotals);
+    EXPECT_TRUE(ReachesMinimum(korvana.LastTotals().Value(kResearchSpeed), minimum));
+    EXPECT_FALSE(korvana.Comparison().Preview().has_value());
+    EXPECT_FALSE(korvana.Optimised().has_value());
+    EXPECT_FALSE(bar.IsShown());
+
+    korvana.OnUndo();
+    ExpectSameTotals(korvana.LastTotals(), before);
+    EXPECT_EQ(korvana.CurrentCodes(), codesBefore);
+    EXPECT_FALSE(korvana.mHistory.CanUndo());
+}
+
+TEST(OptimiseBuild, DiscardOrAChangeOfTheBuildEndsThePreview) {
+    HeadlessApp app(GenerousTimeLimit());
+    Korvana& korvana = app.Controller();
+    ChooseGoals({{kArmyAttack, 1.0f}});
+    const BuildCodes codesBefore = korvana.CurrentCodes();
+    Optimise(korvana);
+    GuiFilterPanel::Instance->OnDiscardOptimised();
+    EXPECT_FALSE(korvana.Comparison().Preview().has_value());
+    EXPECT_FALSE(GuiFilterPanel::Instance->mResultBar.IsShown());
+    EXPECT_EQ(korvana.CurrentCodes(), codesBefore);
+
+    Optimise(korvana);
+    korvana.OnCodeApply(codesBefore);
+    EXPECT_FALSE(korvana.Optimised().has_value());
+    EXPECT_FALSE(GuiFilterPanel::Instance->mResultBar.IsShown());
+}
+
+TEST(OptimiseBuild, TheBarNamesAMinimumNoBuildMeetsAndHowCloseTheBuildComes) {
+    HeadlessApp app(GenerousTimeLimit());
+    Korvana& korvana = app.Controller();
+    ChooseGoals({{kResearchSpeed, 1.0f}});
+    const double most = Optimise(korvana).mTotals.Value(kResearchSpeed);
+    ChooseGoals({{kArmyAttack, 1.0f}, {kResearchSpeed, 0.5f}},
+                {{kResearchSpeed, QString::number(most * 2.0)}});
+
+    const OptimizeResult& result = Optimise(korvana);
+    EXPECT_TRUE(result.mMinimumsUnmeetable);
+    ASSERT_EQ(result.mMinimums.size(), 1u);
+    EXPECT_FALSE(result.mMinimums[0].mMet);
+    EXPECT_NEAR(result.mMinimums[0].mTotal, most, 1e-6);
+    const QString shown = GuiFilterPanel::Instance->mResultBar.mMinimums->text();
+    EXPECT_EQ(shown, OptimizeResultBar::MinimumsText(result));
+    EXPECT_TRUE(shown.contains(LocalizeManager::GetItemProperty(kResearchSpeed))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(FormatPropertyValue(kResearchSpeed, most))) << shown.toStdString();
+}
+
+TEST(OptimiseBuild, MinimumsAreReadLenientlyAndComeBackAfterARestart) {
+    auto app = std::make_unique<HeadlessApp>();
+    ChooseGoals({{kArmyAttack, 1.0f}, {kResearchSpeed, 0.5f}, {1, 0.4f}},
+                {{kArmyAttack, QStringLiteral(" 12,5 % ")},
+                 {kResearchSpeed, QStringLiteral("lots")},
+                 {1, QStringLiteral("0")}});
+    const std::vector<GoalMinimum> minimums = GuiFilterPanel::CurrentMinimums();
+    ASSERT_EQ(minimums.size(), 1u);
+    EXPECT_EQ(minimums[0].mProperty, kArmyAttack);
+    EXPECT_DOUBLE_EQ(minimums[0].mValue, 12.5);
+    // An unreadable minimum counts as none, and its field says so.
+    EXPECT_EQ(EntryOf(kResearchSpeed).mMinimumField->property("unread").toString(),
+              QStringLiteral("true"));
+    EXPECT_EQ(EntryOf(kResearchSpeed).mMinimumField->toolTip(),
+              LocalizeManager::GetText(PlannerTexts::MinimumUnreadTip));
+    EXPECT_EQ(EntryOf(kArmyAttack).mMinimumField->property("unread").toString(),
+              QStringLiteral("false"));
+
+    HeadlessApp::Restart(app);
+    ASSERT_EQ(GuiFilterPanel::sFilter.size(), 3u);
+    const std::vector<GoalMinimum> restored = GuiFilterPanel::CurrentMinimums();
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(restored[0].mProperty, kArmyAttack);
+    EXPECT_DOUBLE_EQ(restored[0].mValue, 12.5);
+    EXPECT_TRUE(EntryOf(kResearchSpeed).mMinimumField->text().isEmpty());
+
+    // Removing an entry takes its minimum with it.
+    GuiFilterPanel::Instance->OnRemoveButton(&EntryOf(kArmyAttack));
+    EXPECT_TRUE(GuiFilterPanel::CurrentMinimums().empty());
+}
+
+} // namespace
