@@ -141,7 +141,8 @@ TEST(OptimiseBuild, TheBarNamesAMinimumNoBuildMeetsAndHowCloseTheBuildComes) {
     EXPECT_NEAR(result.mMinimums[0].mTotal, most, 1e-6);
     const QString shown = GuiFilterPanel::Instance->mResultBar.mMinimums->text();
     EXPECT_EQ(shown, OptimizeResultBar::MinimumsText(result));
-    EXPECT_TRUE(shown.contains(LocalizeManager::GetItemProperty(kResearchSpeed))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(LocalizeManager::GetItemProperty(kResearchSpeed)))
+        << shown.toStdString();
     EXPECT_TRUE(shown.contains(FormatPropertyValue(kResearchSpeed, most))) << shown.toStdString();
 }
 

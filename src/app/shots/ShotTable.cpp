@@ -9,6 +9,7 @@
 #include "app/shots/FamiliarsShots.h"
 #include "app/shots/FixShots.h"
 #include "app/shots/HeroesShots.h"
+#include "app/shots/OptimiseShots.h"
 #include "app/shots/SavesShots.h"
 #include "app/shots/TalentsShots.h"
 #include "app/shots/TranslateShots.h"
@@ -19,7 +20,7 @@ std::span<const AddShots> ShotTable() {
         AddWardrobeShots,   AddHeroesShots,      AddFamiliarsShots, AddTalentsShots,
         AddAcademyShots,    AddCalculatorsShots, AddExchangeShots,  AddExchangeSellerShots,
         AddSavesShots,      AddArenaShots,       AddFixShots,       AddTranslateShots,
-        AddComparisonShots,
+        AddComparisonShots, AddOptimiseShots,
     };
     return kShots;
 }
