@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kArmyAttack = 27;
-constexpr int kResearchSpeed = 9;
+constexpr int kTrainingSpeed = 9;
 
 /// A time limit the solver proves its answers within, even on a loaded machine.
 HeadlessAppOptions GenerousTimeLimit() {
@@ -54,19 +54,19 @@ void ExpectSameTotals(const Totals& actual, const Totals& expected) {
     }
 }
 
-/// The most research speed any build has, and the research speed of the best build for army
-/// attack with a little research speed beside it: a minimum between them binds.
+/// The most training speed any build has, and the training speed of the best build for army
+/// attack with a little training speed beside it: a minimum between them binds.
 struct Bounds {
-    double mMostResearch = 0.0;
-    double mResearchOfAttackBuild = 0.0;
+    double mMostTraining = 0.0;
+    double mTrainingOfAttackBuild = 0.0;
 };
 
 Bounds FindBounds(Korvana& korvana) {
     Bounds bounds;
-    ChooseGoals({{kResearchSpeed, 1.0f}});
-    bounds.mMostResearch = Optimise(korvana).mTotals.Value(kResearchSpeed);
-    ChooseGoals({{kArmyAttack, 1.0f}, {kResearchSpeed, 0.1f}});
-    bounds.mResearchOfAttackBuild = Optimise(korvana).mTotals.Value(kResearchSpeed);
+    ChooseGoals({{kTrainingSpeed, 1.0f}});
+    bounds.mMostTraining = Optimise(korvana).mTotals.Value(kTrainingSpeed);
+    ChooseGoals({{kArmyAttack, 1.0f}, {kTrainingSpeed, 0.1f}});
+    bounds.mTrainingOfAttackBuild = Optimise(korvana).mTotals.Value(kTrainingSpeed);
     GuiFilterPanel::Instance->OnDiscardOptimised();
     return bounds;
 }
@@ -75,10 +75,10 @@ TEST(OptimiseBuild, PreviewsABuildMeetingABindingMinimumThatOneUndoTakesBack) {
     HeadlessApp app(GenerousTimeLimit());
     Korvana& korvana = app.Controller();
     const Bounds bounds = FindBounds(korvana);
-    ASSERT_LT(bounds.mResearchOfAttackBuild, bounds.mMostResearch);
-    const double minimum = (bounds.mResearchOfAttackBuild + bounds.mMostResearch) / 2.0;
-    ChooseGoals({{kArmyAttack, 1.0f}, {kResearchSpeed, 0.1f}},
-                {{kResearchSpeed, QString::number(minimum) + QStringLiteral(" %")}});
+    ASSERT_LT(bounds.mTrainingOfAttackBuild, bounds.mMostTraining);
+    const double minimum = (bounds.mTrainingOfAttackBuild + bounds.mMostTraining) / 2.0;
+    ChooseGoals({{kArmyAttack, 1.0f}, {kTrainingSpeed, 0.1f}},
+                {{kTrainingSpeed, QString::number(minimum) + QStringLiteral(" %")}});
     const Totals before = korvana.LastTotals();
     const BuildCodes codesBefore = korvana.CurrentCodes();
     ASSERT_FALSE(korvana.mHistory.CanUndo());
@@ -98,7 +98,7 @@ TEST(OptimiseBuild, PreviewsABuildMeetingABindingMinimumThatOneUndoTakesBack) {
 
     GuiFilterPanel::Instance->OnTakeOptimised();
     ExpectSameTotals(korvana.LastTotals(), result.mTotals);
-    EXPECT_TRUE(ReachesMinimum(korvana.LastTotals().Value(kResearchSpeed), minimum));
+    EXPECT_TRUE(ReachesMinimum(korvana.LastTotals().Value(kTrainingSpeed), minimum));
     EXPECT_FALSE(korvana.Comparison().Preview().has_value());
     EXPECT_FALSE(korvana.Optimised().has_value());
     EXPECT_FALSE(bar.IsShown());
@@ -129,10 +129,10 @@ TEST(OptimiseBuild, DiscardOrAChangeOfTheBuildEndsThePreview) {
 TEST(OptimiseBuild, TheBarNamesAMinimumNoBuildMeetsAndHowCloseTheBuildComes) {
     HeadlessApp app(GenerousTimeLimit());
     Korvana& korvana = app.Controller();
-    ChooseGoals({{kResearchSpeed, 1.0f}});
-    const double most = Optimise(korvana).mTotals.Value(kResearchSpeed);
-    ChooseGoals({{kArmyAttack, 1.0f}, {kResearchSpeed, 0.5f}},
-                {{kResearchSpeed, QString::number(most * 2.0)}});
+    ChooseGoals({{kTrainingSpeed, 1.0f}});
+    const double most = Optimise(korvana).mTotals.Value(kTrainingSpeed);
+    ChooseGoals({{kArmyAttack, 1.0f}, {kTrainingSpeed, 0.5f}},
+                {{kTrainingSpeed, QString::number(most * 2.0)}});
 
     const OptimizeResult& result = Optimise(korvana);
     EXPECT_TRUE(result.mMinimumsUnmeetable);
@@ -141,25 +141,25 @@ TEST(OptimiseBuild, TheBarNamesAMinimumNoBuildMeetsAndHowCloseTheBuildComes) {
     EXPECT_NEAR(result.mMinimums[0].mTotal, most, 1e-6);
     const QString shown = GuiFilterPanel::Instance->mResultBar.mMinimums->text();
     EXPECT_EQ(shown, OptimizeResultBar::MinimumsText(result));
-    EXPECT_TRUE(shown.contains(LocalizeManager::GetItemProperty(kResearchSpeed)))
+    EXPECT_TRUE(shown.contains(LocalizeManager::GetItemProperty(kTrainingSpeed)))
         << shown.toStdString();
-    EXPECT_TRUE(shown.contains(FormatPropertyValue(kResearchSpeed, most))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(FormatPropertyValue(kTrainingSpeed, most))) << shown.toStdString();
 }
 
 TEST(OptimiseBuild, MinimumsAreReadLenientlyAndComeBackAfterARestart) {
     auto app = std::make_unique<HeadlessApp>();
-    ChooseGoals({{kArmyAttack, 1.0f}, {kResearchSpeed, 0.5f}, {1, 0.4f}},
+    ChooseGoals({{kArmyAttack, 1.0f}, {kTrainingSpeed, 0.5f}, {1, 0.4f}},
                 {{kArmyAttack, QStringLiteral(" 12,5 % ")},
-                 {kResearchSpeed, QStringLiteral("lots")},
+                 {kTrainingSpeed, QStringLiteral("lots")},
                  {1, QStringLiteral("0")}});
     const std::vector<GoalMinimum> minimums = GuiFilterPanel::CurrentMinimums();
     ASSERT_EQ(minimums.size(), 1u);
     EXPECT_EQ(minimums[0].mProperty, kArmyAttack);
     EXPECT_DOUBLE_EQ(minimums[0].mValue, 12.5);
     // An unreadable minimum counts as none, and its field says so.
-    EXPECT_EQ(EntryOf(kResearchSpeed).mMinimumField->property("unread").toString(),
+    EXPECT_EQ(EntryOf(kTrainingSpeed).mMinimumField->property("unread").toString(),
               QStringLiteral("true"));
-    EXPECT_EQ(EntryOf(kResearchSpeed).mMinimumField->toolTip(),
+    EXPECT_EQ(EntryOf(kTrainingSpeed).mMinimumField->toolTip(),
               LocalizeManager::GetText(PlannerTexts::MinimumUnreadTip));
     EXPECT_EQ(EntryOf(kArmyAttack).mMinimumField->property("unread").toString(),
               QStringLiteral("false"));
@@ -170,7 +170,7 @@ TEST(OptimiseBuild, MinimumsAreReadLenientlyAndComeBackAfterARestart) {
     ASSERT_EQ(restored.size(), 1u);
     EXPECT_EQ(restored[0].mProperty, kArmyAttack);
     EXPECT_DOUBLE_EQ(restored[0].mValue, 12.5);
-    EXPECT_TRUE(EntryOf(kResearchSpeed).mMinimumField->text().isEmpty());
+    EXPECT_TRUE(EntryOf(kTrainingSpeed).mMinimumField->text().isEmpty());
 
     // Removing an entry takes its minimum with it.
     GuiFilterPanel::Instance->OnRemoveButton(&EntryOf(kArmyAttack));
