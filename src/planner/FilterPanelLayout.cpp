@@ -42,24 +42,21 @@ QWidget* BuildSwitches(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& pan
     return box;
 }
 
-/// The "Optimise build" button, with `beside` (the other whole-build action) beside it, over the
-/// optimiser's result bar (hidden until there is a result).
+/// The "Optimise build" button, under `above` (the other whole-build action), over the optimiser's
+/// result bar (hidden until there is a result).
 QWidget* BuildOptimise(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& panel,
-                       QWidget* beside) {
+                       QWidget* above) {
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
+    above->setParent(box);
+    column->addWidget(above);
     auto* optimise = NewButton(box, "OptimiseButton");
     scene.Localised(optimise, PlannerTexts::Optimise);
     scene.LocalisedToolTip(optimise, PlannerTexts::OptimiseTip);
     Clicked(optimise, [&panel] { panel.OnOptimise(); });
-    auto* actions = new QHBoxLayout();
-    actions->setSpacing(8);
-    beside->setParent(box);
-    actions->addWidget(beside, 1);
-    actions->addWidget(optimise, 1);
-    column->addLayout(actions);
+    column->addWidget(optimise);
 
     auto* bar = new QWidget(box);
     bar->setObjectName("OptimiseResult");
