@@ -18,3 +18,9 @@ void GuiPageDetail::Unselect(bool _isRealUnselect) {
 void GuiPageDetail::MarkTextsCurrent() {
     mTextLanguage = LocalizeManager::sLanguage;
 }
+
+void GuiPageDetail::ShowCandidates(std::vector<Candidate> candidates, int current) {
+    if (mCandidates) {
+        mCandidates->Show(std::move(candidates), current);
+    }
+}

@@ -46,7 +46,18 @@ void GuiPageRosterInfo::Refresh() {
     if (GuiWindow::Instance) {
         GuiWindow::Instance->OnTitleChanged();
     }
+    std::vector<Candidate> candidates;
+    for (int position = 0; const RosterEntry* entry = mPlanner->EntryAt(position); ++position) {
+        candidates.push_back(CandidateOf(*entry));
+    }
+    ShowCandidates(std::move(candidates), mEntry->mIdInArray);
     PreviewInclusion();
+}
+
+void GuiPageRosterInfo::TakeCandidate(int candidate) {
+    if (RosterEntry* entry = mPlanner->EntryAt(candidate)) {
+        Show(entry);
+    }
 }
 
 void GuiPageRosterInfo::PreviewInclusion() {

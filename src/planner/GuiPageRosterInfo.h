@@ -38,6 +38,10 @@ public:
 
     /// Shows the entry again, and beside the totals what including it would change.
     void Refresh() override;
+    /// Nothing: the page previews the entry it shows (PreviewInclusion).
+    void PreviewCandidate(int) override {}
+    /// Shows entry `candidate` (a ranking position), as the browse buttons would.
+    void TakeCandidate(int candidate) override;
     /// The change the include button would make, shown beside the totals while the entry is left
     /// out (nothing once it is in).
     void PreviewInclusion();
@@ -54,6 +58,8 @@ protected:
     bool HasSubject() const override { return mEntry != nullptr; }
     /// The entry's display name in the loaded language.
     virtual QString EntryName() const = 0;
+    /// `entry` as a row of the candidate list.
+    virtual Candidate CandidateOf(const RosterEntry& entry) const = 0;
     /// What the page shows of its own entry: name, lines, frame and picture, qualities.
     virtual void ShowEntry() = 0;
 

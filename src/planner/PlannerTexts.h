@@ -40,4 +40,16 @@ constexpr int TakeOptimised = 663;
 constexpr int DiscardOptimised = 664;
 constexpr int Optimising = 665;
 constexpr int MinimumsMissed = 666;
+// The candidate list of the detail pages.
+constexpr int CandidateSearch = 620;
+constexpr int NameOrder = 621;
+constexpr int TakeCandidate = 622;
+constexpr int DonateMark = 623;
+constexpr int AboveLevelMark = 624;
+constexpr int CandidateColumn = 625;
+constexpr int ScoreColumn = 626;
+constexpr int BonusesColumn = 627;
+constexpr int CandidateSearchTip = 628;
+constexpr int CandidateSortTip = 629;
+constexpr int TakeCandidateTip = 630;
 } // namespace PlannerTexts

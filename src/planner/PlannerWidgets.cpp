@@ -5,14 +5,19 @@
 #include "gui/QualityHelper.h"
 #include "gui/SceneBuilder.h"
 #include "planner/GuiBonusList.h"
+#include "planner/GuiCandidateList.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/GuiPageDetail.h"
 #include "planner/Pictures.h"
 #include "planner/PlannerTexts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 QWidget* NewVeil(const FramedPicture& frame) {
@@ -64,6 +69,46 @@ std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page,
         return GuiBonusList::Line{row, name, value, filter, QColor()};
     };
     return std::make_unique<GuiBonusList>(lineTemplate, total, totalRoot);
+}
+
+std::unique_ptr<GuiCandidateList> NewCandidateList(SceneBuilder& scene, QWidget* page,
+                                                   QVBoxLayout* column) {
+    auto* root = new QWidget(page);
+    root->setObjectName("CandidateList");
+    auto* rootColumn = new QVBoxLayout(root);
+    rootColumn->setContentsMargins(0, 0, 0, 0);
+    rootColumn->setSpacing(4);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(8);
+    auto* search = new QLineEdit(root);
+    search->setObjectName("CandidateSearch");
+    search->setClearButtonEnabled(true);
+    scene.LocalisedToolTip(search, PlannerTexts::CandidateSearchTip);
+    auto* sort = new QComboBox(root);
+    sort->setObjectName("CandidateSort");
+    sort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    scene.LocalisedToolTip(sort, PlannerTexts::CandidateSortTip);
+    auto* take = NewButton(root, "CandidateTake");
+    scene.Localised(take, PlannerTexts::TakeCandidate);
+    scene.LocalisedToolTip(take, PlannerTexts::TakeCandidateTip);
+    top->addWidget(search, 1);
+    top->addWidget(sort);
+    top->addWidget(take);
+    rootColumn->addLayout(top);
+
+    auto* rows = new QTreeWidget(root);
+    rows->setObjectName("CandidateRows");
+    rows->setColumnCount(3);
+    rows->setRootIsDecorated(false);
+    rows->setUniformRowHeights(true);
+    rows->setAllColumnsShowFocus(true);
+    rows->setMinimumHeight(120);
+    rows->header()->setStretchLastSection(true);
+    rows->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    rows->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    rootColumn->addWidget(rows, 1);
+    column->addWidget(root, 1);
+    return std::make_unique<GuiCandidateList>(GuiCandidateList::Parts{search, sort, rows, take});
 }
 
 namespace {
@@ -161,6 +206,11 @@ FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail*
         column->addWidget(parts.mMiddle);
     }
     page->mBonuses = NewBonusList(scene, object, column);
+    page->mCandidates = NewCandidateList(scene, object, column);
+    page->mCandidates->mOnHighlighted = [page](int candidate) {
+        page->PreviewCandidate(candidate);
+    };
+    page->mCandidates->mOnTaken = [page](int candidate) { page->TakeCandidate(candidate); };
 
     auto* browse = new QHBoxLayout();
     const BrowseButtons buttons = NewBrowseButtons(

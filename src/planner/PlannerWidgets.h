@@ -9,6 +9,7 @@
 #include <memory>
 
 class GuiBonusList;
+class GuiCandidateList;
 class GuiPageDetail;
 class SceneBuilder;
 
@@ -18,6 +19,11 @@ QWidget* NewVeil(const FramedPicture& frame);
 /// The bonus lines of a detail page, added to `column`: a scrolling list and the filter score row
 /// below it.
 std::unique_ptr<GuiBonusList> NewBonusList(SceneBuilder& scene, QWidget* page, QVBoxLayout* column);
+
+/// The candidate list of a detail page, added to `column`: the search field, the sort box and the
+/// take button over the rows.
+std::unique_ptr<GuiCandidateList> NewCandidateList(SceneBuilder& scene, QWidget* page,
+                                                   QVBoxLayout* column);
 
 /// What a detail page puts into the parts every detail page has.
 struct DetailPageParts {
@@ -33,7 +39,7 @@ struct DetailPageParts {
 };
 /// The parts every detail page has, top to bottom, into `object`: the heading, the head with the
 /// framed picture beside the name, the line, the quality toggles, the lock and the extra; then the
-/// middle, the bonus lines and the browse buttons. Returns the framed picture.
+/// middle, the bonus lines, the candidate list and the browse buttons. Returns the framed picture.
 FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail* page,
                             const DetailPageParts& parts);
 

@@ -16,6 +16,8 @@
 #include "planner/familiars/GuiPageFams.h"
 #include "planner/heroes/GuiPageHeroInfo.h"
 #include "planner/heroes/GuiPageHeroes.h"
+#include "planner/wardrobe/GuiPageItemInfo.h"
+#include "planner/wardrobe/GuiPageJewelInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
 #include "saves/model/BundleText.h"
 
@@ -75,7 +77,38 @@ template <class Page> RosterEntry* LeftOut(Page& page) {
     return nullptr;
 }
 
+/// Highlights the last row of `page`'s candidate list that is not what the page shows (the
+/// weakest other candidate, so that taking it changes the totals), and returns how the player
+/// takes it: Enter in the search field.
+std::function<void()> HighlightAnother(GuiPageDetail& page) {
+    GuiCandidateList& list = *page.mCandidates;
+    const int shown = list.Highlighted();
+    for (int row = static_cast<int>(list.Model().Rows().size()) - 1; row >= 0; --row) {
+        if (list.Model().Rows()[static_cast<std::size_t>(row)].mCandidate != shown) {
+            list.Highlight(row);
+            break;
+        }
+    }
+    return [&list] { list.Take(); };
+}
+
 const PreviewCase kPreviewCases[] = {
+    {"AnItemHighlightedInTheList",
+     [] {
+         GuiPageItemInfo::Instance->Select(GuiPageWardrobe::Instance->mItemTypes[0], true);
+         return HighlightAnother(*GuiPageItemInfo::Instance);
+     }},
+    {"AJewelHighlightedInTheList",
+     [] {
+         // A socket counts only under an item.
+         for (ItemType* slot : GuiPageWardrobe::Instance->mItemTypes) {
+             if (slot->mSelectedItem) {
+                 GuiPageItemInfo::Instance->Select(slot, true);
+             }
+         }
+         GuiPageJewelInfo::Instance->Select(&GuiPageItemInfo::Instance->mJewelSlots[0], true);
+         return HighlightAnother(*GuiPageJewelInfo::Instance);
+     }},
     {"AHeroLeftOut",
      [] {
          RosterEntry* hero = LeftOut(*GuiPageHeroes::Instance);

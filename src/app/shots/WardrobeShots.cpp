@@ -3,6 +3,7 @@
 #include "controller/Korvana.h"
 #include "gui/GuiWindow.h"
 #include "gui/widgets/LayoutWidgets.h"
+#include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/GuiPageDetail.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
@@ -47,8 +48,23 @@ void AddWardrobeShots(ShotList& shots) {
                          hovered(false);
                          wardrobe()->OnItemTypeSelected(wardrobe()->mItemTypes[3]);
                      }});
+    // The candidate list searched by a bonus's name and sorted by name, then a weaker candidate
+    // highlighted: the totals show what taking it would change.
+    shots.push_back({QStringLiteral("item_info_candidates_search"), [itemPage] {
+                         GuiCandidateList& list = *itemPage()->mCandidates;
+                         list.Search(LocalizeManager::GetItemProperty(27));
+                         list.SortBy(1);
+                     }});
+    shots.push_back({QStringLiteral("item_info_candidate_preview"), [itemPage] {
+                         GuiCandidateList& list = *itemPage()->mCandidates;
+                         list.Search(QString());
+                         list.SortBy(0);
+                         list.Highlight(2);
+                     }});
     shots.push_back({QStringLiteral("jewel_info"),
                      [itemPage] { itemPage()->OnJewel(&itemPage()->mJewelSlots[0]); }});
+    shots.push_back({QStringLiteral("jewel_info_candidate_preview"),
+                     [] { GuiPageJewelInfo::Instance->mCandidates->Highlight(3); }});
     shots.push_back({QStringLiteral("item_info_empty"), [wardrobe, itemPage, window] {
                          window()->OnClose();
                          window()->OnClose();

@@ -22,6 +22,11 @@ QString GuiPageFamInfo::EntryName() const {
     return LocalizeManager::GetFam(mEntry->mId);
 }
 
+Candidate GuiPageFamInfo::CandidateOf(const RosterEntry& entry) const {
+    const auto& shown = static_cast<const Fam&>(entry);
+    return {LocalizeManager::GetFam(entry.mId), shown.GetParams(), entry.mIsDonate, false};
+}
+
 void GuiPageFamInfo::ShowEntry() {
     const Fam& fam = *ShownFam();
     LocalizeManager::FixArabic(mName, EntryName());

@@ -27,6 +27,11 @@ QString GuiPageHeroInfo::EntryName() const {
     return LocalizeManager::GetHero(mEntry->mId);
 }
 
+Candidate GuiPageHeroInfo::CandidateOf(const RosterEntry& entry) const {
+    const auto& shown = static_cast<const Hero&>(entry);
+    return {LocalizeManager::GetHero(entry.mId), shown.GetParams(), entry.mIsDonate, false};
+}
+
 void GuiPageHeroInfo::ShowEntry() {
     const Hero& hero = *ShownHero();
     LocalizeManager::FixArabic(mName, EntryName());

@@ -30,5 +30,6 @@ public:
 
 protected:
     QString EntryName() const override;
+    Candidate CandidateOf(const RosterEntry& entry) const override;
     void ShowEntry() override;
 };

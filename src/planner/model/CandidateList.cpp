@@ -8,8 +8,8 @@ constexpr int kNone = static_cast<int>(EnumItemProperty::NONE);
 CandidateRow ScoredRow(const Candidate& candidate, int position, const Filter& filter) {
     CandidateRow row;
     row.mCandidate = position;
-    row.mScore =
-        filter.Score([&candidate](int property) { return FirstValueOf(candidate.mBonuses, property); });
+    row.mScore = filter.Score(
+        [&candidate](int property) { return FirstValueOf(candidate.mBonuses, property); });
     for (const ItemProperty& bonus : candidate.mBonuses) {
         const FilterEntry* entry = bonus.mType == kNone ? nullptr : filter.EntryFor(bonus.mType);
         if (entry && bonus.mValue > 0.0f) {
@@ -45,9 +45,9 @@ const Candidate& CandidateList::CandidateOf(const CandidateRow& row) const {
 }
 
 int CandidateList::RowOf(int candidate) const {
-    const auto found = std::find_if(mRows.begin(), mRows.end(), [candidate](const CandidateRow& row) {
-        return row.mCandidate == candidate;
-    });
+    const auto found =
+        std::find_if(mRows.begin(), mRows.end(),
+                     [candidate](const CandidateRow& row) { return row.mCandidate == candidate; });
     return found == mRows.end() ? -1 : static_cast<int>(found - mRows.begin());
 }
 

@@ -4,12 +4,14 @@
 #include "gui/QualityHelper.h"
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/BuildPreview.h"
 #include "planner/DetailWidgets.h"
 #include "planner/Pictures.h"
 #include "planner/wardrobe/EquipmentPlanner.h"
 #include "planner/wardrobe/GuiPageJewelInfo.h"
 #include "planner/wardrobe/model/ItemType.h"
 #include "planner/wardrobe/model/Jewel.h"
+#include "shell/Player.h"
 
 using detail_widgets::SetCheckedSilently;
 using detail_widgets::SetShown;
@@ -80,29 +82,67 @@ void GuiPageItemInfo::Refresh() {
     for (std::size_t k = 0; k < mJewelSlots.size(); ++k) {
         mJewelSlots[k].SetJewel(&mItemType->mJewelSlots[k]);
     }
+    ShowCandidates(Candidates(), item ? mItemType->mSelectedCounter : -1);
+}
+
+std::vector<Candidate> GuiPageItemInfo::Candidates() const {
+    const int level = Player::Current().Level();
+    std::vector<Candidate> candidates;
+    for (const Item* item : mItemType->mItems) {
+        candidates.push_back({LocalizeManager::GetItemName(item->mNameId),
+                              item->GetParams(mItemType->mQuality), item->IsDonate(),
+                              item->mLevel > level});
+    }
+    return candidates;
+}
+
+std::array<int, ItemType::kJewelSlotCount> GuiPageItemInfo::BestJewelKinds() {
+    const std::vector<Jewel*>& jewels = EquipmentPlanner::sCurrent->Model().mJewels;
+    std::array<int, ItemType::kJewelSlotCount> kinds{};
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        kinds[k] = k < jewels.size() && jewels[k]->mImportance > 0.0f ? jewels[k]->mType : -1;
+    }
+    return kinds;
+}
+
+void GuiPageItemInfo::PreviewCandidate(int candidate) {
+    const Item* item = mItemType->mItems[static_cast<std::size_t>(candidate)];
+    if (!mIsCanEdit || item == mItemType->mSelectedItem) {
+        BuildPreview::Clear();
+        return;
+    }
+    const int kind = mItemType->mType;
+    const int id = item->mId;
+    const auto jewels = BestJewelKinds();
+    const int quality = EquipmentPlanner::sCurrent->GlobalQuality();
+    BuildPreview::Show({SavedPlanner::Wardrobe,
+                        [kind, id, jewels, quality](BuildModels& copy) {
+                            copy.mWardrobe.TakeItem(kind, id, jewels, quality);
+                        }},
+                       LocalizeManager::GetItemName(item->mNameId));
+}
+
+void GuiPageItemInfo::TakeCandidate(int candidate) {
+    if (!mIsCanEdit || candidate < 0 || candidate >= static_cast<int>(mItemType->mItems.size())) {
+        return;
+    }
+    EquipmentPlanner::sCurrent->Model().TakeItem(
+        mItemType->mType, mItemType->mItems[static_cast<std::size_t>(candidate)]->mId,
+        BestJewelKinds(), EquipmentPlanner::sCurrent->GlobalQuality());
+    EquipmentPlanner::sCurrent->OnEquipmentEdited();
+    Refresh();
 }
 
 void GuiPageItemInfo::OnNext() {
     if (!mIsCanEdit) {
         return;
     }
-    const bool equipped = mItemType->mSelectedItem != nullptr;
-    const int position = equipped ? mItemType->mSelectedCounter + 1 : 0;
+    const int position = mItemType->mSelectedItem ? mItemType->mSelectedCounter + 1 : 0;
     if (position >= static_cast<int>(mItemType->mItems.size())) {
         SetShown(mButtonNext, false);
         return;
     }
-    if (!equipped) {
-        const std::vector<Jewel*>& jewels = EquipmentPlanner::sCurrent->Model().mJewels;
-        for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
-            const auto p = static_cast<std::size_t>(k);
-            Jewel* best = p < jewels.size() && jewels[p]->mImportance > 0.0f ? jewels[p] : nullptr;
-            mItemType->SetJewel(best, k, Fill::Forced, EquipmentPlanner::sCurrent->GlobalQuality());
-        }
-    }
-    mItemType->OnItemsChanged(position, EquipFrom::User);
-    EquipmentPlanner::sCurrent->OnEquipmentEdited();
-    Refresh();
+    TakeCandidate(position);
 }
 
 void GuiPageItemInfo::OnPrev() {

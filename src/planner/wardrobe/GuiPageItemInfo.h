@@ -8,12 +8,12 @@
 #include "engine/Singleton.h"
 #include "planner/GuiPageDetail.h"
 #include "planner/wardrobe/JewelSlot.h"
+#include "planner/wardrobe/model/ItemType.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <array>
 
-class ItemType;
 class GuiPageItemInfo : public GuiPageDetail, public Singleton<GuiPageItemInfo> {
 public:
     using GuiPageDetail::GuiPageDetail;
@@ -40,6 +40,10 @@ public:
 
     /// Shows the current slot again.
     void Refresh() override;
+    /// Beside the totals, what equipping the slot's candidate `candidate` would change.
+    void PreviewCandidate(int candidate) override;
+    /// Equips the slot's candidate `candidate`; into an empty slot come the three best jewels.
+    void TakeCandidate(int candidate) override;
 
     ItemType* mItemType = nullptr;
     QPointer<QLabel> mLvlTypeSet;
@@ -47,4 +51,10 @@ public:
 
 protected:
     bool HasSubject() const override { return mItemType != nullptr; }
+
+private:
+    /// The slot's items in ranking order at the slot's quality.
+    std::vector<Candidate> Candidates() const;
+    /// The kinds of the three best jewels an empty slot is filled with (-1 for none).
+    static std::array<int, ItemType::kJewelSlotCount> BestJewelKinds();
 };

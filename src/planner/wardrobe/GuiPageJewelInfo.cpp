@@ -4,6 +4,7 @@
 #include "gui/QualityHelper.h"
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/BuildPreview.h"
 #include "planner/DetailWidgets.h"
 #include "planner/Pictures.h"
 #include "planner/wardrobe/EquipmentPlanner.h"
@@ -67,6 +68,37 @@ void GuiPageJewelInfo::Refresh() {
     SetShown(mLock, mIsCanEdit);
     pictures::ShowJewel(mSlot, mItemSlot, socket.mSelectedJewel, socket.mQuality);
     detail_widgets::CheckOnly(mQuality, socket.mQuality);
+    std::vector<Candidate> candidates;
+    for (const Jewel* each : EquipmentPlanner::sCurrent->Model().mJewels) {
+        candidates.push_back({LocalizeManager::GetJewelName(each->mNameId),
+                              each->GetParams(socket.mQuality), each->mIsDonate, false});
+    }
+    ShowCandidates(std::move(candidates), jewel ? jewel->mIdInArray : -1);
+}
+
+void GuiPageJewelInfo::PreviewCandidate(int candidate) {
+    const Jewel* jewel =
+        EquipmentPlanner::sCurrent->Model().mJewels[static_cast<std::size_t>(candidate)];
+    const auto place = EquipmentPlanner::sCurrent->Model().PlaceOf(mJewelSlot->mPattern);
+    if (!mIsCanEdit || !place || jewel == mJewelSlot->mPattern->mSelectedJewel) {
+        BuildPreview::Clear();
+        return;
+    }
+    const int jewelKind = jewel->mType;
+    BuildPreview::Show({SavedPlanner::Wardrobe,
+                        [place = *place, jewelKind](BuildModels& copy) {
+                            copy.mWardrobe.TakeJewel(place.first, place.second, jewelKind);
+                        }},
+                       LocalizeManager::GetJewelName(jewel->mNameId));
+}
+
+void GuiPageJewelInfo::TakeCandidate(int candidate) {
+    const std::vector<Jewel*>& jewels = EquipmentPlanner::sCurrent->Model().mJewels;
+    if (!mIsCanEdit || candidate < 0 || candidate >= static_cast<int>(jewels.size())) {
+        return;
+    }
+    mJewelSlot->SelectJewel(jewels[static_cast<std::size_t>(candidate)]);
+    Refresh();
 }
 
 void GuiPageJewelInfo::OnNext() {
@@ -80,8 +112,7 @@ void GuiPageJewelInfo::OnNext() {
         SetShown(mButtonNext, false);
         return;
     }
-    mJewelSlot->SelectJewel(jewels[static_cast<std::size_t>(position)]);
-    Refresh();
+    TakeCandidate(position);
 }
 
 void GuiPageJewelInfo::OnPrev() {

@@ -35,6 +35,11 @@ public:
 
     /// Shows the current socket again.
     void Refresh() override;
+    /// Beside the totals, what socketing jewel `candidate` (a position in ranking order) would
+    /// change.
+    void PreviewCandidate(int candidate) override;
+    /// Socket jewel `candidate`.
+    void TakeCandidate(int candidate) override;
 
     JewelSlot* mJewelSlot = nullptr;
     /// The item page the jewel page opens over; set by the scene.

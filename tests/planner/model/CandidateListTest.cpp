@@ -1,7 +1,8 @@
 // The candidate list of a detail page: what a search keeps, the three orders, and the donate and
 // level-locked candidates marked in place (donate ones out only while the filter hides them).
-#include "CaseName.h"
 #include "planner/model/CandidateList.h"
+
+#include "CaseName.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 
 #include "planner/model/ExchangeSort.h"
 
+#include <algorithm>
+
 EquipmentModel::EquipmentModel() {
     for (int kind = 0; kind < kSlotCount; ++kind) {
         const auto k = static_cast<std::size_t>(kind);
@@ -130,4 +132,47 @@ Jewel* EquipmentModel::JewelOfKind(int kind) const {
         }
     }
     return nullptr;
+}
+
+bool EquipmentModel::TakeItem(int kind, int itemId,
+                              const std::array<int, ItemType::kJewelSlotCount>& jewelKinds,
+                              int globalQuality) {
+    if (kind < 0 || kind >= kSlotCount) {
+        return false;
+    }
+    ItemType& slot = *mItemTypes[static_cast<std::size_t>(kind)];
+    const auto found = std::find_if(slot.mItems.begin(), slot.mItems.end(),
+                                    [itemId](const Item* item) { return item->mId == itemId; });
+    if (found == slot.mItems.end()) {
+        return false;
+    }
+    if (!slot.mSelectedItem) {
+        for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
+            slot.SetJewel(JewelOfKind(jewelKinds[static_cast<std::size_t>(k)]), k, Fill::Forced,
+                          globalQuality);
+        }
+    }
+    slot.OnItemsChanged(static_cast<int>(found - slot.mItems.begin()), EquipFrom::User);
+    return true;
+}
+
+void EquipmentModel::TakeJewel(int kind, int socket, int jewelKind) {
+    if (kind < 0 || kind >= kSlotCount || socket < 0 || socket >= ItemType::kJewelSlotCount) {
+        return;
+    }
+    mItemTypes[static_cast<std::size_t>(kind)]
+        ->mJewelSlots[static_cast<std::size_t>(socket)]
+        .SelectJewel(JewelOfKind(jewelKind));
+}
+
+std::optional<std::pair<int, int>> EquipmentModel::PlaceOf(const ItemJewelSlot* socket) const {
+    for (int kind = 0; kind < kSlotCount; ++kind) {
+        const auto& sockets = mItemTypes[static_cast<std::size_t>(kind)]->mJewelSlots;
+        for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
+            if (&sockets[static_cast<std::size_t>(k)] == socket) {
+                return std::pair{kind, k};
+            }
+        }
+    }
+    return std::nullopt;
 }

@@ -39,6 +39,18 @@ public:
     /// leaves it empty. False when the code was refused as a whole.
     bool CodeApply(const QString& code, int globalQuality);
 
+    /// What the item page does when the player takes the item with id `itemId` into slot `kind`:
+    /// it is equipped (a locked slot too), and a slot that was empty first fills its sockets with
+    /// the jewels of kinds `jewelKinds` (-1 for an empty socket) at `globalQuality`. False and no
+    /// change when the slot has no such item.
+    bool TakeItem(int kind, int itemId,
+                  const std::array<int, ItemType::kJewelSlotCount>& jewelKinds, int globalQuality);
+    /// What the jewel page does when the player takes the jewel of kind `jewelKind` (-1: none)
+    /// into socket `socket` of slot `kind`, whatever the socket's lock.
+    void TakeJewel(int kind, int socket, int jewelKind);
+    /// The slot kind and socket number of `socket`; nothing for a socket of another model.
+    std::optional<std::pair<int, int>> PlaceOf(const ItemJewelSlot* socket) const;
+
     /// Adds the equipped items and socketed jewels into `totals`.
     void AddBonuses(Totals& totals) const;
     /// The equipment code of the current state.
