@@ -59,6 +59,7 @@ Korvana::~Korvana() {
     GuiFilterPanel::sOnCommonParams = nullptr;
     GuiFilterPanel::sOptimise = {};
     GuiPageSaveAll::sOnCodeApply = nullptr;
+    GuiPageSaveAll::sOnPin = nullptr;
     sItemProperties.fill(nullptr);
     sLobbyConnection = nullptr;
     for (auto& slot : sLobbyConnections) {
@@ -101,6 +102,7 @@ void Korvana::InstallHooks() {
     GuiFilterPanel::sOptimise = {[this] { OnOptimise(); }, [this] { OnTakeOptimised(); },
                                  [this] { OnDiscardOptimised(); }};
     GuiPageSaveAll::sOnCodeApply = [this](const BuildCodes& codes) { OnCodeApply(codes); };
+    GuiPageSaveAll::sOnPin = [this](const BuildCodes& codes) { Pinned().Pin(codes); };
     mHistory.mApply = [this](const BuildCodes& codes) { OnCodeApply(codes); };
     mHistory.mOnStepsChanged = [this] { ShowUndoState(); };
     mGuiWindow->mOnLeave = [this] { OnClose(); };

@@ -30,10 +30,14 @@ QString RowName(const Candidate& candidate, const CandidateRow& row) {
     return name;
 }
 
-QString RowParts(const CandidateRow& row, const Filter& filter) {
+QString RowParts(const CandidateRow& row) {
     QStringList parts;
     for (const ScorePart& part : row.mParts) {
-        const BonusLine line = BonusLine::Make(part.mBonus, filter);
+        // The bonus line's texts with this entry's weight: an army-wide bonus counts once per
+        // entry it covers.
+        Filter weighing;
+        weighing.mEntries = {{part.mBonus.mType, part.mWeight}};
+        const BonusLine line = BonusLine::Make(part.mBonus, weighing);
         parts << LocalizeManager::Compose(
             {line.mName, line.mValue, QStringLiteral(" "), line.mContribution});
     }
@@ -103,7 +107,7 @@ void GuiCandidateList::ShowRows(int highlighted) {
         auto* item = new QTreeWidgetItem(mRows);
         item->setText(kNameColumn, RowName(mModel.CandidateOf(row), row));
         item->setText(kScoreColumn, engine::FormatGrouped(row.mScore, 2));
-        item->setText(kBonusColumn, RowParts(row, mFilter));
+        item->setText(kBonusColumn, RowParts(row));
         item->setToolTip(kBonusColumn, item->text(kBonusColumn));
         if (row.mIsDonate || row.mIsLevelLocked) {
             item->setForeground(kNameColumn, kMarkedColour);

@@ -103,6 +103,7 @@ void GuiPageSaveAll::Show(SlotList list) {
         } else {
             row.ShowForLoad(rows[k]);
         }
+        engine::SetShown(row.mPinButton, k < rows.size() && list == SlotList::LoadAll);
     }
     engine::SetShown(mNothingSaved, rows.empty());
     SetCheckedSilently(mSaveTab, mIsSave);
@@ -230,6 +231,16 @@ void GuiPageSaveAll::OnDelete(GuiSaveHelper* row) {
             ShowAgain();
         },
         SavesTexts::Delete, nullptr, GuiPageOkCancel::kCancelText);
+}
+
+void GuiPageSaveAll::OnPin(GuiSaveHelper* row) {
+    if (!row || !mIsAll || mIsSave) {
+        return;
+    }
+    if (sOnPin) {
+        sOnPin(Slots().Bundle(row->mId));
+    }
+    SelectPrevPage();
 }
 
 void GuiPageSaveAll::OnCopyAll() {

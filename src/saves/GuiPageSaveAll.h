@@ -35,6 +35,8 @@ public:
     /// Applies a bundle's codes to every planner, then recomputes the totals once; set by the
     /// controller.
     static inline std::function<void(const BuildCodes&)> sOnCodeApply;
+    /// Pins a bundle's codes for the totals to compare with; set by the controller.
+    static inline std::function<void(const BuildCodes&)> sOnPin;
 
     using GuiPage::GuiPage;
 
@@ -58,6 +60,8 @@ public:
     void OnLoad(GuiSaveHelper* row);
     void OnLoadAll(GuiSaveHelper* row);
     void OnSaveAll(GuiSaveHelper* row);
+    /// A load-all row's Pin button: pins the bundle and goes back.
+    void OnPin(GuiSaveHelper* row);
 
     /// A used row's Rename: keeps the name typed into it.
     void OnRename(GuiSaveHelper* row);

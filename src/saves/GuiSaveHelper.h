@@ -40,6 +40,8 @@ public:
     QPointer<QWidget> mLoadButton;
     QPointer<QWidget> mRenameButton;
     QPointer<QWidget> mDeleteButton;
+    /// Pins the row's bundle for the totals to compare with; shown in the load-all list only.
+    QPointer<QWidget> mPinButton;
 
 private:
     void Show(const SaveSlots::Row& row, bool forSave);

@@ -107,13 +107,17 @@ std::unique_ptr<GuiSaveHelper> BuildRow(SceneBuilder& scene, QWidget* rows, GuiP
     scene.Localised(rename, SavesTexts::Rename);
     auto* remove = NewButton(object, "SlotDelete");
     scene.Localised(remove, SavesTexts::Delete);
-    for (QPushButton* button : {save, load, rename, remove}) {
+    QPushButton* pin = NewRowButton(scene, object, "SlotPin", "pin", SavesTexts::Pin);
+    scene.LocalisedToolTip(pin, SavesTexts::PinTip);
+    for (QPushButton* button : {save, load, pin, rename, remove}) {
         row->addWidget(button);
     }
     InsertBeforeStretch(rows, object);
     auto helper = std::make_unique<GuiSaveHelper>(
         id, GuiSaveHelper::Widgets{object, name, savedAt, save, load, rename, remove});
     GuiSaveHelper* raw = helper.get();
+    raw->mPinButton = pin;
+    Clicked(pin, [page, raw] { page->OnPin(raw); });
     Clicked(save, [page, raw] { page->OnSave(raw); });
     Clicked(load, [page, raw] { page->OnLoad(raw); });
     Clicked(rename, [page, raw] { page->OnRename(raw); });

@@ -28,4 +28,7 @@ constexpr int SavedAt = 463;
 constexpr int Rename = 464;
 constexpr int Delete = 465;
 constexpr int DeleteQuestion = 466;
+/// The load-all rows' button that pins a saved build for the totals to compare with.
+constexpr int Pin = 631;
+constexpr int PinTip = 632;
 } // namespace SavesTexts

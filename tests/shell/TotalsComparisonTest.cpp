@@ -19,6 +19,7 @@
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageJewelInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
+#include "saves/GuiPageSaveAll.h"
 #include "saves/model/BundleText.h"
 
 #include <QClipboard>
@@ -238,6 +239,27 @@ TEST(PinnedBuild, ShowsTheDifferenceOfTheTwoBuildsTotalsAndComesBackAfterARestar
     EXPECT_TRUE(restarted.Controller().Pinned().OnlyDifferences());
     ExpectSameTotals(*const_cast<TotalsComparison&>(comparison).PinnedTotals(kEveryPlanner),
                      pinnedTotals);
+}
+
+TEST(PinnedBuild, PinsASavedBuildFromItsLoadAllRow) {
+    HeadlessApp app;
+    Korvana& korvana = app.Controller();
+    FillEveryPlanner();
+    const BuildCodes saved = korvana.CurrentCodes();
+    GuiPageSaveAll& saves = *GuiPageSaveAll::Instance;
+    saves.SelectForSaveAll(GuiPageWardrobe::Instance);
+    saves.mHelpers[0]->mNameInput->setText(QStringLiteral("Attack"));
+    saves.OnSaveAll(saves.mHelpers[0].get());
+    GuiFilterPanel::Instance->ClearFilter();
+    GuiPageWardrobe::Instance->ApplyFilter();
+    ASSERT_NE(korvana.CurrentCodes(), saved);
+
+    saves.SelectForLoadAll(GuiPageWardrobe::Instance);
+    ASSERT_TRUE(saves.mHelpers[0]->mPinButton->isVisibleTo(saves.Object()));
+    saves.OnPin(saves.mHelpers[0].get());
+    ASSERT_TRUE(korvana.Pinned().Codes().has_value());
+    EXPECT_EQ(*korvana.Pinned().Codes(), saved);
+    EXPECT_NE(korvana.CurrentCodes(), saved);
 }
 
 TEST(PinnedBuild, PinsACopiedBuildTextAndRefusesAClipboardWithoutOne) {

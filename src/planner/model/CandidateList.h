@@ -30,9 +30,10 @@ struct CandidateSort {
     int mProperty = static_cast<int>(EnumItemProperty::NONE);
 };
 
-/// One bonus that counts for the filter and what it adds to the score.
+/// One bonus a filter entry counts, the entry's weight and what it adds to the score.
 struct ScorePart {
     ItemProperty mBonus;
+    float mWeight = 0.0f;
     float mContribution = 0.0f;
 };
 
@@ -40,7 +41,8 @@ struct CandidateRow {
     /// The candidate's position in the list the page gave.
     int mCandidate = -1;
     float mScore = 0.0f;
-    /// The bonuses a filter entry counts, in the candidate's bonus order.
+    /// What makes the score, in the filter's order: they add up to it (an army-wide bonus
+    /// stands once for each entry it covers).
     std::vector<ScorePart> mParts;
     bool mIsDonate = false;
     bool mIsLevelLocked = false;

@@ -99,6 +99,7 @@ TEST(CandidateList, ARowHasItsScoreTheFilteredBonusesThatMakeItAndItsMarks) {
     EXPECT_FLOAT_EQ(cap.mScore, 2.5f);
     ASSERT_EQ(cap.mParts.size(), 1u);
     EXPECT_EQ(cap.mParts[0].mBonus.mType, kSpeed);
+    EXPECT_FLOAT_EQ(cap.mParts[0].mWeight, 0.5f);
     EXPECT_FLOAT_EQ(cap.mParts[0].mContribution, 2.5f);
     EXPECT_FALSE(cap.mIsDonate || cap.mIsLevelLocked);
 
@@ -111,6 +112,32 @@ TEST(CandidateList, ARowHasItsScoreTheFilteredBonusesThatMakeItAndItsMarks) {
     list.SetSearch(QStringLiteral("defence"));
     EXPECT_EQ(list.RowOf(2), -1);
     EXPECT_EQ(list.CandidateOf(list.Rows()[0]).mName, QStringLiteral("Bronze Cap"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CandidateList, AnArmyWideBonusIsAPartOfEveryEntryItCoversAndThePartsAddUpToTheScore) {
+    constexpr int kInfantryAttack = 12;
+    constexpr int kArmyAttack = 27;
+    Filter filter;
+    filter.Add(kInfantryAttack);
+    filter.Add(kArmyAttack);
+    filter.mEntries[1].mImportance = 0.5f;
+    CandidateList list(PropertyName);
+    list.SetCandidates(
+        {{QStringLiteral("Banner"), {{kInfantryAttack, 10.0f}, {kArmyAttack, 4.0f}}}}, filter);
+    const CandidateRow& row = list.Rows().at(0);
+    ASSERT_EQ(row.mParts.size(), 3u);
+    float sum = 0.0f;
+    for (const ScorePart& part : row.mParts) {
+        sum += part.mContribution;
+    }
+    EXPECT_FLOAT_EQ(row.mScore, 16.0f);
+    EXPECT_FLOAT_EQ(sum, row.mScore);
+    EXPECT_EQ(row.mParts[1].mBonus.mType, kArmyAttack);
+    EXPECT_FLOAT_EQ(row.mParts[1].mWeight, 1.0f);
 }
 
 } // namespace
