@@ -470,13 +470,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
             value = flag.substr(equals + 1);
             flag = flag.substr(0, equals);
         }
+        // The value after '=', else the next argument.
+        const auto takeValue = [&] {
+            if (!value && i + 1 < args.size()) {
+                value = args[++i];
+            }
+            return value.has_value();
+        };
         if (bool needsValue = false;
             command != nullptr && IsCommandFlag(result.command, flag, needsValue)) {
-            if (needsValue && !value) {
-                if (i + 1 == args.size()) {
-                    return Failure(std::string(flag) + " needs a value");
-                }
-                value = args[++i];
+            if (needsValue && !takeValue()) {
+                return Failure(std::string(flag) + " needs a value");
             }
             if (std::string error = SetCommandFlag(result.command, flag, value.value_or(""));
                 !error.empty()) {
@@ -484,15 +488,23 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
             }
             continue;
         }
+        if (flag == "--copy-from-sqlite" && command == nullptr) {
+            if (!takeValue()) {
+                return Failure(std::string(flag) + " needs a value");
+            }
+            if (std::string error = SetText(result.copySource, *value, "expects a file path");
+                !error.empty()) {
+                return Failure(std::string(flag) + " " + error);
+            }
+            result.action = ParsedCommandLine::Action::CopyFromSqlite;
+            continue;
+        }
         const Option* option = FindOption(flag);
         if (option == nullptr) {
             return Failure("unknown option '" + std::string(flag) + "'");
         }
-        if (!value) {
-            if (i + 1 == args.size()) {
-                return Failure(std::string(flag) + " needs a value");
-            }
-            value = args[++i];
+        if (!takeValue()) {
+            return Failure(std::string(flag) + " needs a value");
         }
         if (std::string error = option->apply(result.config, *value); !error.empty()) {
             return Failure(std::string(flag) + " " + error);
@@ -506,12 +518,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args,
                 "of this machine; give the connection string with --db-file or KORVANA_LOBBYD_DB");
         }
     }
-    if (result.action == ParsedCommandLine::Action::Operate) {
+    if (result.action == ParsedCommandLine::Action::CopyFromSqlite &&
+        !PgConnection::IsConnectionString(result.config.databasePath)) {
+        return Failure("--copy-from-sqlite copies into the PostgreSQL database --db (or --db-file) "
+                       "names; give its connection string");
+    }
+    if (result.action != ParsedCommandLine::Action::Run) {
         if (result.command.kind == OperatorCommand::Kind::ExportTranslations &&
             result.command.outputDir.empty()) {
             return Failure("export-translations needs --out DIR");
         }
-        // The salt does not matter to a command on the database.
+        // The salt does not matter to a command on the database or to a copy.
         return result;
     }
     if (result.config.deviceProofSalt == protocol::DevelopmentDeviceProofSalt) {
@@ -537,6 +554,9 @@ std::string HelpText() {
         text += "  " + std::string(option.flag) + " " + std::string(option.valueName) + "\n      " +
                 option.help + "  [" + option.variable + "]\n";
     }
+    text += "  --copy-from-sqlite PATH\n      copy every user, offer, vote, report and translation "
+            "of the SQLite database PATH into the empty PostgreSQL database --db names, in one "
+            "transaction, and exit; a database that holds any data is refused\n";
     text += "  --version\n      show the program's name and version\n";
     text += "  --help\n      show this text\n";
     return text;

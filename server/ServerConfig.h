@@ -106,11 +106,14 @@ struct OperatorCommand {
 };
 
 struct ParsedCommandLine {
-    enum class Action { Run, Operate, ShowHelp, ShowVersion, Fail };
+    enum class Action { Run, Operate, CopyFromSqlite, ShowHelp, ShowVersion, Fail };
     Action action = Action::Run;
     ServerConfig config;
     /// What to do, for Action::Operate.
     OperatorCommand command;
+    /// The SQLite database to copy into the PostgreSQL one of `config.databasePath`, for
+    /// Action::CopyFromSqlite.
+    std::string copySource;
     /// What was wrong, for Action::Fail.
     std::string error;
     /// What the server should warn about at start (a salt in the process list, the development

@@ -65,6 +65,21 @@ std::string Statement::Text(int column) const {
                : std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
 }
 
+Statement::Type Statement::TypeOf(int column) const {
+    switch (sqlite3_column_type(mStatement, column)) {
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_FLOAT:
+        return Type::Real;
+    case SQLITE_TEXT:
+        return Type::Text;
+    case SQLITE_BLOB:
+        return Type::Blob;
+    default:
+        return Type::Null;
+    }
+}
+
 void Statement::Reset() {
     sqlite3_reset(mStatement);
     sqlite3_clear_bindings(mStatement);

@@ -48,6 +48,9 @@ public:
     std::int64_t Int64(int column) const;
     double Double(int column) const;
     std::string Text(int column) const;
+    /// The storage class of a column's value in the current row (SQLite keeps any in any column).
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type TypeOf(int column) const;
     /// Ends the statement's use: resets it (releasing its read lock) and clears its bindings.
     void Reset();
 

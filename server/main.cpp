@@ -7,6 +7,7 @@
 #include "server/arena/ArenaHeroes.h"
 #include "server/operator/OperatorCommands.h"
 #include "server/postgres/PgConnection.h"
+#include "server/postgres/SqliteToPostgres.h"
 #include "server/translations/ShippedTexts.h"
 
 #include <csignal>
@@ -41,6 +42,28 @@ std::string DatabaseLabel(const server::ServerConfig& config) {
                : config.databasePath;
 }
 
+/// Copies the SQLite database the command line names into its PostgreSQL one; the process's exit
+/// status.
+int CopyFromSqlite(const server::ParsedCommandLine& parsed) {
+    const server::ServerConfig& config = parsed.config;
+    server::Logger logger(std::cerr, config.logLevel);
+    for (const std::string& warning : parsed.warnings) {
+        logger.Warn(warning);
+    }
+    const auto copied =
+        server::SqliteToPostgres::Copy(parsed.copySource, config.databasePath, &logger);
+    if (!copied) {
+        logger.Error("cannot copy " + parsed.copySource + ": " + copied.Error().why +
+                     "; nothing was written");
+        return 1;
+    }
+    std::cout << "copied " << parsed.copySource << " into " << DatabaseLabel(config) << ":\n";
+    for (const server::CopiedRows& table : *copied) {
+        std::cout << "  " << table.table << ": " << table.rows << " rows\n";
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +82,8 @@ int main(int argc, char** argv) {
         return 2;
     case server::ParsedCommandLine::Action::Operate:
         return server::RunOperatorCommand(parsed.command, parsed.config, std::cout, std::cerr);
+    case server::ParsedCommandLine::Action::CopyFromSqlite:
+        return CopyFromSqlite(parsed);
     case server::ParsedCommandLine::Action::Run:
         break;
     }

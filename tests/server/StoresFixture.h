@@ -16,6 +16,17 @@ template <typename Value> Value Ok(server::StoreResult<Value> result) {
     return result ? std::move(*result) : Value{};
 }
 
+/// The stores on `database` (creating it the first time); null, failing the test, on failure.
+inline std::unique_ptr<server::Stores> OpenStoresOn(const TestDatabase& database) {
+    server::ServerConfig config;
+    config.databasePath = database.Location();
+    config.maxDatabaseBytes = 0;
+    std::string error;
+    auto stores = server::OpenStores(config, nullptr, error);
+    EXPECT_TRUE(stores) << error;
+    return stores;
+}
+
 /// Every case runs on SQLite and on PostgreSQL (skipped, saying why, without the test cluster):
 /// the stores of both make the same promises.
 class StoresFixture : public testing::TestWithParam<Backend> {
@@ -27,15 +38,7 @@ protected:
     }
 
     /// Opens the stores on the fixture's database (creating it the first time); null on failure.
-    std::unique_ptr<server::Stores> Open() {
-        server::ServerConfig config;
-        config.databasePath = mDatabase.Location();
-        config.maxDatabaseBytes = 0;
-        std::string error;
-        auto stores = server::OpenStores(config, nullptr, error);
-        EXPECT_TRUE(stores) << error;
-        return stores;
-    }
+    std::unique_ptr<server::Stores> Open() { return OpenStoresOn(mDatabase); }
 
     TestDatabase mDatabase{GetParam()};
 };
