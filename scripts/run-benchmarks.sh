@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every benchmark binary of a build folder and, for the app, the process-level figures:
-# start-up of `korvana --shots` and the CPU an idle app uses.
+# Runs every benchmark binary of a build folder and, for the app, the process-level figures: the
+# cold starts of `korvana-build` and of the app to its first paint, each beside a bare Qt program
+# (bench/startup), start-up of `korvana --shots` and the CPU an idle app uses.
 set -euo pipefail
 build=${1:-build/bench}
 bin="$build/bin"
@@ -12,9 +13,39 @@ for bench in "$bin"/korvana_bench_*; do
     "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
 
+# The median wall time in ms of 21 runs of a command, its output dropped.
+median_ms() {
+    for _ in $(seq 21); do
+        start=$(date +%s%N)
+        "$@" >/dev/null 2>&1
+        echo $(( ($(date +%s%N) - start) / 1000 ))
+    done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[11] / 1000 }'
+}
+
+# Prints one process's median cold start beside its bare Qt program's and their ratio.
+versus() {
+    label=$1
+    bare=$2
+    shift 2
+    ours=$(median_ms "$@")
+    floor=$(median_ms "$bare")
+    awk -v l="$label" -v a="$ours" -v b="$floor" \
+        'BEGIN { printf "%s: %s ms, bare Qt program %s ms (x%.1f)\n", l, a, b, a / b }'
+}
+
+if [ -x "$bin/korvana-build" ] && [ -x "$bin/korvana_bare_core" ]; then
+    echo "== korvana-build, whole process (median of 21)"
+    versus "korvana-build" "$bin/korvana_bare_core" "$bin/korvana-build"
+fi
+
 if [ -x "$bin/korvana" ]; then
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
+    if [ -x "$bin/korvana_bare_window" ]; then
+        echo "== korvana cold start to first paint, whole process (median of 21)"
+        versus "korvana --exit-after-first-paint" "$bin/korvana_bare_window" \
+            "$bin/korvana" --settings "$tmp/first.ini" --exit-after-first-paint
+    fi
     echo "== korvana --shots (process start to all review shots written)"
     TIMEFORMAT="%R s wall"
     for _ in 1 2 3; do

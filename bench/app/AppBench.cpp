@@ -1,5 +1,6 @@
 // The app's own costs, measured offscreen: building the scene up to the first painted page, one
-// idle frame, and loading one language's tables.
+// idle frame, and loading one language's tables. The whole process's cold start is timed by
+// scripts/run-benchmarks.sh (korvana --exit-after-first-paint beside a bare Qt window).
 #include "app/Scene.h"
 #include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -20,12 +22,18 @@ void PaintOnce(QWidget* root) {
     root->render(&painter);
 }
 
+// Start-up alone: the scene's teardown, and the events it leaves posted, are outside the timed
+// part (the app pays them once, at its end).
 void BM_StartupToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
-        Scene scene;
+        auto scene = std::make_unique<Scene>();
         engine::FrameLoop::Instance().Frame();
-        scene.Controller().ProcessInput(true, 0);
-        PaintOnce(scene.Root());
+        scene->Controller().ProcessInput(true, 0);
+        PaintOnce(scene->Root());
+        state.PauseTiming();
+        scene.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,25 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+/// Ends the app once the widget it watches has been painted: the paint finishes first, then the
+/// event loop returns.
+class ExitAfterPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
 
 engine::ParsedCommandLine<AppOptions> App::ParseCommandLine(const QStringList& arguments) {
     engine::ParsedCommandLine<AppOptions> parsed;
@@ -36,7 +55,10 @@ engine::ParsedCommandLine<AppOptions> App::ParseCommandLine(const QStringList& a
     const QCommandLineOption store(QStringLiteral("store-url"),
                                    QStringLiteral("The app's page in the platform app store."),
                                    QStringLiteral("URL"));
-    parser.addOptions({settings, shots, host, port, timeout, store});
+    const QCommandLineOption firstPaint(
+        QStringLiteral("exit-after-first-paint"),
+        QStringLiteral("End once the window has been painted the first time."));
+    parser.addOptions({settings, shots, host, port, timeout, store, firstPaint});
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction != engine::CommandLineAction::Run) {
         return parsed;
@@ -75,6 +97,7 @@ engine::ParsedCommandLine<AppOptions> App::ParseCommandLine(const QStringList& a
     }
     parsed.mOptions.mSettingsPath = parser.value(settings);
     parsed.mOptions.mShotsDirectory = parser.value(shots);
+    parsed.mOptions.mExitAfterFirstPaint = parser.isSet(firstPaint);
     return parsed;
 }
 
@@ -98,6 +121,9 @@ App::~App() {
 int App::Run() {
     mView = std::make_unique<engine::ScaledView>(mScene->Root());
     mView->setWindowTitle(QStringLiteral("Korvana"));
+    if (mOptions.mExitAfterFirstPaint) {
+        mView->viewport()->installEventFilter(new ExitAfterPaint(mView.get()));
+    }
     mView->show();
     engine::FrameLoop::Instance().Frame();
     engine::FrameLoop::Instance().StartTimer(16);

@@ -19,6 +19,8 @@ struct AppOptions {
     QString mSettingsPath;
     /// Render the review shots into this folder and exit.
     QString mShotsDirectory;
+    /// End once the window has been painted the first time (to time a whole cold start).
+    bool mExitAfterFirstPaint = false;
 };
 
 class App {
