@@ -9,7 +9,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-const QString kContent = QStringLiteral(KORVANA_ASSETS_DIR "/content");
+const ContentSource kContent =
+    ContentSource::JsonFolder(QStringLiteral(KORVANA_ASSETS_DIR "/content"));
 
 /// Troop and economy goals, heaviest first.
 const std::vector<std::pair<int, float>> kGoals = {{12, 1.0f}, {27, 0.9f}, {9, 0.8f},

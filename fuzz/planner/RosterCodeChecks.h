@@ -4,6 +4,7 @@
 // the code names and keeps the ranking positions whole, market mode takes no locks, and the code
 // the planner writes is its normal form.
 #include "fuzz/Check.h"
+#include "planner/content/ContentSource.h"
 #include "planner/model/Roster.h"
 
 #include <cstddef>
@@ -13,10 +14,10 @@
 namespace fuzz {
 
 /// The shipped content's roster, loaded once by `load` from the source tree and set up.
-template <class Model> Model& ShippedRoster(void (*load)(Model&, const QString&)) {
+template <class Model> Model& ShippedRoster(void (*load)(Model&, const ContentSource&)) {
     static Model* model = [load] {
         auto* loaded = new Model;
-        load(*loaded, QStringLiteral(KORVANA_ASSETS_DIR "/content"));
+        load(*loaded, ContentSource::JsonFolder(QStringLiteral(KORVANA_ASSETS_DIR "/content")));
         const Filter filter;
         loaded->Init({filter, 0});
         return loaded;

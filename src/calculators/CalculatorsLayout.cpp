@@ -168,7 +168,7 @@ void BuildArmy(SceneBuilder& scene, BuildTotals& totals) {
     QWidget* object = page->Object();
     column->addWidget(BuildBoostBar(scene, object, page));
     const ContentResult<std::vector<TroopKindRecord>> troops =
-        LoadTroops(QStringLiteral(":/content/troops.json"));
+        ContentSource::Packed().Load(kTroopsFile);
     column->addWidget(BuildArmyTable(
         scene, object, page, troops.IsOk() ? troops.Value() : std::vector<TroopKindRecord>()));
     // The boost of the whole build, whichever page's totals the panel shows now.
@@ -250,7 +250,7 @@ void BuildSpeed(SceneBuilder& scene) {
     auto* group = new QButtonGroup(object);
     group->setExclusive(true);
     const ContentResult<std::vector<SpeedUpTabRecord>> tabs =
-        LoadSpeedUps(QStringLiteral(":/content/speedups.json"));
+        ContentSource::Packed().Load(kSpeedUpsFile);
     for (const SpeedUpTabRecord& tab :
          tabs.IsOk() ? tabs.Value() : std::vector<SpeedUpTabRecord>()) {
         auto* toggle = NewButton(object, "CalcTab");

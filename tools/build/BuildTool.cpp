@@ -36,7 +36,7 @@ constexpr int kHeroesGlobalQuality = 0;
 /// The planners on the shipped content, set up as the app starts them, and the filter that ranks
 /// those that rank (wardrobe, heroes, familiars).
 struct RankedPlanners : ContentPlanners {
-    RankedPlanners() : ContentPlanners(QStringLiteral(":/content"), kGlobalQuality) {}
+    RankedPlanners() : ContentPlanners(ContentSource::Packed(), kGlobalQuality) {}
     /// The player level the wardrobe ranks for (level-locked items drop out below theirs).
     int mLevel = Player::kMaxLevel;
 

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path, PurePosixPath
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
-SOURCES = ("src", "server", "tools/build")
+SOURCES = ("src", "server", "tools/build", "tools/pack")
 
 
 def read_layers(path):

@@ -5,6 +5,7 @@
 // resources (":/content/troops.json", ":/content/speedups.json"). Names are words-table lines.
 #include "calculators/model/TroopValues.h"
 #include "planner/content/ContentResult.h"
+#include "planner/content/ContentSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,3 +41,18 @@ ContentResult<std::vector<TroopKindRecord>> ParseTroops(const QByteArray& json,
 ContentResult<std::vector<SpeedUpTabRecord>> LoadSpeedUps(const QString& path);
 ContentResult<std::vector<SpeedUpTabRecord>> ParseSpeedUps(const QByteArray& json,
                                                            const QString& fileName);
+
+inline constexpr ContentFile<std::vector<TroopKindRecord>> kTroopsFile{"troops", ParseTroops};
+inline constexpr ContentFile<std::vector<SpeedUpTabRecord>> kSpeedUpsFile{"speedups",
+                                                                          ParseSpeedUps};
+
+// The records' fields for the packed form (PackedContent.h).
+template <class Io> void Pack(Io& io, TroopKindRecord& kind) {
+    io(kind.mName, kind.mTiers);
+}
+template <class Io> void Pack(Io& io, SpeedUpItemRecord& item) {
+    io(item.mName, item.mAmount);
+}
+template <class Io> void Pack(Io& io, SpeedUpTabRecord& tab) {
+    io(tab.mName, tab.mIsEnergy, tab.mItems);
+}

@@ -92,3 +92,25 @@ struct FamRecord {
     /// What the war skill gives; property NONE when it gives nothing.
     ContentBonus mWarParam;
 };
+
+// The records' fields for the packed form (PackedContent.h), in the order they are written.
+template <class Io> void Pack(Io& io, ContentBonus& bonus) {
+    io(bonus.mType, bonus.mValue);
+}
+template <class Io> void Pack(Io& io, ItemRecord& item) {
+    io(item.mId, item.mType, item.mSet, item.mLevel, item.mNameId, item.mIsDonate, item.mPicture,
+       item.mParams);
+}
+template <class Io> void Pack(Io& io, ItemCatalogue& catalogue) {
+    io(catalogue.mSlots);
+}
+template <class Io> void Pack(Io& io, JewelRecord& jewel) {
+    io(jewel.mType, jewel.mNameId, jewel.mIsDonate, jewel.mParams);
+}
+template <class Io> void Pack(Io& io, HeroRecord& hero) {
+    io(hero.mId, hero.mAbilityType, hero.mAttackType, hero.mIsDonate, hero.mParams);
+}
+template <class Io> void Pack(Io& io, FamRecord& fam) {
+    io(fam.mId, fam.mType, fam.mIsDonate, fam.mParams, fam.mFamProps, fam.mWarFamParam,
+       fam.mWarParam);
+}

@@ -4,6 +4,7 @@
 // error output and the planner goes on without that content).
 #include "planner/content/ContentRecords.h"
 #include "planner/content/ContentResult.h"
+#include "planner/content/ContentSource.h"
 #include "planner/model/ItemProperty.h"
 #include "planner/model/Roster.h"
 
@@ -26,13 +27,13 @@ std::array<ItemProperties, N> ToQualityLists(const std::array<ContentBonusList, 
 /// Writes the loader's message to the error output.
 void ReportContentError(const QString& error);
 
-/// Gives `roster` an entry made by `make` for every record `load` reads from `path`, in content
+/// Gives `roster` an entry made by `make` for every record of `file` in `source`, in content
 /// order; content that fails its checks is reported and leaves the roster without entries.
 template <class Entry, class Record>
-void LoadRoster(Roster<Entry>& roster, const QString& path,
-                ContentResult<std::vector<Record>> (*load)(const QString&),
+void LoadRoster(Roster<Entry>& roster, const ContentSource& source,
+                const ContentFile<std::vector<Record>>& file,
                 std::unique_ptr<Entry> (*make)(const Record&)) {
-    ContentResult<std::vector<Record>> records = load(path);
+    ContentResult<std::vector<Record>> records = source.Load(file);
     if (!records.IsOk()) {
         ReportContentError(records.Error());
         return;

@@ -3,6 +3,7 @@
 // assets/content/README.md). The app passes the compiled-in resource ":/content/familiars.json".
 #include "planner/content/ContentRecords.h"
 #include "planner/content/ContentResult.h"
+#include "planner/content/ContentSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,3 +20,4 @@ ContentResult<std::vector<FamRecord>> LoadFamCatalogue(const QString& path);
 /// The same for the JSON text `json`; `fileName` starts every message.
 ContentResult<std::vector<FamRecord>> ParseFamCatalogue(const QByteArray& json,
                                                         const QString& fileName);
+inline constexpr ContentFile<std::vector<FamRecord>> kFamiliarsFile{"familiars", ParseFamCatalogue};

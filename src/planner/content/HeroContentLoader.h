@@ -3,6 +3,7 @@
 // The app passes the compiled-in resource ":/content/heroes.json".
 #include "planner/content/ContentRecords.h"
 #include "planner/content/ContentResult.h"
+#include "planner/content/ContentSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,3 +18,4 @@ ContentResult<std::vector<HeroRecord>> LoadHeroCatalogue(const QString& path);
 /// The same for the JSON text `json`; `fileName` starts every message.
 ContentResult<std::vector<HeroRecord>> ParseHeroCatalogue(const QByteArray& json,
                                                           const QString& fileName);
+inline constexpr ContentFile<std::vector<HeroRecord>> kHeroesFile{"heroes", ParseHeroCatalogue};

@@ -4,6 +4,7 @@
 // tree or the bytes of a fixture.
 #include "planner/content/ContentRecords.h"
 #include "planner/content/ContentResult.h"
+#include "planner/content/ContentSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,3 +18,4 @@ ContentResult<ItemCatalogue> LoadItemCatalogue(const QString& path);
 
 /// The same for the JSON text `json`; `fileName` starts every message.
 ContentResult<ItemCatalogue> ParseItemCatalogue(const QByteArray& json, const QString& fileName);
+inline constexpr ContentFile<ItemCatalogue> kItemsFile{"items", ParseItemCatalogue};

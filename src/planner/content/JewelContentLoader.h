@@ -3,6 +3,7 @@
 // assets/content/README.md). The app passes the compiled-in resource ":/content/jewels.json".
 #include "planner/content/ContentRecords.h"
 #include "planner/content/ContentResult.h"
+#include "planner/content/ContentSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,3 +18,4 @@ ContentResult<std::vector<JewelRecord>> LoadJewelCatalogue(const QString& path);
 /// The same for the JSON text `json`; `fileName` starts every message.
 ContentResult<std::vector<JewelRecord>> ParseJewelCatalogue(const QByteArray& json,
                                                             const QString& fileName);
+inline constexpr ContentFile<std::vector<JewelRecord>> kJewelsFile{"jewels", ParseJewelCatalogue};

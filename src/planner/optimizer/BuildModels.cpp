@@ -5,8 +5,7 @@ namespace {
 constexpr int kHeroesGlobalQuality = 0;
 } // namespace
 
-BuildModels::BuildModels(const QString& contentDirectory)
-    : ContentPlanners(contentDirectory, kGlobalQuality) {
+BuildModels::BuildModels(const ContentSource& source) : ContentPlanners(source, kGlobalQuality) {
     Totals unused;
     mEmptyAcademy = mAcademy.RecalcProperties(unused).value_or(QString());
 }

@@ -29,7 +29,7 @@ public:
     static constexpr int kGlobalQuality = 4;
 
     /// Loads the content and starts the planners empty, as the app starts them.
-    explicit BuildModels(const QString& contentDirectory = QStringLiteral(":/content"));
+    explicit BuildModels(const ContentSource& source = ContentSource::Packed());
 
     /// The models then hold `codes`, each applied as its planner applies a code to an emptied
     /// planner (a missing code is an empty planner). A planner whose code is the one it holds is

@@ -6,16 +6,16 @@
 #include "planner/heroes/model/HeroContent.h"
 #include "planner/wardrobe/model/EquipmentContent.h"
 
-ContentPlanners::ContentPlanners(const QString& directory, int wardrobeQuality) {
+ContentPlanners::ContentPlanners(const ContentSource& source, int wardrobeQuality) {
     // Set-up clears every entry by an empty filter, as the app's pages do at start.
     const Filter none;
-    LoadEquipmentContent(mWardrobe, directory);
+    LoadEquipmentContent(mWardrobe, source);
     mWardrobe.Init(wardrobeQuality);
-    LoadHeroContent(mHeroes, directory);
+    LoadHeroContent(mHeroes, source);
     mHeroes.Init({none, 0});
-    LoadFamContent(mFams, directory);
+    LoadFamContent(mFams, source);
     mFams.Init({none, 0});
-    LoadTalentContent(mTalents, directory);
-    LoadResearchContent(mAcademy, directory);
+    LoadTalentContent(mTalents, source);
+    LoadResearchContent(mAcademy, source);
     mAcademy.InitFirstTime();
 }

@@ -3,9 +3,8 @@
 // starts them (every slot at the wardrobe's global quality, no hero or familiar included, no
 // talent or research level). A build to work on apart from the pages' own: what korvana-build
 // plans on, and what a preview of the optimiser can fill without touching the pages.
+#include "planner/content/ContentSource.h"
 #include "planner/optimizer/BuildPlanners.h"
-
-#include <QString>
 
 /// The five models, owned, whatever fills them.
 struct OwnedPlanners {
@@ -20,7 +19,7 @@ struct OwnedPlanners {
 
 class ContentPlanners : public OwnedPlanners {
 public:
-    /// The content of `directory` (":/content" in the app and the tools).
-    explicit ContentPlanners(const QString& directory = QStringLiteral(":/content"),
+    /// The content of `source` (the packed content in the app and the tools).
+    explicit ContentPlanners(const ContentSource& source = ContentSource::Packed(),
                              int wardrobeQuality = 4);
 };

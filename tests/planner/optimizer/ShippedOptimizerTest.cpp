@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString kContent = QStringLiteral(KORVANA_ASSETS_DIR "/content");
+const ContentSource kContent =
+    ContentSource::JsonFolder(QStringLiteral(KORVANA_ASSETS_DIR "/content"));
 constexpr int kGoldQuality = 4;
 constexpr int kWhiteQuality = 0;
 

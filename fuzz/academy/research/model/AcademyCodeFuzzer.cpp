@@ -13,7 +13,8 @@ using fuzz::Check;
 Academy& Research() {
     static Academy* academy = [] {
         auto* loaded = new Academy;
-        LoadResearchContent(*loaded, QStringLiteral(KORVANA_ASSETS_DIR "/content"));
+        LoadResearchContent(
+            *loaded, ContentSource::JsonFolder(QStringLiteral(KORVANA_ASSETS_DIR "/content")));
         loaded->InitFirstTime();
         return loaded;
     }();

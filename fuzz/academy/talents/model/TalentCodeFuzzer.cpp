@@ -11,7 +11,8 @@ using fuzz::Check;
 TalentTrees& Trees() {
     static TalentTrees* trees = [] {
         auto* loaded = new TalentTrees;
-        LoadTalentContent(*loaded, QStringLiteral(KORVANA_ASSETS_DIR "/content"));
+        LoadTalentContent(*loaded,
+                          ContentSource::JsonFolder(QStringLiteral(KORVANA_ASSETS_DIR "/content")));
         return loaded;
     }();
     return *trees;

@@ -14,7 +14,8 @@ using fuzz::Check;
 EquipmentModel& Model() {
     static EquipmentModel* model = [] {
         auto* loaded = new EquipmentModel;
-        LoadEquipmentContent(*loaded, QStringLiteral(KORVANA_ASSETS_DIR "/content"));
+        LoadEquipmentContent(
+            *loaded, ContentSource::JsonFolder(QStringLiteral(KORVANA_ASSETS_DIR "/content")));
         loaded->Init(4);
         return loaded;
     }();

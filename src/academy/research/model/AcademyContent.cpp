@@ -320,8 +320,8 @@ void SetResearch(Academy& academy, const ResearchCatalogue& catalogue) {
     academy.SetContent(std::move(items), std::move(trees));
 }
 
-void LoadResearchContent(Academy& academy, const QString& directory) {
-    const Result catalogue = LoadResearchCatalogue(directory + QStringLiteral("/academy.json"));
+void LoadResearchContent(Academy& academy, const ContentSource& source) {
+    const Result catalogue = source.Load(kResearchFile);
     if (!catalogue.IsOk()) {
         QTextStream(stderr) << catalogue.Error() << '\n';
         academy.SetContent({}, {});

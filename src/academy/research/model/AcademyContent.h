@@ -3,6 +3,7 @@
 // app passes the compiled-in resource ":/content/academy.json"; tests pass the bytes of a fixture.
 #include "academy/research/model/Academy.h"
 #include "planner/content/ContentResult.h"
+#include "planner/content/ContentSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,13 +60,36 @@ ContentResult<ResearchCatalogue> ParseResearchCatalogue(const QByteArray& json,
 /// The same for the file at `path`.
 ContentResult<ResearchCatalogue> LoadResearchCatalogue(const QString& path);
 
+inline constexpr ContentFile<ResearchCatalogue> kResearchFile{"academy", ParseResearchCatalogue};
+
+// The records' fields for the packed form (PackedContent.h); a level's prerequisites are packed
+// by node id, beside it.
+template <class Io> void Pack(Io& io, ResearchNeedRecord& need) {
+    io(need.mNode, need.mLevel);
+}
+template <class Io> void Pack(Io& io, ResearchLevelRecord& record) {
+    AcademyItemLevel& level = record.mLevel;
+    io(level.mValue, level.mAcademyLevel, level.mFood, level.mStone, level.mWood, level.mOre,
+       level.mGold, level.mMight, level.mTime, level.mAnima, level.mArchaicTome, level.mTechnolabes,
+       record.mNeeds);
+}
+template <class Io> void Pack(Io& io, ResearchNodeRecord& node) {
+    io(node.mNameId, node.mPicture, node.mProperty, node.mChildren, node.mLevels);
+}
+template <class Io> void Pack(Io& io, ResearchSectionRecord& section) {
+    io(section.mPage, section.mTitleId, section.mTop);
+}
+template <class Io> void Pack(Io& io, ResearchCatalogue& catalogue) {
+    io(catalogue.mNodes, catalogue.mSections);
+}
+
 /// The file of research picture `picture` in the pictures folder: "academy/research_12.svg".
 QString ResearchPictureName(int picture);
 
 /// Gives `academy` the nodes and sections of `catalogue` (not built yet).
 void SetResearch(Academy& academy, const ResearchCatalogue& catalogue);
 
-/// Gives `academy` the research of the content file in `directory`. Content that fails its
-/// checks is a build fault: the problem is written to the error output and the academy stays
-/// empty.
-void LoadResearchContent(Academy& academy, const QString& directory = QStringLiteral(":/content"));
+/// Gives `academy` the research of academy.json in `source` (the packed content in the app).
+/// Content that fails its checks is a build fault: the problem is written to the error output and
+/// the academy stays empty.
+void LoadResearchContent(Academy& academy, const ContentSource& source = ContentSource::Packed());

@@ -129,9 +129,8 @@ void SetTalents(TalentTrees& trees, const Records& records) {
     trees.SetTalents(std::move(talents));
 }
 
-void LoadTalentContent(TalentTrees& trees, const QString& directory) {
-    const ContentResult<Records> records =
-        LoadTalentCatalogue(directory + QStringLiteral("/talents.json"));
+void LoadTalentContent(TalentTrees& trees, const ContentSource& source) {
+    const ContentResult<Records> records = source.Load(kTalentsFile);
     if (!records.IsOk()) {
         QTextStream(stderr) << records.Error() << '\n';
         trees.SetTalents({});

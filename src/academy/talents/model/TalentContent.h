@@ -3,6 +3,7 @@
 // compiled-in resource ":/content/talents.json"; tests pass the bytes of a fixture.
 #include "academy/talents/model/TalentTrees.h"
 #include "planner/content/ContentResult.h"
+#include "planner/content/ContentSource.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,12 +34,22 @@ ContentResult<std::vector<TalentRecord>> ParseTalentCatalogue(const QByteArray& 
 /// The same for the file at `path`.
 ContentResult<std::vector<TalentRecord>> LoadTalentCatalogue(const QString& path);
 
+inline constexpr ContentFile<std::vector<TalentRecord>> kTalentsFile{"talents",
+                                                                     ParseTalentCatalogue};
+
+/// The record's fields for the packed form (PackedContent.h).
+template <class Io> void Pack(Io& io, TalentRecord& talent) {
+    io(talent.mNameId, talent.mPicture, talent.mProperty, talent.mParent, talent.mParentLevel,
+       talent.mValues);
+}
+
 /// The file of talent picture `picture` in the pictures folder: "academy/talent_12.svg".
 QString TalentPictureName(int picture);
 
 /// Gives `trees` the talents of `records`.
 void SetTalents(TalentTrees& trees, const std::vector<TalentRecord>& records);
 
-/// Gives `trees` the talents of the content file in `directory`. Content that fails its checks is
-/// a build fault: the problem is written to the error output and the trees stay empty.
-void LoadTalentContent(TalentTrees& trees, const QString& directory = QStringLiteral(":/content"));
+/// Gives `trees` the talents of talents.json in `source` (the packed content in the app). Content
+/// that fails its checks is a build fault: the problem is written to the error output and the trees
+/// stay empty.
+void LoadTalentContent(TalentTrees& trees, const ContentSource& source = ContentSource::Packed());

@@ -18,6 +18,6 @@ std::unique_ptr<Fam> MakeFam(const FamRecord& record) {
 }
 } // namespace
 
-void LoadFamContent(FamsModel& model, const QString& directory) {
-    LoadRoster(model, directory + QStringLiteral("/familiars.json"), LoadFamCatalogue, MakeFam);
+void LoadFamContent(FamsModel& model, const ContentSource& source) {
+    LoadRoster(model, source, kFamiliarsFile, MakeFam);
 }

@@ -16,6 +16,6 @@ std::unique_ptr<Hero> MakeHero(const HeroRecord& record) {
 }
 } // namespace
 
-void LoadHeroContent(HeroesModel& model, const QString& directory) {
-    LoadRoster(model, directory + QStringLiteral("/heroes.json"), LoadHeroCatalogue, MakeHero);
+void LoadHeroContent(HeroesModel& model, const ContentSource& source) {
+    LoadRoster(model, source, kHeroesFile, MakeHero);
 }

@@ -28,9 +28,8 @@ std::unique_ptr<Jewel> MakeJewel(const JewelRecord& record) {
 }
 } // namespace
 
-void LoadEquipmentContent(EquipmentModel& model, const QString& directory) {
-    ContentResult<ItemCatalogue> items =
-        LoadItemCatalogue(directory + QStringLiteral("/items.json"));
+void LoadEquipmentContent(EquipmentModel& model, const ContentSource& source) {
+    ContentResult<ItemCatalogue> items = source.Load(kItemsFile);
     if (items.IsOk()) {
         const ItemCatalogue& catalogue = items.Value();
         for (std::size_t kind = 0; kind < model.mItemTypes.size(); ++kind) {
@@ -43,8 +42,7 @@ void LoadEquipmentContent(EquipmentModel& model, const QString& directory) {
     } else {
         ReportContentError(items.Error());
     }
-    ContentResult<std::vector<JewelRecord>> jewels =
-        LoadJewelCatalogue(directory + QStringLiteral("/jewels.json"));
+    ContentResult<std::vector<JewelRecord>> jewels = source.Load(kJewelsFile);
     if (jewels.IsOk()) {
         std::vector<std::unique_ptr<Jewel>> array;
         for (const JewelRecord& record : jewels.Value()) {
