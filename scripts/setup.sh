@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config clang-format python3
-    # The goal optimiser's mixed-integer solver.
-    coinor-libcbc-dev
+    # The goal optimiser's mixed-integer solver, linked from its static archives with the LAPACK,
+    # BLAS and Fortran runtime they need.
+    coinor-libcbc-dev liblapack-dev libblas-dev libgfortran-12-dev
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     libfribidi-dev libenet-dev libsqlite3-dev nettle-dev nlohmann-json3-dev
     # The lobby's PostgreSQL backend: libpq, and the server the tests start a cluster of.
