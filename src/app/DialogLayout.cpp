@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 void BuildDialogPages(SceneBuilder& scene) {
-    auto* object = scene.NewPage("DialogPage");
+    auto* object = scene.NewPage("DialogPage", PagePlacement::AtOnce);
     auto* center = new QVBoxLayout(object);
     center->addStretch(1);
     auto* card = new QWidget(object);

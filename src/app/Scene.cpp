@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 QString StyleSheet() {
@@ -65,6 +66,7 @@ Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<Q
     mLoadingPanel = BuildLoadingPanel(mRoot.get());
     mKorvana->mLoadingPanel = mLoadingPanel.get();
     mWindow->mLoadingPanel = mLoadingPanel.get();
+    mWindow->mPlacePage = [this](QWidget* page) { PlacePage(page); };
     mToast = BuildToast(mRoot.get());
 
     mKorvana->Awake();
@@ -80,6 +82,7 @@ Scene::~Scene() {
     mLoadingPanel.reset();
     mFilterPanel.reset();
     mKorvana.reset();
+    mUnplacedPages.clear();
 }
 
 void Scene::RegisterPage(std::unique_ptr<GuiPage> page) {
@@ -98,11 +101,28 @@ QWidget* Scene::LocalisedToolTip(QWidget* widget, int textId) {
     return widget;
 }
 
-QWidget* Scene::NewPage(const char* objectName) {
-    auto* page = new QWidget(mFrame.mPageArea);
+QWidget* Scene::NewPage(const char* objectName, PagePlacement placement) {
+    // Outside the window until it first shows (PlacePage): a page not shown yet is never laid
+    // out, styled or painted, which is most of what building every page at start would cost.
+    mUnplacedPages.push_back(std::make_unique<QWidget>());
+    QWidget* page = mUnplacedPages.back().get();
     page->setObjectName(objectName);
-    static_cast<QGridLayout*>(mFrame.mPageArea->layout())->addWidget(page, 0, 0);
+    page->hide();
+    if (placement == PagePlacement::AtOnce) {
+        PlacePage(page);
+    }
     return page;
+}
+
+void Scene::PlacePage(QWidget* page) {
+    const auto unplaced = std::find_if(mUnplacedPages.begin(), mUnplacedPages.end(),
+                                       [page](const auto& held) { return held.get() == page; });
+    if (unplaced == mUnplacedPages.end()) {
+        return;
+    }
+    // The page area owns it from now on, as it owns the pages placed before.
+    static_cast<QGridLayout*>(mFrame.mPageArea->layout())->addWidget(unplaced->release(), 0, 0);
+    mUnplacedPages.erase(unplaced);
 }
 
 void Scene::AddPageButton(int textId, GuiPage* page) {

@@ -33,7 +33,9 @@ public:
         return mPageButtons;
     }
 
-    QWidget* NewPage(const char* objectName) override;
+    QWidget* NewPage(const char* objectName, PagePlacement placement) override;
+    QWidget* Window() override { return mRoot.get(); }
+    QWidget* PageArea() override { return mFrame.mPageArea; }
     PageRegistry& Registry() override { return mRegistry; }
     QWidget* Localised(QWidget* widget, int textId) override;
     QWidget* LocalisedToolTip(QWidget* widget, int textId) override;
@@ -44,6 +46,9 @@ protected:
     void KeepAlive(std::shared_ptr<void> object) override { mKept.push_back(std::move(object)); }
 
 private:
+    /// Puts `page` into the page area if it is still outside the window.
+    void PlacePage(QWidget* page);
+
     PageRegistry mRegistry;
     std::unique_ptr<Korvana> mKorvana;
     std::unique_ptr<QWidget> mRoot;
@@ -53,6 +58,8 @@ private:
     std::unique_ptr<GuiFilterPanel> mFilterPanel;
     std::vector<std::shared_ptr<void>> mKept;
     std::vector<std::unique_ptr<GuiPage>> mPages;
+    /// Page objects not shown yet, owned here until the page area takes them.
+    std::vector<std::unique_ptr<QWidget>> mUnplacedPages;
     std::vector<std::unique_ptr<LocalizedText>> mTexts;
     std::vector<std::unique_ptr<GuiPageButtonHelper>> mPageButtons;
     FrameParts mFrame;

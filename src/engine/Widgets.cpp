@@ -14,7 +14,9 @@ namespace engine {
 bool IsShownInScene(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (w->isWindow()) {
-            return true;
+            // The scene's root counts as shown, also offscreen where it never is; a page kept
+            // outside the window until it first shows is hidden and does not.
+            return !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
         }
         if (w->isHidden()) {
             return false;

@@ -69,6 +69,7 @@ void GuiPage::Select(GuiPage* _prevPage) {
     }
     mIsSelected = true;
     if (mObject) {
+        sHost->OnPageShowing(this);
         mObject->show();
     }
     sHost->OnPageSelected(this);

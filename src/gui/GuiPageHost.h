@@ -6,6 +6,8 @@ class GuiPage;
 class GuiPageHost {
 public:
     virtual ~GuiPageHost() = default;
+    /// `page`'s object is about to show: the host places it in the window if it is not there yet.
+    virtual void OnPageShowing(GuiPage* page) = 0;
     /// `page` is now the shown page: the frame is set up for it.
     virtual void OnPageSelected(GuiPage* page) = 0;
     /// `page` was left.

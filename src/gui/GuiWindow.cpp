@@ -64,6 +64,12 @@ void GuiWindow::SelectPage(GuiPage* _nextPage) {
     }
 }
 
+void GuiWindow::OnPageShowing(GuiPage* page) {
+    if (mPlacePage && page->Object()) {
+        mPlacePage(page->Object());
+    }
+}
+
 void GuiWindow::OnPageSelected(GuiPage* _curPage) {
     mCurPage = _curPage;
     SetShown(mObject, true);

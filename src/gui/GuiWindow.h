@@ -32,6 +32,7 @@ public:
     /// Asks whether to leave the app (the home page's back).
     void AskToLeave();
     void SelectPage(GuiPage* _nextPage);
+    void OnPageShowing(GuiPage* page) override;
     void OnPageSelected(GuiPage* _curPage) override;
     void OnPageUnSelected(GuiPage* _curPage) override;
     void OnLanguageChanged();
@@ -66,6 +67,9 @@ public:
     GuiPage* mHomePage = nullptr;
     GuiFilterHost* mFilterPanel = nullptr;
     GuiLoadingPanel* mLoadingPanel = nullptr;
+    /// Puts a page's object into the page area the first time it shows (the scene builds pages
+    /// outside the window, so those not shown yet are never laid out, styled or painted).
+    std::function<void(QWidget* pageObject)> mPlacePage;
 
     // Set by the controller.
     /// Runs after every page selection (the frame has been set up for `page`).

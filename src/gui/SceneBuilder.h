@@ -10,12 +10,27 @@
 
 class PageRegistry;
 
+/// When a page object goes into the page area. Until then it stands outside the window, hidden,
+/// so building it costs no layout, styling or painting of the window.
+enum class PagePlacement {
+    /// When the page first shows.
+    OnFirstShow,
+    /// At once: the page lays its texts out for the window before it shows (the message box
+    /// wraps its message to the width it will be drawn at).
+    AtOnce,
+};
+
 class SceneBuilder {
 public:
     virtual ~SceneBuilder() = default;
 
-    /// A new page object in the page area (every page takes the same place; one is shown).
-    virtual QWidget* NewPage(const char* objectName) = 0;
+    /// A new page object (every page takes the same place in the page area; one is shown).
+    virtual QWidget* NewPage(const char* objectName,
+                             PagePlacement placement = PagePlacement::OnFirstShow) = 0;
+    /// The window every page shows in, and its page area: for panels that stand over a page
+    /// beside it rather than inside it.
+    virtual QWidget* Window() = 0;
+    virtual QWidget* PageArea() = 0;
     /// Adds `page` to the registry's page list (the order pages are initialised in).
     template <class Page> Page* AddPage(std::unique_ptr<Page> page) {
         Page* raw = page.get();

@@ -1,7 +1,9 @@
 #include "localisation/LocalizedText.h"
 
 #include "HeadlessApp.h"
+#include "app/Scene.h"
 #include "controller/Korvana.h"
+#include "gui/PageRegistry.h"
 #include "localisation/LocalizeManager.h"
 
 #include <QLabel>
@@ -31,7 +33,13 @@ TEST_F(LocalizedTextTest, WritesItsEntryAtItsFirstShownFrame) {
 }
 
 TEST_F(LocalizedTextTest, ALanguageSwitchRefreshesHiddenLabelsToo) {
-    auto* help = Root()->findChild<QLabel*>("HelpText");
+    // The first help page's text; the page may stand outside the window until it first shows.
+    QLabel* help = nullptr;
+    for (GuiPage* page : mApp.GetScene().Registry().Pages()) {
+        if (!help && page->Object()) {
+            help = page->Object()->findChild<QLabel*>("HelpText");
+        }
+    }
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(help->isHidden() || !help->isVisibleTo(Root()));
     mApp.Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(kRussian));

@@ -371,8 +371,7 @@ void BuildAcademyPages(SceneBuilder& scene, BuildTotals& totals) {
         QTextStream(stderr) << LocalizeManager::GetAcademyItem(item.mNameId) << '\n';
     };
     academy->mResearchSpeedTotal = [&totals] { return totals.LastTotals().Value(1); };
-    GuiAcademyTotalPanel* panel =
-        BuildTotalPanel(scene, academy, object->window(), object->parentWidget());
+    GuiAcademyTotalPanel* panel = BuildTotalPanel(scene, academy, scene.Window(), scene.PageArea());
 
     auto* column = new QVBoxLayout(object);
     column->setContentsMargins(0, 0, 0, 0);
