@@ -1,5 +1,6 @@
 #include "planner/Pictures.h"
 
+#include "engine/Widgets.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/content/ItemPictureComposer.h"
 #include "planner/content/PictureNames.h"
@@ -8,6 +9,7 @@
 #include "planner/wardrobe/model/Jewel.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QIcon>
 #include <algorithm>
 #include <array>
@@ -77,10 +79,42 @@ QString ExcludedVeil() {
     return ExcludedPictureName();
 }
 
-void ShowPicture(QLabel* image, const QString& name) {
-    if (image) {
-        ShowPixmap(image, Cache().Picture(name, PictureSize(image)));
+constexpr char kPendingPicture[] = "pendingPicture";
+
+/// Draws a label's picture just before the label is first painted: the tiles of a page not shown
+/// yet (every hero and familiar at start) cost no drawing until the page is.
+class PendingPictures : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* image = static_cast<QLabel*>(watched);
+            image->removeEventFilter(this);
+            const QString name = image->property(kPendingPicture).toString();
+            image->setProperty(kPendingPicture, QVariant());
+            ShowPixmap(image, Cache().Picture(name, PictureSize(image)));
+        }
+        return false;
     }
+};
+
+PendingPictures& Pending() {
+    static PendingPictures pending;
+    return pending;
+}
+
+void ShowPicture(QLabel* image, const QString& name) {
+    if (!image) {
+        return;
+    }
+    if (image->isVisible() || !Cache().Has(name)) {
+        image->removeEventFilter(&Pending());
+        image->setProperty(kPendingPicture, QVariant());
+        ShowPixmap(image, Cache().Picture(name, PictureSize(image)));
+        return;
+    }
+    image->setProperty(kPendingPicture, name);
+    image->installEventFilter(&Pending());
+    image->show();
 }
 
 void SetFrame(QWidget* frame, const QString& name) {

@@ -18,9 +18,8 @@ QSvgRenderer* SvgPictureCache::Renderer(const QString& fileName) {
     }
     // A missing picture is remembered as null, so it is looked for once and never warned about.
     std::unique_ptr<QSvgRenderer> renderer;
-    const QString path = mFolder + QLatin1Char('/') + fileName;
-    if (QFileInfo::exists(path)) {
-        renderer = std::make_unique<QSvgRenderer>(path);
+    if (Has(fileName)) {
+        renderer = std::make_unique<QSvgRenderer>(mFolder + QLatin1Char('/') + fileName);
         if (renderer->isValid()) {
             renderer->setAspectRatioMode(Qt::KeepAspectRatio);
         } else {
@@ -28,6 +27,10 @@ QSvgRenderer* SvgPictureCache::Renderer(const QString& fileName) {
         }
     }
     return mRenderers.emplace(fileName, std::move(renderer)).first->second.get();
+}
+
+bool SvgPictureCache::Has(const QString& fileName) const {
+    return !fileName.isEmpty() && QFileInfo::exists(mFolder + QLatin1Char('/') + fileName);
 }
 
 bool SvgPictureCache::Draw(QPainter& painter, const QString& fileName, const QRectF& target) {

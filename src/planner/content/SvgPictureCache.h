@@ -25,6 +25,9 @@ public:
     /// or the size is empty.
     QPixmap Picture(const QString& fileName, QSize size);
 
+    /// Whether the folder holds a picture `fileName` (not read: it may still prove no valid SVG).
+    bool Has(const QString& fileName) const;
+
     /// Draws the picture `fileName` into `target` of `painter`, proportions kept and centred;
     /// false (nothing drawn) when the picture cannot be read.
     bool Draw(QPainter& painter, const QString& fileName, const QRectF& target);
