@@ -4,6 +4,7 @@
 #include "shell/BuildSettings.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,22 @@ TEST(AppProcess, HelpAndVersionAnswerWithoutADisplay) {
     ASSERT_TRUE(version.waitForFinished(30000));
     EXPECT_EQ(version.exitCode(), 0);
     EXPECT_EQ(version.readAllStandardOutput().trimmed(), QByteArray("korvana 3189"));
+}
+
+TEST(AppProcess, ExitAfterFirstPaintEndsOnItsOwn) {
+    QTemporaryDir settings;
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    app.setProcessEnvironment(environment);
+    // No lobby answers on this port: the first paint comes under the busy overlay all the same.
+    app.start(QStringLiteral(KORVANA_APP),
+              {QStringLiteral("--settings"), settings.filePath(QStringLiteral("s.ini")),
+               QStringLiteral("--lobby-port"), QStringLiteral("9"),
+               QStringLiteral("--exit-after-first-paint")});
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
 }
 
 } // namespace

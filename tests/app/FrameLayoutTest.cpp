@@ -13,6 +13,8 @@
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
+#include "planner/RosterTile.h"
+#include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageJewelInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
@@ -241,6 +243,27 @@ TEST_F(FrameTest, AnEmptySocketsPageSaysNoJewel) {
     OpenItemPage();
     GuiPageItemInfo::Instance->OnJewel(&GuiPageItemInfo::Instance->mJewelSlots[0]);
     EXPECT_EQ(GuiPageJewelInfo::Instance->mName->text(), LocalizeManager::GetText(144));
+}
+
+TEST_F(FrameTest, APageStandsOutsideTheWindowUntilItFirstShows) {
+    QWidget* heroes = GuiPageHeroes::Instance->Object();
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_FALSE(Frame().mPageArea->isAncestorOf(heroes)) << "not shown yet";
+    EXPECT_FALSE(Shown(heroes));
+    Window().SelectPage(GuiPageHeroes::Instance);
+    EXPECT_EQ(heroes->parentWidget(), Frame().mPageArea);
+    EXPECT_TRUE(Shown(heroes));
+    Window().SelectPageCommon();
+    EXPECT_EQ(heroes->parentWidget(), Frame().mPageArea) << "placed once, for good";
+    EXPECT_FALSE(Shown(heroes));
+}
+
+TEST_F(FrameTest, AHeroPortraitIsDrawnWhenItsPageIsFirstDrawn) {
+    const RosterTile& tile = *GuiPageHeroes::Instance->mTiles.front();
+    EXPECT_TRUE(tile.mPicture->pixmap().isNull()) << "not drawn while its page was never shown";
+    Window().SelectPage(GuiPageHeroes::Instance);
+    mApp.GetScene().Root()->grab();
+    EXPECT_FALSE(tile.mPicture->pixmap().isNull());
 }
 
 } // namespace
