@@ -50,12 +50,15 @@ QString ContentFileName(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-EntryReader::EntryReader(QJsonObject entry, QString where)
+EntryReader::EntryReader(QJsonObject entry, EntryPlace where)
     : mEntry(std::move(entry)), mWhere(std::move(where)) {}
+
+EntryReader::EntryReader(QJsonObject entry, QString where)
+    : EntryReader(std::move(entry), [where = std::move(where)] { return where; }) {}
 
 void EntryReader::Fail(const QString& message) {
     if (!Failed()) {
-        mError = mWhere + QStringLiteral(": ") + message;
+        mError = mWhere() + QStringLiteral(": ") + message;
     }
 }
 
@@ -135,22 +138,24 @@ std::vector<ContentBonusList> EntryReader::ReadBonusLists(const QString& field, 
     std::vector<ContentBonusList> result;
     result.reserve(count);
     for (qsizetype quality = 0; quality < lists.size(); ++quality) {
-        result.push_back(
-            BonusList(lists.at(quality), QStringLiteral("%1[%2]").arg(field).arg(quality)));
+        const EntryPlace place = [&field, quality] {
+            return QStringLiteral("%1[%2]").arg(field).arg(quality);
+        };
+        result.push_back(BonusList(lists.at(quality), place));
     }
     return result;
 }
 
-ContentBonusList EntryReader::BonusList(const QJsonValue& list, const QString& place) {
+ContentBonusList EntryReader::BonusList(const QJsonValue& list, const EntryPlace& place) {
     if (!list.isArray()) {
-        Fail(QStringLiteral("%1 must be a list").arg(place));
+        Fail(QStringLiteral("%1 must be a list").arg(place()));
         return {};
     }
     ContentBonusList bonuses;
     const QJsonArray entries = list.toArray();
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const ContentBonus bonus =
-            ReadBonus(entries.at(i), QStringLiteral("%1[%2]").arg(place).arg(i), false);
+        const EntryPlace at = [&place, i] { return QStringLiteral("%1[%2]").arg(place()).arg(i); };
+        const ContentBonus bonus = ReadBonus(entries.at(i), at, false);
         if (Failed()) {
             return {};
         }
@@ -159,9 +164,10 @@ ContentBonusList EntryReader::BonusList(const QJsonValue& list, const QString& p
     return bonuses;
 }
 
-ContentBonus EntryReader::ReadBonus(const QJsonValue& value, const QString& place, bool allowNone) {
+ContentBonus EntryReader::ReadBonus(const QJsonValue& value, const EntryPlace& place,
+                                    bool allowNone) {
     if (!value.isObject()) {
-        Fail(QStringLiteral("%1 must be an object").arg(place));
+        Fail(QStringLiteral("%1 must be an object").arg(place()));
         return {};
     }
     // The bonus's own fields are reported with its place inside the entry.
@@ -194,10 +200,12 @@ std::vector<int32_t> EntryReader::NumberList(const QString& field, int32_t min, 
 
 ContentBonusList EntryReader::Bonuses(const QString& field) {
     const QJsonValue list = Field(field);
-    return list.isUndefined() ? ContentBonusList{} : BonusList(list, field);
+    return list.isUndefined() ? ContentBonusList{} : BonusList(list, [&field] { return field; });
 }
 
 ContentBonus EntryReader::BonusOrNone(const QString& field) {
     const QJsonValue bonus = Field(field);
-    return bonus.isUndefined() ? ContentBonus{} : ReadBonus(bonus, field, true);
+    return bonus.isUndefined() ? ContentBonus{}
+                               : ReadBonus(
+                                     bonus, [&field] { return field; }, true);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 /// The list under `key` of the top-level object of the JSON text `json`; `fileName` starts every
@@ -34,12 +35,17 @@ ContentResult<T> LoadContentFile(const QString& path, Parser parse) {
     return parse(bytes.Value(), ContentFileName(path));
 }
 
+/// Where an entry is, for messages ("items.json: item 17 (slot MAIN_HAND)"): written only when a
+/// message needs it, so reading sound content builds no text per entry.
+using EntryPlace = std::function<QString()>;
+
 /// Reads the fields of one JSON object. A field that is missing, of the wrong type or out of range
-/// records a message prefixed with the entry's place (`where`, e.g. "items.json: item 17 (slot
-/// MAIN_HAND)") and yields a harmless default, so a loader reads all fields first and then asks
-/// Failed(). Only the first problem is kept. Unknown fields are ignored.
+/// records a message prefixed with the entry's place and yields a harmless default, so a loader
+/// reads all fields first and then asks Failed(). Only the first problem is kept. Unknown fields
+/// are ignored. The place must outlive the reader.
 class EntryReader {
 public:
+    EntryReader(QJsonObject entry, EntryPlace where);
     EntryReader(QJsonObject entry, QString where);
 
     /// A whole number within min..max.
@@ -78,12 +84,12 @@ private:
     /// `value` as a whole number within min..max; `name` says which in the message.
     int32_t CheckedNumber(const QJsonValue& value, const QString& name, int32_t min, int32_t max);
     std::vector<ContentBonusList> ReadBonusLists(const QString& field, std::size_t count);
-    ContentBonusList BonusList(const QJsonValue& list, const QString& place);
+    ContentBonusList BonusList(const QJsonValue& list, const EntryPlace& place);
     /// The bonus object `value` at `place`; NONE is refused unless `allowNone`.
-    ContentBonus ReadBonus(const QJsonValue& value, const QString& place, bool allowNone);
+    ContentBonus ReadBonus(const QJsonValue& value, const EntryPlace& place, bool allowNone);
 
     QJsonObject mEntry;
-    QString mWhere;
+    EntryPlace mWhere;
     QString mError;
 };
 
@@ -107,9 +113,11 @@ ParseKeyedList(const QByteArray& json, const QString& fileName, const QString& l
     std::vector<bool> seen(static_cast<std::size_t>(count), false);
     std::vector<Record> records;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QString where = QStringLiteral("%1: %2 %3").arg(fileName, noun).arg(i);
+        const EntryPlace where = [&fileName, &noun, i] {
+            return QStringLiteral("%1: %2 %3").arg(fileName, noun).arg(i);
+        };
         if (!entries.at(i).isObject()) {
-            return Result::Failure(where + QStringLiteral(": must be an object"));
+            return Result::Failure(where() + QStringLiteral(": must be an object"));
         }
         const QJsonObject object = entries.at(i).toObject();
         EntryReader keyReader(object, where);
@@ -118,11 +126,14 @@ ParseKeyedList(const QByteArray& json, const QString& fileName, const QString& l
             return Result::Failure(keyReader.Error());
         }
         if (seen[static_cast<std::size_t>(key)]) {
-            return Result::Failure(where +
+            return Result::Failure(where() +
                                    QStringLiteral(": %1 %2 appears twice").arg(keyField).arg(key));
         }
         seen[static_cast<std::size_t>(key)] = true;
-        EntryReader entry(object, where + QStringLiteral(" (%1 %2)").arg(keyField).arg(key));
+        const EntryPlace keyed = [&where, &keyField, key] {
+            return where() + QStringLiteral(" (%1 %2)").arg(keyField).arg(key);
+        };
+        EntryReader entry(object, keyed);
         Record record = fill(entry, key);
         if (entry.Failed()) {
             return Result::Failure(entry.Error());

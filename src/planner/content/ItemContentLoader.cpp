@@ -20,12 +20,14 @@ QString SlotPlace(const QString& fileName, EnumItemType type) {
 
 ContentResult<ItemRecord> ParseItem(const QJsonValue& value, EnumItemType type, int32_t position,
                                     const QString& fileName) {
-    const QString where = QStringLiteral("%1: item %2 (slot %3)")
-                              .arg(fileName)
-                              .arg(position)
-                              .arg(QLatin1String(ItemTypeName(type)));
+    const EntryPlace where = [&fileName, position, type] {
+        return QStringLiteral("%1: item %2 (slot %3)")
+            .arg(fileName)
+            .arg(position)
+            .arg(QLatin1String(ItemTypeName(type)));
+    };
     if (!value.isObject()) {
-        return ContentResult<ItemRecord>::Failure(where + QStringLiteral(": must be an object"));
+        return ContentResult<ItemRecord>::Failure(where() + QStringLiteral(": must be an object"));
     }
     EntryReader entry(value.toObject(), where);
     ItemRecord item;

@@ -24,10 +24,10 @@ QString NodeWhere(const QString& fileName, std::size_t id) {
 }
 
 /// One level at `where` (its place inside the node, "levels[3]"); a problem goes to `node`.
-ResearchLevelRecord ReadLevel(const QJsonValue& value, const QString& where, EntryReader& node) {
+ResearchLevelRecord ReadLevel(const QJsonValue& value, const EntryPlace& where, EntryReader& node) {
     ResearchLevelRecord record;
     if (!value.isObject()) {
-        node.Fail(QStringLiteral("%1 must be an object").arg(where));
+        node.Fail(QStringLiteral("%1 must be an object").arg(where()));
         return record;
     }
     EntryReader entry(value.toObject(), where);
@@ -50,7 +50,9 @@ ResearchLevelRecord ReadLevel(const QJsonValue& value, const QString& where, Ent
     level.mTechnolabes = entry.Number(QStringLiteral("technolabes"), 0, kMax);
     const QJsonArray needs = entry.List(QStringLiteral("needs"));
     for (qsizetype i = 0; i < needs.size() && !entry.Failed(); ++i) {
-        const QString needWhere = QStringLiteral("%1: needs[%2]").arg(where).arg(i);
+        const EntryPlace needWhere = [&where, i] {
+            return QStringLiteral("%1: needs[%2]").arg(where()).arg(i);
+        };
         if (!needs.at(i).isObject()) {
             entry.Fail(QStringLiteral("needs[%1] must be an object").arg(i));
             break;
@@ -73,9 +75,9 @@ ResearchLevelRecord ReadLevel(const QJsonValue& value, const QString& where, Ent
 /// Reads one node of `section`; its children are checked once every node is in.
 std::optional<ResearchNodeRecord> ReadNode(const QJsonValue& value, std::size_t id,
                                            const QString& fileName, QString& error) {
-    const QString where = NodeWhere(fileName, id);
+    const EntryPlace where = [&fileName, id] { return NodeWhere(fileName, id); };
     if (!value.isObject()) {
-        error = where + QStringLiteral(": must be an object");
+        error = where() + QStringLiteral(": must be an object");
         return std::nullopt;
     }
     EntryReader entry(value.toObject(), where);
@@ -107,7 +109,8 @@ std::optional<ResearchNodeRecord> ReadNode(const QJsonValue& value, std::size_t 
                        .arg(kMaxLevels));
     }
     for (qsizetype i = 0; i < levels.size() && !entry.Failed(); ++i) {
-        node.mLevels.push_back(ReadLevel(levels.at(i), QStringLiteral("levels[%1]").arg(i), entry));
+        const EntryPlace level = [i] { return QStringLiteral("levels[%1]").arg(i); };
+        node.mLevels.push_back(ReadLevel(levels.at(i), level, entry));
     }
     if (entry.Failed()) {
         error = entry.Error();
