@@ -59,6 +59,8 @@ public:
     /// A page was opened from the left panel: a planner that shows an exchange offer leaves that
     /// mode, with the player's own build back in it. Nothing for other pages.
     virtual void LeaveMarket() {}
+    /// True while the page is a planner showing an exchange offer in place of the player's build.
+    virtual bool ShowsOffer() const { return false; }
     /// Goes back: to the previous page, or the home page when there is none.
     virtual void SelectPrevPage();
     /// Per-frame step: the back key goes to OnEscPressed.

@@ -31,7 +31,11 @@ void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
         return;
     }
     GuiSound::Click();
-    if (!_pageHelper->mPage || _pageHelper->mPage == mCurPage) {
+    GuiPage* page = _pageHelper->mPage;
+    // The toggle of the shown page opens it again only to bring the player's own build back into
+    // a planner that shows an offer; otherwise the page stays as it is.
+    const bool isShown = page == mCurPage;
+    if (!page || (isShown && !page->ShowsOffer())) {
         return;
     }
     // Leaving for another page ends an offer's visit to the planners.
@@ -40,7 +44,8 @@ void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
             button->mPage->LeaveMarket();
         }
     }
-    _pageHelper->mPage->SelectFromGui(mCurPage);
+    // Opened again over itself it would become its own previous page: it keeps the one it has.
+    page->SelectFromGui(isShown ? nullptr : mCurPage);
 }
 
 void GuiWindow::LeftPanelShow(bool _show) {

@@ -53,6 +53,7 @@ public:
     bool HasFixButton() override { return true; }
     /// A read-only offer cannot be saved or loaded.
     bool IsNotSaveLoad() override { return mIsForMarket && !mIsCanEdit; }
+    bool ShowsOffer() const override { return mIsForMarket; }
 
     /// Opened from the left panel: normal mode with the player's own build, editing allowed.
     void SelectFromGui(GuiPage* _prevPage) override {

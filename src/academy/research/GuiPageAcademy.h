@@ -37,6 +37,7 @@ public:
     QString GetTitleText() override;
     QString GetSaveLoadPrefix() override { return QStringLiteral("SA_"); }
     bool IsNotSaveLoad() override { return mState.mIsForMarket && !mState.mIsCanEdit; }
+    bool ShowsOffer() const override { return mState.mIsForMarket; }
     bool HasFixButton() override { return true; }
     /// "Academy".
     QString GetFixInfo() override;

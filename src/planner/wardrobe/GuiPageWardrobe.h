@@ -55,6 +55,7 @@ public:
     bool HasHelp() override { return true; }
     QString GetSaveLoadPrefix() override { return QStringLiteral("SW_"); }
     bool IsNotSaveLoad() override { return mIsForMarket && !mIsCanEdit; }
+    bool ShowsOffer() const override { return mIsForMarket; }
     bool HasFilter() override { return !mIsForMarket; }
     bool IsFilterShowOnStart() override { return !mIsForMarket; }
     bool HasFixButton() override { return !mIsForMarket; }

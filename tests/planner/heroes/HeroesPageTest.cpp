@@ -2,6 +2,7 @@
 // tiles in ranking order, the global quality, codes applied and written, the detail page's
 // quality, lock, inclusion and browsing, and the market mode.
 #include "HeroesAppFixture.h"
+#include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "gui/QualityHelper.h"
@@ -11,6 +12,7 @@
 #include "planner/wardrobe/GuiPageWardrobe.h"
 
 #include <QCheckBox>
+#include <algorithm>
 
 using namespace heroes_fixture;
 
@@ -242,10 +244,22 @@ TEST_F(HeroesMarketModeTest, SavingHandsTheCodeToTheOfferAndBackLeavesWithout) {
     EXPECT_EQ(mApp.Window().mCurPage, &mOffer);
 }
 
-TEST_F(HeroesMarketModeTest, TheLeftPanelBringsThePageBackToNormal) {
+TEST_F(HeroesMarketModeTest, TheShownPagesLeftPanelToggleBringsTheOwnBuildBack) {
+    mHeroes->CodeApply(QStringLiteral("07@1@1"));
+    const QString ownBuild = Code();
     mHeroes->SelectForMarket(QStringLiteral("0C@4@0"), false, &mOffer);
-    mHeroes->SelectFromGui(mHeroes);
+    ASSERT_NE(Code(), ownBuild);
+    const auto& buttons = mApp.GetScene().PageButtons();
+    const auto heroesButton =
+        std::find_if(buttons.begin(), buttons.end(),
+                     [this](const auto& button) { return button->mPage == mHeroes; });
+    ASSERT_NE(heroesButton, buttons.end());
+    ASSERT_TRUE((*heroesButton)->IsOn()) << "the shown page's toggle";
+    (*heroesButton)->mToggle->click();
+    EXPECT_EQ(mApp.Window().mCurPage, mHeroes);
+    EXPECT_TRUE((*heroesButton)->IsOn());
     EXPECT_FALSE(mHeroes->mIsForMarket);
+    EXPECT_EQ(Code(), ownBuild);
     EXPECT_TRUE(mHeroes->HasFilter());
     EXPECT_TRUE(IsOnScreen(mHeroes->mQualityRoot));
     mHeroes->SelectPrevPage();
