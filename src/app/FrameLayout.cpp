@@ -15,7 +15,6 @@
 
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -102,67 +101,7 @@ QWidget* BuildSaveLoad(SceneBuilder& scene, QWidget* parent, Korvana& korvana, b
     return box;
 }
 
-/// The column the page toggles are added to (with InsertBeforeStretch), at the top of `column`;
-/// the rest stands at the foot. It scrolls once more pages have toggles than the window's height
-/// holds.
-QWidget* AddPageColumn(QWidget* parent, QVBoxLayout* column, int top, int spacing) {
-    const ScrollList list =
-        NewScrollList(parent, "PageScroll", "PageToggles", QMargins(0, top, 0, 0), spacing);
-    // No bar: it would take the width the longest page names need; the wheel scrolls, and the
-    // toggle cut at the foot shows that there are more.
-    static_cast<QScrollArea*>(list.mScroll)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->addWidget(list.mScroll, 1);
-    return list.mRows;
-}
-
-QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
-                        FrameParts& parts) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName("LeftPanel");
-    panel->setFixedWidth(kLeftPanelWidth);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(12, 16, 12, 12);
-    column->setSpacing(8);
-
-    auto* brand = NewLabel(panel, "Brand");
-    brand->setText(QStringLiteral("Korvana"));
-    column->addWidget(brand);
-
-    parts.mPageButtonBox = AddPageColumn(panel, column, 8, 6);
-    window.mSaveLoadPanel = BuildSaveLoad(scene, panel, korvana, true);
-    column->addWidget(window.mSaveLoadPanel);
-
-    auto* sound = new QCheckBox(panel);
-    sound->setObjectName("SoundToggle");
-    sound->setFocusPolicy(Qt::NoFocus);
-    scene.Localised(sound, WindowTexts::Sound);
-    scene.LocalisedToolTip(sound, WindowTexts::SoundTip);
-    QObject::connect(sound, &QCheckBox::toggled, sound,
-                     [&korvana](bool) { korvana.OnSoundSwitch(); });
-    column->addWidget(sound);
-    korvana.mSoundToggles.push_back(sound);
-
-    auto* language = new QComboBox(panel);
-    language->setObjectName("LanguageDropDown");
-    language->setFocusPolicy(Qt::NoFocus);
-    // The whole list opens at once, whichever way it opens.
-    language->setMaxVisibleItems(LocalizeManager::kLanguageCount);
-    scene.LocalisedToolTip(language, WindowTexts::LanguageTip);
-    QObject::connect(language, &QComboBox::currentIndexChanged, language,
-                     [&korvana](int index) { korvana.OnLanguageChanged(index); });
-    column->addWidget(language);
-    korvana.mLanguageDropDown = language;
-
-    auto* version = NewNumberLabel(panel, "Version");
-    version->setAlignment(Qt::AlignCenter);
-    column->addWidget(version);
-    korvana.mVersion = version;
-
-    window.mLeftPanel = panel;
-    return panel;
-}
-
-/// The language list of the rail: every language at once, the loaded one checked.
+/// The language list: every language at once, the loaded one checked.
 QMenu* BuildLanguageMenu(QWidget* parent, Korvana& korvana) {
     auto* menu = new QMenu(parent);
     menu->setObjectName("LanguageMenu");
@@ -185,6 +124,77 @@ QMenu* BuildLanguageMenu(QWidget* parent, Korvana& korvana) {
     return menu;
 }
 
+/// Opens `menu` so its foot stands at `foot` of `anchor` (its top left when `foot` is 0, 0, or top
+/// right when laid out right to left, where a menu opens leftwards): a list opened near the
+/// window's foot stays whole inside it.
+void PopUpAbove(QMenu* menu, QWidget* anchor, QPoint foot) {
+    const int x = anchor->isRightToLeft() ? anchor->width() - foot.x() : foot.x();
+    menu->popup(anchor->mapToGlobal(QPoint(x, foot.y() - menu->sizeHint().height())));
+}
+
+/// The column the page toggles are added to (with InsertBeforeStretch), at the top of `column`;
+/// the rest stands at the foot. It scrolls once more pages have toggles than the window's height
+/// holds, with a bar where `barPolicy` shows one.
+QWidget* AddPageColumn(QWidget* parent, QVBoxLayout* column, int top, int spacing,
+                       Qt::ScrollBarPolicy barPolicy) {
+    const ScrollList list =
+        NewScrollList(parent, "PageScroll", "PageToggles", QMargins(0, top, 0, 0), spacing);
+    static_cast<QScrollArea*>(list.mScroll)->setVerticalScrollBarPolicy(barPolicy);
+    column->addWidget(list.mScroll, 1);
+    return list.mRows;
+}
+
+QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
+                        FrameParts& parts) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName("LeftPanel");
+    panel->setFixedWidth(kLeftPanelWidth);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(12, 16, 12, 12);
+    column->setSpacing(8);
+
+    auto* brand = NewLabel(panel, "Brand");
+    brand->setText(QStringLiteral("Korvana"));
+    column->addWidget(brand);
+
+    // Tight rows: every page fits at the design height beside the panel's foot, except on a
+    // planner, whose save and load buttons stand there too: a bar then shows the list goes on.
+    parts.mPageButtonBox = AddPageColumn(panel, column, 4, 3, Qt::ScrollBarAsNeeded);
+    window.mSaveLoadPanel = BuildSaveLoad(scene, panel, korvana, true);
+    column->addWidget(window.mSaveLoadPanel);
+
+    auto* sound = new QCheckBox(panel);
+    sound->setObjectName("SoundToggle");
+    sound->setFocusPolicy(Qt::NoFocus);
+    scene.Localised(sound, WindowTexts::Sound);
+    scene.LocalisedToolTip(sound, WindowTexts::SoundTip);
+    QObject::connect(sound, &QCheckBox::toggled, sound,
+                     [&korvana](bool) { korvana.OnSoundSwitch(); });
+    column->addWidget(sound);
+    korvana.mSoundToggles.push_back(sound);
+
+    // The loaded language's name; its list opens upwards from the panel's foot, whole.
+    auto* language = NewButton(panel, "LanguageButton");
+    language->setIcon(LineIcon(QStringLiteral("language"), kRailIconSize));
+    language->setIconSize(QSize(kRailIconSize, kRailIconSize));
+    scene.LocalisedToolTip(language, WindowTexts::LanguageTip);
+    QMenu* menu = BuildLanguageMenu(language, korvana);
+    Clicked(language, [language, menu] {
+        menu->setMinimumWidth(language->width());
+        PopUpAbove(menu, language, QPoint(0, 0));
+    });
+    column->addWidget(language);
+    korvana.mLanguageButton = language;
+
+    auto* version = NewNumberLabel(panel, "Version");
+    version->setAlignment(Qt::AlignCenter);
+    column->addWidget(version);
+    korvana.mVersion = version;
+
+    window.mLeftPanel = panel;
+    return panel;
+}
+
 QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
                    FrameParts& parts) {
     auto* rail = new QWidget(parent);
@@ -196,7 +206,8 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
     column->setSpacing(8);
     column->setAlignment(Qt::AlignHCenter);
 
-    parts.mRailButtonBox = AddPageColumn(rail, column, 0, 8);
+    // No bar: it would take the width of the buttons; the rail's icons fit the design height.
+    parts.mRailButtonBox = AddPageColumn(rail, column, 0, 4, Qt::ScrollBarAlwaysOff);
     window.mRailSaveLoad = BuildSaveLoad(scene, rail, korvana, false);
     column->addWidget(window.mRailSaveLoad);
 
@@ -214,10 +225,9 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
                                           LineIcon(QStringLiteral("language"), kRailIconSize),
                                           WindowTexts::LanguageTip);
     QMenu* menu = BuildLanguageMenu(language, korvana);
-    // Opens beside the rail, upwards from the button's foot, so all of it stands in the window.
+    // Opens beside the rail, upwards from the button's foot.
     Clicked(language, [language, menu] {
-        const QPoint foot(language->width() + 6, language->height() - menu->sizeHint().height());
-        menu->popup(language->mapToGlobal(foot));
+        PopUpAbove(menu, language, QPoint(language->width() + 6, language->height()));
     });
     column->addWidget(language);
     parts.mRailLanguageButton = language;

@@ -70,7 +70,7 @@ Korvana::~Korvana() {
 
 void Korvana::InstallHooks() {
     GuiSound::SetClickHandler([this] { OnButtonClick(); });
-    LocalizeManager::sOnLanguageLoaded = [this](int index) { SetupLangDropDown(index); };
+    LocalizeManager::sOnLanguageLoaded = [this](int index) { ShowLanguage(index); };
     mLevelListener = mPlayer.Listen([this](qint32, LevelChange why) {
         if (why != LevelChange::Chosen) {
             return;
@@ -143,14 +143,8 @@ void Korvana::Awake() {
     mAudioSource.SetEnabled(mIsSoundOn);
 
     const int wanted = settings.GetInt(sLanguage).value_or(engine::SystemLanguage());
-    if (mLanguageDropDown) {
-        mLanguageDropDown->clear();
-        for (const QString& name : LocalizeManager::sLanguageNames) {
-            mLanguageDropDown->addItem(name);
-        }
-        const int index = LocalizeManager::IndexOfLanguage(wanted);
-        mLanguageDropDown->setCurrentIndex(index >= 0 ? index : 0);
-    }
+    const int index = LocalizeManager::IndexOfLanguage(wanted);
+    ShowLanguage(index >= 0 ? index : 0);
     LocalizeManager::LoadTextAssets(
         LocalizeManager::IndexOfLanguage(wanted) >= 0 ? wanted : LocalizeManager::kEnglish);
     StoreLanguage();
@@ -233,10 +227,9 @@ void Korvana::OnLanguageChanged(int index) {
     StoreLanguage();
 }
 
-void Korvana::SetupLangDropDown(int index) {
-    if (mLanguageDropDown) {
-        const QSignalBlocker blocker(mLanguageDropDown);
-        mLanguageDropDown->setCurrentIndex(index);
+void Korvana::ShowLanguage(int index) {
+    if (mLanguageButton && index >= 0 && index < LocalizeManager::kLanguageCount) {
+        mLanguageButton->setText(LocalizeManager::sLanguageNames[static_cast<std::size_t>(index)]);
     }
 }
 

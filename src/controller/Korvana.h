@@ -24,7 +24,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <array>
@@ -86,7 +85,8 @@ public:
     void Update() override;
 
     void OnLanguageChanged(int index);
-    void SetupLangDropDown(int index);
+    /// The language button names the language at `index` of the list.
+    void ShowLanguage(int index);
     /// A sound switch changed: sound follows it, every switch shows it, and it is stored.
     void OnSoundSwitch();
     /// Asks whether to leave the app.
@@ -185,7 +185,8 @@ public:
     GuiFilterPanel* mFilterPanel = nullptr;
     const PageRegistry* mRegistry = nullptr;
     GuiLoadingPanel* mLoadingPanel = nullptr;
-    QPointer<QComboBox> mLanguageDropDown;
+    /// The left panel's language button, showing the loaded language's name.
+    QPointer<QAbstractButton> mLanguageButton;
     QPointer<QWidget> mItemPropertiesRoot;
     /// Says what to do while no total is above zero.
     QPointer<QWidget> mItemPropertiesHint;

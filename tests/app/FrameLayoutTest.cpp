@@ -23,7 +23,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
@@ -139,19 +138,36 @@ TEST_F(FrameTest, EverySoundSwitchShowsTheOneSoundState) {
 }
 
 TEST_F(FrameTest, BothLanguageListsOpenWithEveryLanguage) {
-    EXPECT_GE(Controller().mLanguageDropDown->maxVisibleItems(), LocalizeManager::kLanguageCount);
-    EXPECT_EQ(Controller().mLanguageDropDown->count(), LocalizeManager::kLanguageCount);
-
-    Frame().mRailLanguageButton->click();
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "the rail's language button opens the list";
-    const QList<QAction*> languages = menu->actions();
-    ASSERT_EQ(languages.size(), LocalizeManager::kLanguageCount);
-    EXPECT_TRUE(languages[0]->isChecked()) << "the loaded language is marked";
-    languages[1]->trigger();
-    menu->close();
-    EXPECT_EQ(LocalizeManager::sLanguage, 30);
-    EXPECT_EQ(Controller().mLanguageDropDown->currentIndex(), 1);
+    // The rail's button beside the filter panel of the home page, the left panel's on a detail
+    // page. (That each opens whole, upwards, is seen in the real-window walk: offscreen, the
+    // list is moved to fit a screen the window is not on.)
+    struct Opener {
+        const char* name;
+        QAbstractButton* button;
+        bool onDetailPage;
+    };
+    const Opener openers[] = {{"rail", Frame().mRailLanguageButton, false},
+                              {"left panel", Controller().mLanguageButton, true}};
+    int language = 1;
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        if (opener.onDetailPage) {
+            OpenItemPage();
+        }
+        ASSERT_TRUE(Shown(opener.button));
+        opener.button->click();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the language button opens the list";
+        const QList<QAction*> languages = menu->actions();
+        ASSERT_EQ(languages.size(), LocalizeManager::kLanguageCount);
+        EXPECT_TRUE(languages[language - 1]->isChecked()) << "the loaded language is marked";
+        languages[language]->trigger();
+        menu->close();
+        EXPECT_TRUE(LocalizeManager::CheckCurrentLang(language));
+        EXPECT_EQ(Controller().mLanguageButton->text(),
+                  LocalizeManager::sLanguageNames[static_cast<std::size_t>(language)]);
+        ++language;
+    }
 }
 
 TEST_F(FrameTest, ArabicMirrorsTheWholeWindow) {

@@ -3,8 +3,9 @@
 // person). Three flows: an offer written, left for a planner and another page of the left panel
 // and found again;
 // a detail page's step undone and redone with the keys and the top bar's button; and both the
-// offer and the build there again after a restart on the same settings file. Without Xvfb or
-// xdotool the walk says it is skipped.
+// offer and the build there again after a restart on the same settings file. Every page's toggle
+// and the language list stand whole in the window. Without Xvfb or xdotool the walk says it is
+// skipped.
 #include "HeadlessApp.h"
 #include "controller/Korvana.h"
 #include "engine/ScaledView.h"
@@ -15,6 +16,7 @@
 #include "exchange/GuiPageMarketBuyer.h"
 #include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiWindow.h"
+#include "localisation/LocalizeManager.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
 #include "planner/wardrobe/GuiPageWardrobe.h"
@@ -23,9 +25,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -147,10 +155,21 @@ protected:
     /// A real click at the middle of `widget` as the window shows it, once the click has come.
     void Click(QWidget* widget) {
         ASSERT_TRUE(widget && widget->isVisible()) << "nothing to click";
+        ClickAt(InScene(widget, widget->rect().center()));
+    }
+    /// Where `point` of `widget` stands in the scene the window draws, also for a popup the
+    /// scene embeds.
+    QPointF InScene(QWidget* widget, QPoint point) const {
+        if (QGraphicsProxyWidget* proxy = widget->window()->graphicsProxyWidget();
+            proxy && widget->window() != mShown->mApp->GetScene().Root()) {
+            return proxy->mapToScene(QPointF(widget->mapTo(widget->window(), point)));
+        }
+        return QPointF(widget->mapTo(mShown->mApp->GetScene().Root(), point));
+    }
+    /// A real click at `inScene` as the window shows it.
+    void ClickAt(QPointF inScene) {
         engine::ScaledView& view = *mShown->mView;
-        const QPoint inScene =
-            widget->mapTo(mShown->mApp->GetScene().Root(), widget->rect().center());
-        const QPoint onScreen = view.viewport()->mapToGlobal(view.mapFromScene(QPointF(inScene)));
+        const QPoint onScreen = view.viewport()->mapToGlobal(view.mapFromScene(inScene));
         Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                  QString::number(onScreen.x()), QString::number(onScreen.y())});
         Xdotool({QStringLiteral("click"), QStringLiteral("1")});
@@ -198,6 +217,37 @@ protected:
         EXPECT_FALSE(editor.mDraftNote->isHidden());
     }
 
+    /// With KORVANA_WALK_SHOTS set, the screen as the player sees it (popups included) is saved
+    /// there as `name`.png, to be looked at.
+    void SaveScreen(const QString& name) const {
+        const QString directory = qEnvironmentVariable("KORVANA_WALK_SHOTS");
+        if (!directory.isEmpty()) {
+            mShown->mView->viewport()->repaint();
+            QCoreApplication::processEvents();
+            QDir().mkpath(directory);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(directory).filePath(name + QStringLiteral(".png")));
+        }
+    }
+    /// The scrolled list `widget` stands in, if any.
+    static QScrollArea* ListOf(QWidget* widget) {
+        for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (auto* list = qobject_cast<QScrollArea*>(parent)) {
+                return list;
+            }
+        }
+        return nullptr;
+    }
+    /// Whether `widget` stands whole inside the window's scene, cut by no list it is in.
+    bool IsWholeInScene(QWidget* widget) const {
+        if (widget->visibleRegion().boundingRect() != widget->rect()) {
+            return false;
+        }
+        const QRectF shown(InScene(widget, QPoint(0, 0)),
+                           InScene(widget, QPoint(widget->width() - 1, widget->height() - 1)));
+        return QRectF(QPointF(0, 0), QSizeF(engine::ScaledView::kDesignSize)).contains(shown);
+    }
+
     std::unique_ptr<ShownApp> mShown;
 };
 
@@ -239,6 +289,47 @@ TEST_F(RealWindowWalkTest, TheOfferTheUndoAndARestart) {
     EXPECT_EQ(GuiPageWardrobe::Instance->mCodeString, after);
     OpenNewOffer();
     ExpectTheDraft();
+}
+
+TEST_F(RealWindowWalkTest, EveryPageAndTheLanguageListAreInReachAtTheWindowsFoot) {
+    // On the home page the rail stands in for the left panel; the exchange shows the panel, and
+    // a planner's panel holds its save and load buttons too: a toggle the list cuts off shows a
+    // bar and comes whole into view scrolled to.
+    for (GuiPage* page : {static_cast<GuiPage*>(GuiPageWardrobe::Instance),
+                          static_cast<GuiPage*>(GuiPageMarketBuyer::Instance),
+                          static_cast<GuiPage*>(GuiPageHeroes::Instance)}) {
+        Click(ToggleOf(page));
+        ASSERT_TRUE(WaitFor([this, page] { return Current() == page; }));
+        SaveScreen(QStringLiteral("page_toggles_%1").arg(static_cast<int>(page->mType)));
+        for (GuiPageButtonHelper* button : mShown->mApp->Window().mPageButtons) {
+            QAbstractButton* toggle = button->mToggle;
+            if (!toggle || !toggle->isVisible() || IsWholeInScene(toggle)) {
+                continue;
+            }
+            QScrollArea* list = ListOf(toggle);
+            ASSERT_TRUE(list && list->verticalScrollBar()->isVisible())
+                << engine::WidgetText(toggle).toStdString() << " is cut off with no bar";
+            list->ensureWidgetVisible(toggle);
+            EXPECT_TRUE(IsWholeInScene(toggle));
+        }
+    }
+    Click(ToggleOf(GuiPageMarketBuyer::Instance));
+    ASSERT_TRUE(WaitFor([] { return GuiPageMarketBuyer::Instance->mIsSelected; }));
+
+    // The list opens whole, upwards, and its last language takes a real click.
+    QAbstractButton* language = Korvana::Instance->mLanguageButton;
+    Click(language);
+    // The scene embeds the list: it is no popup window of its own.
+    auto* menu = language->findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); })) << "the list never opened";
+    SaveScreen(QStringLiteral("language_list"));
+    EXPECT_TRUE(IsWholeInScene(menu));
+    const QList<QAction*> languages = menu->actions();
+    ASSERT_EQ(languages.size(), LocalizeManager::kLanguageCount);
+    ClickAt(InScene(menu, menu->actionGeometry(languages.back()).center()));
+    EXPECT_TRUE(WaitFor(
+        [] { return LocalizeManager::CheckCurrentLang(LocalizeManager::kLanguageCount - 1); }));
 }
 
 } // namespace

@@ -48,12 +48,13 @@ TEST_F(LocalizedTextTest, ALanguageSwitchRefreshesHiddenLabelsToo) {
     EXPECT_TRUE(help->text().contains('\n')) << "its bars are line breaks";
 }
 
-TEST_F(LocalizedTextTest, TheDropDownFollowsTheLoadedLanguage) {
-    QComboBox& dropDown = *mApp.Controller().mLanguageDropDown;
+TEST_F(LocalizedTextTest, TheLanguageButtonFollowsTheLoadedLanguage) {
+    const QAbstractButton& button = *mApp.Controller().mLanguageButton;
     LocalizeManager::LoadTextAssets(kRussian);
-    EXPECT_EQ(dropDown.currentIndex(), 1);
+    EXPECT_EQ(button.text(), LocalizeManager::sLanguageNames[1]);
     LocalizeManager::LoadTextAssets(22);
-    EXPECT_EQ(dropDown.currentIndex(), 1) << "a language without tables has no entry";
+    EXPECT_EQ(button.text(), LocalizeManager::sLanguageNames[1])
+        << "a language without tables has no entry";
 }
 
 TEST_F(LocalizedTextTest, ALabelDestroyedBeforeALanguageSwitchIsSkipped) {

@@ -38,7 +38,7 @@ HeadlessAppOptions Options(int systemLanguage, QStringList settingsLines = {}) {
 TEST(KorvanaStartUp, FirstStartTakesTheSystemLanguage) {
     HeadlessApp app(Options(kRussian));
     Korvana& korvana = app.Controller();
-    EXPECT_EQ(korvana.mLanguageDropDown->currentText(), QString::fromUtf8("Русский"));
+    EXPECT_EQ(korvana.mLanguageButton->text(), QString::fromUtf8("Русский"));
     EXPECT_EQ(LocalizeManager::sLanguage, kRussian);
     EXPECT_EQ(LocalizeManager::GetText(kSoundCaption), WordsOf(kRussian).value(kSoundCaption));
     EXPECT_EQ(StoredLanguage(), kRussian);
@@ -48,7 +48,7 @@ TEST(KorvanaStartUp, FirstStartTakesTheSystemLanguage) {
 
 TEST(KorvanaStartUp, AStoredLanguageWithoutTablesFallsBackToEnglish) {
     HeadlessApp app(Options(kRussian, {"Language=22"}));
-    EXPECT_EQ(app.Controller().mLanguageDropDown->currentIndex(), 0);
+    EXPECT_EQ(app.Controller().mLanguageButton->text(), LocalizeManager::sLanguageNames[0]);
     EXPECT_EQ(LocalizeManager::sLanguage, LocalizeManager::kEnglish);
     EXPECT_EQ(LocalizeManager::GetText(kSoundCaption),
               WordsOf(LocalizeManager::kEnglish).value(kSoundCaption));
@@ -58,14 +58,14 @@ TEST(KorvanaStartUp, AStoredLanguageWithoutTablesFallsBackToEnglish) {
 TEST(KorvanaStartUp, AnUnknownSystemLanguageFallsBackToEnglish) {
     HeadlessApp app(Options(42));
     EXPECT_EQ(LocalizeManager::sLanguage, LocalizeManager::kEnglish);
-    EXPECT_EQ(app.Controller().mLanguageDropDown->currentIndex(), 0);
+    EXPECT_EQ(app.Controller().mLanguageButton->text(), LocalizeManager::sLanguageNames[0]);
     EXPECT_EQ(StoredLanguage(), LocalizeManager::kEnglish);
 }
 
 TEST(KorvanaStartUp, AStoredLanguageWinsOverTheSystemOne) {
     HeadlessApp app(Options(LocalizeManager::kEnglish, {"Language=30"}));
     EXPECT_EQ(LocalizeManager::sLanguage, kRussian);
-    EXPECT_EQ(app.Controller().mLanguageDropDown->currentIndex(), 1);
+    EXPECT_EQ(app.Controller().mLanguageButton->text(), LocalizeManager::sLanguageNames[1]);
 }
 
 struct UnusableSettingsCase {
@@ -79,7 +79,7 @@ TEST_P(KorvanaUnusableSettingsTest, StartsAsOnFirstRun) {
     HeadlessApp app(Options(kRussian, GetParam().lines));
     Korvana& korvana = app.Controller();
     EXPECT_EQ(LocalizeManager::sLanguage, kRussian);
-    EXPECT_EQ(korvana.mLanguageDropDown->currentIndex(), 1);
+    EXPECT_EQ(korvana.mLanguageButton->text(), LocalizeManager::sLanguageNames[1]);
     EXPECT_EQ(StoredLanguage(), kRussian);
     EXPECT_TRUE(korvana.mIsSoundOn);
     EXPECT_TRUE(korvana.mSoundToggles.front()->isChecked());
@@ -143,7 +143,7 @@ TEST(KorvanaLanguageSwitch, IsIgnoredBeforeTheFirstFrame) {
 TEST(KorvanaLanguageSwitch, LoadsTheLanguageRefreshesLabelsAndStoresIt) {
     HeadlessApp app;
     Korvana& korvana = app.Controller();
-    korvana.mLanguageDropDown->setCurrentIndex(1);
+    korvana.OnLanguageChanged(1);
     EXPECT_EQ(LocalizeManager::sLanguage, kRussian);
     EXPECT_EQ(korvana.mSoundToggles.front()->text(), WordsOf(kRussian).value(kSoundCaption));
     EXPECT_EQ(StoredLanguage(), kRussian);

@@ -15,7 +15,6 @@
 #include "planner/GuiFilterPanel.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
@@ -65,13 +64,13 @@ ShotList FrameShots(const Scene& scene, Korvana& korvana, GuiWindow& window) {
              GuiPageOkCancel::Instance->Ok();
              korvana.mLoadingPanel->Show(11);
          }},
-        // The two ways the language list opens: the left panel's drop-down (on a page without
+        // The two ways the language list opens: the left panel's button (on a page without
         // the filter panel) and the rail's list beside the filter panel.
         {QStringLiteral("language_list"),
          [&korvana, &window] {
              korvana.ProcessInput(true, 0);
              window.OnHelp();
-             korvana.mLanguageDropDown->showPopup();
+             korvana.mLanguageButton->click();
          }},
         {QStringLiteral("language_list_rail"),
          [&window, &scene] {
