@@ -150,7 +150,8 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     panel->setObjectName("LeftPanel");
     panel->setFixedWidth(kLeftPanelWidth);
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(12, 16, 12, 12);
+    // Narrow sides leave the longest page names their width beside the list's bar.
+    column->setContentsMargins(8, 16, 8, 12);
     column->setSpacing(8);
 
     auto* brand = NewLabel(panel, "Brand");
