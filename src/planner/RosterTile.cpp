@@ -8,6 +8,29 @@
 #include <QStyle>
 #include <algorithm>
 
+namespace {
+/// `text` with a word that is wider than `width` even in the smaller type broken where its first
+/// part and a hyphen still fit, so that the wrapping label shows it whole on two lines.
+QString BreakWideWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (QString& word : words) {
+        while (metrics.horizontalAdvance(word.section(u'\n', -1)) > width) {
+            const QString rest = word.section(u'\n', -1);
+            qsizetype cut = rest.size() - 1;
+            while (cut > 1 && metrics.horizontalAdvance(rest.left(cut) + u'-') > width) {
+                --cut;
+            }
+            if (cut <= 1) {
+                break;
+            }
+            word.chop(rest.size());
+            word += rest.left(cut) + QStringLiteral("-\n") + rest.mid(cut);
+        }
+    }
+    return words.join(u' ');
+}
+} // namespace
+
 using engine::SetShown;
 
 void RosterTile::Bind(RosterEntry& entry, const QString& picture, std::function<QString()> frame,
@@ -43,11 +66,13 @@ void RosterTile::RefreshName() const {
     const bool wide = std::any_of(words.begin(), words.end(), [&](const QString& word) {
         return metrics.horizontalAdvance(word) > mRoot->width();
     });
+    QString shown = name;
     if (wide) {
         mName->setProperty("long", true);
         mName->style()->unpolish(mName);
         mName->style()->polish(mName);
+        shown = BreakWideWords(name, QFontMetrics(mName->font()), mRoot->width());
     }
     mName->setToolTip(name);
-    LocalizeManager::FixArabic(mName, name);
+    LocalizeManager::FixArabic(mName, shown);
 }
