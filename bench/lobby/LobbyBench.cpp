@@ -20,6 +20,7 @@
 #include "protocol/messages/MarketItemView.h"
 #include "protocol/messages/TeamsLike.h"
 #include "protocol/messages/Translate.h"
+#include "server/SqliteStores.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
