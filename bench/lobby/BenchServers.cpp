@@ -1,17 +1,20 @@
 #include "bench/lobby/BenchServers.h"
 
+#include "server/postgres/PgConnection.h"
 #include "transport/EnetHost.h"
 #include "transport/EnetLibrary.h"
 #include "transport/EnetPacket.h"
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
 #include <thread>
+#include <unistd.h>
 
 namespace bench {
 
@@ -140,6 +143,43 @@ long Lobbyd::WaitForSessions(long count, std::chrono::milliseconds timeout) cons
         sessions = Sessions();
     }
     return sessions;
+}
+
+PgCluster::PgCluster()
+    : mFolder(std::filesystem::temp_directory_path() /
+              ("korvana-bench-pg-" + std::to_string(getpid()))) {
+    mRunning = Run("start");
+}
+
+PgCluster::~PgCluster() {
+    Run("stop");
+}
+
+std::string PgCluster::NewDatabase(std::string& error) {
+    if (!mRunning) {
+        error = "the PostgreSQL cluster did not start (" + mFolder.string() + ")";
+        return {};
+    }
+    const std::string cluster = "host=" + mFolder.string() + " user=korvana dbname=";
+    const auto connection = server::PgConnection::Open(cluster + "postgres", nullptr, error);
+    if (!connection) {
+        return {};
+    }
+    // The name is ours, a counter of this process: no outside input reaches the statement.
+    const std::string name = "bench_" + std::to_string(mDatabases++);
+    const auto made = connection->Exec(("CREATE DATABASE " + name).c_str(), "create a database");
+    if (!made) {
+        error = made.Error().why;
+        return {};
+    }
+    return cluster + name;
+}
+
+bool PgCluster::Run(const char* action) const {
+    // The script and the folder are ours: nothing from outside reaches the command.
+    const std::string command = std::string(KORVANA_PG_CLUSTER_SCRIPT) + " " + action + " " +
+                                mFolder.string() + " >/dev/null";
+    return std::system(command.c_str()) == 0;
 }
 
 EchoServer::EchoServer()

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,28 @@ private:
     /// Times started, so a restarted server's "listening" line is told from the first one's.
     long mStarts = 0;
     std::unique_ptr<lobbytest::ChildProcess> mProcess;
+};
+
+/// A throwaway PostgreSQL cluster of its own, made with the tests' script in a folder of /tmp (its
+/// own user must reach it) and removed when destroyed; it listens on a unix socket there only.
+class PgCluster {
+public:
+    PgCluster();
+    ~PgCluster();
+    PgCluster(const PgCluster&) = delete;
+    PgCluster& operator=(const PgCluster&) = delete;
+
+    bool Running() const { return mRunning; }
+    /// Makes a new empty database in it and returns what --db takes for it; empty when it could
+    /// not be made, with `error` saying why.
+    std::string NewDatabase(std::string& error);
+
+private:
+    bool Run(const char* action) const;
+
+    std::filesystem::path mFolder;
+    bool mRunning = false;
+    int mDatabases = 0;
 };
 
 /// The bare ENet echo server: every packet goes back to its sender as it came.

@@ -24,8 +24,10 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -672,6 +674,246 @@ void MemoryWith100000LargestOffers(benchmark::State& state) {
     }
 }
 BENCHMARK(MemoryWith100000LargestOffers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The cluster of the PostgreSQL benchmarks: started by the first of them, stopped at exit.
+bench::PgCluster& Cluster() {
+    static bench::PgCluster cluster;
+    return cluster;
+}
+
+/// A fresh database of the cluster for one benchmark; empty, with the benchmark skipped, when
+/// there is none.
+std::string NewPgDatabase(benchmark::State& state) {
+    std::string error;
+    std::string database = Cluster().NewDatabase(error);
+    if (database.empty()) {
+        state.SkipWithError(("no PostgreSQL database: " + error).c_str());
+    }
+    return database;
+}
+
+/// A korvana-lobbyd on `database` as WritesLobbyd is on SQLite; the database given last wins.
+std::unique_ptr<Lobbyd> PgLobbyd(const std::string& database) {
+    std::vector<std::string> options = WritesLobbyd::Options();
+    options.insert(options.end(), {"--max-offers-per-seller", "1000000", "--db", database});
+    return std::make_unique<Lobbyd>(std::move(options));
+}
+
+/// Inserts per second of a bare libpq loop on `database`: a prepared statement, a row of a typical
+/// listing's size each, each committed alone with synchronous_commit on, as the lobby commits;
+/// 0 when the database refused.
+double BareLibpqInsertsPerSecond(const std::string& database) {
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdb(database.c_str()),
+                                                                  &PQfinish);
+    const auto ran = [&](PGresult* result) {
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+        return ok;
+    };
+    if (PQstatus(connection.get()) != CONNECTION_OK ||
+        !ran(PQexec(
+            connection.get(),
+            "SET synchronous_commit = on;"
+            "CREATE TABLE bare_rows (id bigserial PRIMARY KEY, seller integer, text text)")) ||
+        !ran(PQprepare(connection.get(), "insert",
+                       "INSERT INTO bare_rows (seller, text) VALUES ($1, $2)", 2, nullptr))) {
+        return 0.0;
+    }
+    const std::string text(480, 'x');
+    constexpr int Rows = 10000;
+    const auto start = Clock::now();
+    for (int row = 0; row < Rows; ++row) {
+        const std::string seller = std::to_string(row % 200);
+        const char* values[] = {seller.c_str(), text.c_str()};
+        if (!ran(PQexecPrepared(connection.get(), "insert", 2, values, nullptr, nullptr, 0))) {
+            return 0.0;
+        }
+    }
+    return Rows / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+enum class PgWrite { Listing, Vote };
+
+/// Listings or votes (each with the poll behind it, as in RoundTrips/TeamsLike) through one
+/// korvana-lobbyd on PostgreSQL, wave against wave beside the echo server, and against a bare
+/// libpq insert loop on a database of the same cluster.
+void PgWrites(benchmark::State& state, PgWrite write) {
+    const auto peers = static_cast<std::size_t>(state.range(0));
+    const std::string database = NewPgDatabase(state);
+    if (database.empty()) {
+        return;
+    }
+    const auto lobbyd = PgLobbyd(database);
+    EchoServer echo;
+    LoadClient echoClient(peers);
+    LoadClient lobby(peers);
+    if (!ConnectAndLogIn(state, echoClient, echo.Port(), lobby, lobbyd->Port(), "pg-writer-")) {
+        return;
+    }
+    MeasureWaves(state, echoClient, lobby,
+                 write == PgWrite::Listing
+                     ? WriteRounds(Write::Listing, lobby, 1)
+                     : Rounds(Message::TeamsLike, LoginRequests("pg-writer-", peers)));
+    const std::string bareDatabase = NewPgDatabase(state);
+    state.counters["bare_libpq_per_s"] = BareLibpqInsertsPerSecond(bareDatabase);
+    state.counters["ratio_to_bare"] =
+        state.counters["lobby_rt_per_s"] / state.counters["bare_libpq_per_s"];
+}
+BENCHMARK_CAPTURE(PgWrites, Listing, PgWrite::Listing)
+    ->ArgName("peers")
+    ->Arg(1)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PgWrites, Vote, PgWrite::Vote)
+    ->ArgName("peers")
+    ->Arg(1)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+/// Waves of `rounds` from every client at once, each on a thread of its own and its own lobby
+/// process, for `duration`: the requests answered per second by all together, and false in
+/// `answered` when a wave lost a reply.
+double SpreadWaves(std::vector<std::unique_ptr<LoadClient>>& clients,
+                   const std::vector<std::vector<Bytes>>& rounds, std::chrono::seconds duration,
+                   std::vector<double>& latencies, bool& answered) {
+    std::vector<std::vector<double>> perClient(clients.size());
+    std::vector<char> complete(clients.size(), 1);
+    std::vector<std::thread> threads;
+    const auto start = Clock::now();
+    const auto end = start + duration;
+    for (std::size_t at = 0; at < clients.size(); ++at) {
+        threads.emplace_back([&, at] {
+            for (std::size_t wave = 0; Clock::now() < end && complete[at]; ++wave) {
+                complete[at] = clients[at]->Wave(rounds[wave % rounds.size()], perClient[at]);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    answered = std::all_of(complete.begin(), complete.end(), [](char ok) { return ok != 0; });
+    for (const auto& some : perClient) {
+        latencies.insert(latencies.end(), some.begin(), some.end());
+    }
+    return static_cast<double>(latencies.size()) / seconds;
+}
+
+enum class PgLoad { Reads, Writes };
+
+/// 200 peers spread evenly over N korvana-lobbyd processes on one PostgreSQL database, each
+/// process driven by a client thread of its own for 5 s: reads (the head of the exchange and an
+/// offer's whole view, whose texts come from the database) or listings.
+void PgProcesses(benchmark::State& state, PgLoad load) {
+    using namespace protocol::messages;
+    constexpr std::size_t Peers = 200;
+    const auto processes = static_cast<std::size_t>(state.range(0));
+    const std::string database = NewPgDatabase(state);
+    if (database.empty()) {
+        return;
+    }
+    std::vector<std::unique_ptr<Lobbyd>> lobbies;
+    std::vector<std::unique_ptr<LoadClient>> clients;
+    for (std::size_t at = 0; at < processes; ++at) {
+        lobbies.push_back(PgLobbyd(database));
+        clients.push_back(std::make_unique<LoadClient>(Peers / processes));
+        std::vector<double> ignored;
+        if (!ConnectWithRetry(*clients.back(), lobbies.back()->Port()) ||
+            !clients.back()->Wave(
+                LoginRequests("pg-" + std::to_string(at) + "-", Peers / processes), ignored)) {
+            state.SkipWithError("cannot reach a lobby process");
+            return;
+        }
+    }
+    lobbytest::ExchangePeer seller(lobbies[0]->Port(), "pg-seller");
+    const auto listed = seller.List(TypicalOffer()).reply;
+    if (!listed) {
+        state.SkipWithError("cannot list the offer the readers view");
+        return;
+    }
+    const std::vector<std::vector<Bytes>> rounds =
+        load == PgLoad::Reads
+            ? std::vector<std::vector<Bytes>>{{Written(MarketItemFirstRequest{})},
+                                              {Written(MarketItemRequest{listed->slot,
+                                                                         listed->uniqueId})}}
+            : std::vector<std::vector<Bytes>>{
+                  {Written(MarketItemAddRequest{.offer = TypicalOffer()})}};
+    for (auto _ : state) {
+        std::vector<double> latencies;
+        bool answered = true;
+        const double rate = SpreadWaves(clients, rounds, 5s, latencies, answered);
+        if (!answered) {
+            state.SkipWithError("a reply was missing");
+            return;
+        }
+        state.counters["requests_per_s"] = rate;
+        state.counters["p99_ms"] = bench::Percentile(latencies, 0.99) / 1000.0;
+    }
+}
+BENCHMARK_CAPTURE(PgProcesses, Reads, PgLoad::Reads)
+    ->ArgName("processes")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PgProcesses, Writes, PgLoad::Writes)
+    ->ArgName("processes")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// How long an offer listed on one process takes to reach a buyer on another: from the listing's
+/// request until the buyer's MarketItemFirst, asked again and again from the listing's answer on,
+/// names it, for 500 offers one after another.
+void PgNotificationDelay(benchmark::State& state) {
+    using namespace protocol::messages;
+    constexpr int Offers = 500;
+    const std::string database = NewPgDatabase(state);
+    if (database.empty()) {
+        return;
+    }
+    const auto sellerLobby = PgLobbyd(database);
+    const auto buyerLobby = PgLobbyd(database);
+    lobbytest::ExchangePeer seller(sellerLobby->Port(), "delay-seller");
+    lobbytest::ExchangePeer buyer(buyerLobby->Port(), "delay-buyer");
+    if (!seller.Ready() || !buyer.Ready()) {
+        state.SkipWithError("cannot reach the lobby processes");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<double> delays;
+        std::vector<double> listings;
+        for (int offer = 0; offer < Offers; ++offer) {
+            const auto start = Clock::now();
+            const auto listed = seller.List(TypicalOffer()).reply;
+            if (!listed) {
+                state.SkipWithError("a listing was refused");
+                return;
+            }
+            listings.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            const auto deadline = Clock::now() + 5s;
+            bool seen = false;
+            while (!seen && Clock::now() < deadline) {
+                const auto head = buyer.Ask<MarketItemFirstReply>(MarketItemFirstRequest{}).reply;
+                seen = head && head->uniqueId == listed->uniqueId;
+            }
+            if (!seen) {
+                state.SkipWithError("an offer did not reach the other process within 5 s");
+                return;
+            }
+            delays.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        state.counters["delay_p50_ms"] = bench::Percentile(delays, 0.5) * 1000.0;
+        state.counters["delay_p99_ms"] = bench::Percentile(delays, 0.99) * 1000.0;
+        state.counters["listing_p50_ms"] = bench::Percentile(listings, 0.5) * 1000.0;
+    }
+}
+BENCHMARK(PgNotificationDelay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
