@@ -31,4 +31,15 @@ inline constexpr std::int32_t protocol::messages::AcademyItemFixRequest::*Correc
     &protocol::messages::AcademyItemFixRequest::technolabes,
 };
 
+/// The operator's lists, newest first: the same statements on every database, for the reports and
+/// the corrections read back in the columns above.
+inline constexpr const char* ReportListQuery =
+    "SELECT report_id, user_id, created_at, page, item_id, language, text FROM reports "
+    "ORDER BY created_at DESC, report_id DESC";
+inline constexpr const char* CorrectionListQuery =
+    "SELECT correction_id, user_id, created_at, page, name_id, level_index, value, "
+    "academy_level, food, stone, wood, ore, gold, archaic_tomes, anima, might, time_seconds, "
+    "technolabes, prerequisites FROM research_corrections "
+    "ORDER BY created_at DESC, correction_id DESC";
+
 } // namespace server

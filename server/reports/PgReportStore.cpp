@@ -28,16 +28,8 @@ std::unique_ptr<PgReportStore> PgReportStore::Create(PgConnection& connection, s
         connection.Prepare("SELECT (SELECT COUNT(*) FROM reports WHERE created_at >= $1) + "
                            "(SELECT COUNT(*) FROM research_corrections WHERE created_at >= $1)",
                            error);
-    store->mReports = connection.Prepare(
-        "SELECT report_id, user_id, created_at, page, item_id, language, text FROM reports "
-        "ORDER BY created_at DESC, report_id DESC",
-        error);
-    store->mCorrections = connection.Prepare(
-        "SELECT correction_id, user_id, created_at, page, name_id, level_index, value, "
-        "academy_level, food, stone, wood, ore, gold, archaic_tomes, anima, might, time_seconds, "
-        "technolabes, prerequisites FROM research_corrections "
-        "ORDER BY created_at DESC, correction_id DESC",
-        error);
+    store->mReports = connection.Prepare(ReportListQuery, error);
+    store->mCorrections = connection.Prepare(CorrectionListQuery, error);
     if (!store->mLocked || !store->mInsertReport || !store->mInsertCorrection ||
         !store->mCountSince || !store->mCountAllSince || !store->mReports || !store->mCorrections) {
         return nullptr;

@@ -22,16 +22,8 @@ std::unique_ptr<SqliteReportStore> SqliteReportStore::Create(Database& database,
         "time_seconds, technolabes, prerequisites) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)",
         error);
-    store->mReports = database.Prepare(
-        "SELECT report_id, user_id, created_at, page, item_id, language, text FROM reports "
-        "ORDER BY created_at DESC, report_id DESC",
-        error);
-    store->mCorrections = database.Prepare(
-        "SELECT correction_id, user_id, created_at, page, name_id, level_index, value, "
-        "academy_level, food, stone, wood, ore, gold, archaic_tomes, anima, might, time_seconds, "
-        "technolabes, prerequisites FROM research_corrections "
-        "ORDER BY created_at DESC, correction_id DESC",
-        error);
+    store->mReports = database.Prepare(ReportListQuery, error);
+    store->mCorrections = database.Prepare(CorrectionListQuery, error);
     if (!store->mInsertReport || !store->mInsertCorrection || !store->mReports ||
         !store->mCorrections ||
         !store->mSent.Load(
