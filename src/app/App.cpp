@@ -116,6 +116,7 @@ App::~App() {
     engine::FrameLoop::Instance().StopTimer();
     mView.reset();
     mScene.reset();
+    engine::Settings::Close();
 }
 
 int App::Run() {

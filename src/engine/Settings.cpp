@@ -49,6 +49,10 @@ void Settings::Open(const QString& path) {
     gInstance.reset(new Settings(file));
 }
 
+void Settings::Close() {
+    gInstance.reset();
+}
+
 QString Settings::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/korvana.ini";
 }

@@ -18,6 +18,9 @@ public:
     /// Opens the store at `path`; an empty path means the default file in the user's
     /// application-data folder. Replaces the store in use.
     static void Open(const QString& path);
+    /// Lets go of the store in use; what was changed is written out as when the app ends. Whoever
+    /// removes the store's folder closes it first, or the store writes the folder back.
+    static void Close();
     /// The file the default store lives in.
     static QString DefaultPath();
 

@@ -1,5 +1,6 @@
 #include "engine/Platform.h"
 
+#include "SettingsFolder.h"
 #include "engine/Languages.h"
 #include "engine/Settings.h"
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +24,7 @@ protected:
     /// Opens the store of one app installation, as its next start would.
     void OpenStore(const QString& name) { engine::Settings::Open(mDirectory.filePath(name)); }
 
-    QTemporaryDir mDirectory;
+    SettingsFolder mDirectory;
 };
 
 bool HasDeviceIdForm(const QString& id) {

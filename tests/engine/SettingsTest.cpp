@@ -1,11 +1,11 @@
 #include "engine/Settings.h"
 
 #include "CaseName.h"
+#include "SettingsFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -29,7 +29,7 @@ protected:
         return Settings::Instance();
     }
 
-    QTemporaryDir mDirectory;
+    SettingsFolder mDirectory;
 };
 
 TEST_F(SettingsTest, AMissingFileIsAnEmptyStore) {

@@ -61,6 +61,7 @@ HeadlessApp::HeadlessApp(const HeadlessAppOptions& options)
 
 HeadlessApp::~HeadlessApp() {
     mScene.reset();
+    engine::Settings::Close();
     engine::SetUrlHandler(nullptr);
     engine::SetQuitHandler(nullptr);
     engine::SetSystemLanguageOverride(-1);

@@ -1,10 +1,10 @@
 // The arena's lineups and the rules of its list of counters, on a settings store of their own.
 #include "arena/model/ColliseumTeamList.h"
 
+#include "SettingsFolder.h"
 #include "arena/model/OwnLineups.h"
 #include "engine/Settings.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
@@ -57,7 +57,7 @@ protected:
         return engine::Settings::Instance().GetString(key);
     }
 
-    QTemporaryDir mDirectory;
+    SettingsFolder mDirectory;
     ColliseumTeamList mList;
 };
 

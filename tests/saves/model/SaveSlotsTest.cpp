@@ -2,10 +2,10 @@
 #include "saves/model/SaveSlots.h"
 
 #include "CaseName.h"
+#include "SettingsFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,7 +43,7 @@ protected:
         }
     }
 
-    QTemporaryDir mDirectory;
+    SettingsFolder mDirectory;
 };
 
 struct ListCase {
