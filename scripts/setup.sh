@@ -12,6 +12,8 @@ packages=(
     libfribidi-dev libenet-dev libsqlite3-dev nettle-dev nlohmann-json3-dev
     # The lobby's PostgreSQL backend: libpq, and the server the tests start a cluster of.
     libpq-dev postgresql-15
+    # The several-hosts test: it cuts one lobby's network namespace off from the database.
+    nftables
     libgtest-dev libgmock-dev libbenchmark-dev
     # `make fuzz`: clang with libFuzzer and the sanitizer runtimes.
     clang libclang-rt-14-dev

@@ -23,11 +23,11 @@ public:
     /// counts it, when `admit` lets it; false when it does not.
     StoreResult<bool> Insert(Statement& insertion, const WriteCheck& admit, const char* what,
                              std::int32_t userId, std::int32_t createdAt);
-    const RecentSubmissions& Recent() const { return mRecent; }
+    const RecentSubmissions<std::int32_t>& Recent() const { return mRecent; }
 
 private:
     Database& mDatabase;
-    RecentSubmissions mRecent;
+    RecentSubmissions<std::int32_t> mRecent;
 };
 
 } // namespace server

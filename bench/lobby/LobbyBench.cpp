@@ -67,10 +67,10 @@ bool SeedArena(const std::filesystem::path& database) {
     std::vector<std::int32_t> users;
     for (int i = 0; i < 20; ++i) {
         const auto user = stores->Users().CreateUser("arena-seed-" + std::to_string(i), "t", 0);
-        if (!user) {
+        if (!user || !*user) {
             return false;
         }
-        users.push_back(user->userId);
+        users.push_back((*user)->userId);
     }
     for (int enemy = 0; enemy < ArenaEnemies; ++enemy) {
         for (int counter = 1; counter <= CountersPerEnemy; ++counter) {
@@ -631,15 +631,16 @@ void MemoryWith100000LargestOffers(benchmark::State& state) {
         {
             std::string error;
             const auto stores = server::SqliteStores::Open(database.string(), 0, error);
-            const auto seller = stores
-                                    ? stores->Users().CreateUser("seller", "t", 0)
-                                    : server::StoreResult<server::UserRecord>(server::StoreError{});
-            if (!seller) {
+            const auto seller =
+                stores
+                    ? stores->Users().CreateUser("seller", "t", 0)
+                    : server::StoreResult<std::optional<server::UserRecord>>(server::StoreError{});
+            if (!seller || !*seller) {
                 state.SkipWithError("cannot seed the database");
                 return;
             }
             protocol::messages::MarketOffer offer = bench::LargestOffer();
-            offer.mUserId = seller->userId;
+            offer.mUserId = (*seller)->userId;
             for (int i = 0; i < Offers; ++i) {
                 if (!stores->Exchange().List(offer, i)) {
                     state.SkipWithError("cannot list an offer");

@@ -6,7 +6,6 @@
 #include "server/Secrets.h"
 #include "server/login/LoginRules.h"
 
-#include <memory>
 #include <variant>
 
 namespace server {
@@ -37,13 +36,42 @@ struct SettledUser {
     Identity identity;
 };
 
+/// The window of the limit on new users from all addresses.
+constexpr std::int32_t MinuteSeconds = 60;
+
+/// The refusal of a new user from the request's address at `now` over the limits on new users
+/// (counted by the store); std::nullopt when it may be made.
+std::optional<Outcome> OverNewUserLimits(const Request& request, const FeatureServices& services,
+                                         std::int32_t now) {
+    const ServerConfig& config = services.config;
+    const auto lastMinute = services.users.AllNewUsersSince(now - MinuteSeconds + 1);
+    if (!lastMinute) {
+        return StoreFailed("login", request, services, lastMinute.Error());
+    }
+    if (*lastMinute >= std::int64_t{config.newUsersPerMinute}) {
+        return OverLimit("new users per minute",
+                         std::to_string(config.newUsersPerMinute) + " in a minute", services);
+    }
+    const std::string& address = request.session.host;
+    const auto lastHour = services.users.NewUsersSince(address, HourlyQuota::WindowStart(now));
+    if (!lastHour) {
+        return StoreFailed("login", request, services, lastHour.Error());
+    }
+    if (!HourlyQuota::Allows(*lastHour, config.newUsersPerAddressPerHour)) {
+        return OverLimit("new users per address",
+                         std::to_string(config.newUsersPerAddressPerHour) + " in an hour from " +
+                             address,
+                         services);
+    }
+    return std::nullopt;
+}
+
 /// Looks up what `Settle` needs and carries out its decision, creating the user of a new device
-/// within `limits`. The outcome that stands for the login when it cannot go on: a store or the
-/// random source failed, or a limit refused the new user.
+/// within the limits on new users. The outcome that stands for the login when it cannot go on: a
+/// store or the random source failed, or a limit refused the new user.
 std::variant<SettledUser, Outcome> SettleUser(const GetUserInfoRequest& login,
                                               const Request& request,
-                                              const FeatureServices& services,
-                                              NewUserLimits& limits) {
+                                              const FeatureServices& services) {
     UserStore& users = services.users;
     StoreResult<std::optional<UserRecord>> named = std::optional<UserRecord>();
     if (login.userId >= 0) {
@@ -64,37 +92,29 @@ std::variant<SettledUser, Outcome> SettleUser(const GetUserInfoRequest& login,
     case Identity::New:
         break;
     }
-    const std::int32_t now = services.nowSeconds();
-    switch (limits.Check(request.session.host, now)) {
-    case NewUserLimits::Verdict::AddressLimit:
-        return OverLimit("new users per address",
-                         std::to_string(services.config.newUsersPerAddressPerHour) +
-                             " in an hour from " + request.session.host,
-                         services);
-    case NewUserLimits::Verdict::OverallLimit:
-        return OverLimit("new users per minute",
-                         std::to_string(services.config.newUsersPerMinute) + " in a minute",
-                         services);
-    case NewUserLimits::Verdict::Allowed:
-        break;
-    }
     const std::optional<std::string> token = RandomHex(SecretBytes);
     if (!token) {
         return StoreFailed("login", request, services,
                            {StoreError::Kind::Failed, "no random source"});
     }
-    const auto created = users.CreateUser(login.deviceId, *token,
-                                          SecondsSince2010(std::chrono::system_clock::now()));
+    const std::int32_t now = services.nowSeconds();
+    std::optional<Outcome> refused;
+    const auto created = users.CreateUser(login.deviceId, *token, now, request.session.host, [&] {
+        refused = OverNewUserLimits(request, services, now);
+        return !refused;
+    });
     if (!created) {
         return StoreFailed("login", request, services, created.Error());
     }
-    limits.Count(request.session.host, now);
-    return SettledUser{*created, Identity::New};
+    if (!*created) {
+        return *refused;
+    }
+    return SettledUser{**created, Identity::New};
 }
 
 } // namespace
 
-Outcome HandleLogin(Request& request, const FeatureServices& services, NewUserLimits& limits) {
+Outcome HandleLogin(Request& request, const FeatureServices& services) {
     const ServerConfig& config = services.config;
     Session& session = request.session;
 
@@ -118,7 +138,7 @@ Outcome HandleLogin(Request& request, const FeatureServices& services, NewUserLi
         break;
     }
 
-    const auto settledOrNot = SettleUser(*login, request, services, limits);
+    const auto settledOrNot = SettleUser(*login, request, services);
     if (const Outcome* refused = std::get_if<Outcome>(&settledOrNot)) {
         return *refused;
     }
@@ -148,11 +168,8 @@ Outcome HandleLogin(Request& request, const FeatureServices& services, NewUserLi
 }
 
 void RegisterLoginHandlers(Dispatcher& dispatcher, const FeatureServices& services) {
-    const auto limits = std::make_shared<NewUserLimits>(services.config.newUsersPerAddressPerHour,
-                                                        services.config.newUsersPerMinute);
-    dispatcher.Register(
-        protocol::EnumRpc::GetUserInfo, Dispatcher::Access::Anyone,
-        [services, limits](Request& r) { return HandleLogin(r, services, *limits); });
+    dispatcher.Register(protocol::EnumRpc::GetUserInfo, Dispatcher::Access::Anyone,
+                        [services](Request& r) { return HandleLogin(r, services); });
 }
 
 } // namespace server

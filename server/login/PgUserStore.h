@@ -2,7 +2,7 @@
 // The users in a PostgreSQL database.
 
 #include "server/login/UserStore.h"
-#include "server/postgres/PgConnection.h"
+#include "server/postgres/PgLockedWrite.h"
 
 #include <memory>
 
@@ -10,7 +10,9 @@ namespace server {
 
 /// Users in the `users` table. Every lobby process on the database reads and makes them there, so a
 /// device logs into the same account on each, and a token one process gave works on another. Two
-/// processes making the user of one device at once make one: the other's insertion fails. The
+/// processes making the user of one device at once make one: the other's insertion fails. A new
+/// user is made under the new users' advisory lock, and the address it came from is kept an hour
+/// in `new_user_origins`, so the limits on new users count what every process made. The
 /// connection must outlive it.
 class PgUserStore final : public UserStore {
 public:
@@ -19,8 +21,11 @@ public:
 
     StoreResult<std::optional<UserRecord>> FindUser(std::int32_t userId) override;
     StoreResult<std::optional<UserRecord>> FindUserByDevice(std::string_view deviceId) override;
-    StoreResult<UserRecord> CreateUser(std::string_view deviceId, std::string_view loginToken,
-                                       std::int32_t createdAt) override;
+    StoreResult<std::optional<UserRecord>>
+    CreateUser(std::string_view deviceId, std::string_view loginToken, std::int32_t createdAt,
+               std::string_view address, const WriteCheck& admit) override;
+    StoreResult<std::int64_t> NewUsersSince(std::string_view address, std::int32_t since) override;
+    StoreResult<std::int64_t> AllNewUsersSince(std::int32_t since) override;
 
 private:
     explicit PgUserStore(PgConnection& connection) : mConnection(connection) {}
@@ -29,9 +34,14 @@ private:
                                                    const char* what);
 
     PgConnection& mConnection;
+    std::unique_ptr<PgLockedWrite> mLocked;
     const PgStatement* mFindUser = nullptr;
     const PgStatement* mFindUserByDevice = nullptr;
     const PgStatement* mInsertUser = nullptr;
+    const PgStatement* mForgetOrigins = nullptr;
+    const PgStatement* mInsertOrigin = nullptr;
+    const PgStatement* mCountFromAddress = nullptr;
+    const PgStatement* mCountAll = nullptr;
 };
 
 } // namespace server

@@ -46,9 +46,16 @@ SqliteUserStore::FindUserByDevice(std::string_view deviceId) {
     return FindOneUser(*mFindUserByDevice, "user query failed");
 }
 
-StoreResult<UserRecord> SqliteUserStore::CreateUser(std::string_view deviceId,
-                                                    std::string_view loginToken,
-                                                    std::int32_t createdAt) {
+StoreResult<std::optional<UserRecord>> SqliteUserStore::CreateUser(std::string_view deviceId,
+                                                                   std::string_view loginToken,
+                                                                   std::int32_t createdAt,
+                                                                   std::string_view address,
+                                                                   const WriteCheck& admit) {
+    // The server is its file's only writer: nothing can change what the check counted before the
+    // insertion.
+    if (admit && !admit()) {
+        return std::optional<UserRecord>();
+    }
     // One statement: the row and its slot number are kept together or not at all.
     const Statement::Use use(*mInsertUser);
     mInsertUser->Bind(1, deviceId);
@@ -69,7 +76,19 @@ StoreResult<UserRecord> SqliteUserStore::CreateUser(std::string_view deviceId,
             })) {
         return *failed;
     }
-    return user;
+    mNewUsers.Add(std::string(address), createdAt);
+    mDatabase.OnUndo(
+        [this, from = std::string(address), createdAt] { mNewUsers.Remove(from, createdAt); });
+    return std::optional(user);
+}
+
+StoreResult<std::int64_t> SqliteUserStore::NewUsersSince(std::string_view address,
+                                                         std::int32_t since) {
+    return mNewUsers.CountSince(std::string(address), since);
+}
+
+StoreResult<std::int64_t> SqliteUserStore::AllNewUsersSince(std::int32_t since) {
+    return mNewUsers.CountAllSince(since);
 }
 
 } // namespace server

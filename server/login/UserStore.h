@@ -2,6 +2,7 @@
 // The lobby's users, kept between runs.
 
 #include "server/StoreResult.h"
+#include "server/WriteCheck.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,9 +31,17 @@ public:
 
     virtual StoreResult<std::optional<UserRecord>> FindUser(std::int32_t userId) = 0;
     virtual StoreResult<std::optional<UserRecord>> FindUserByDevice(std::string_view deviceId) = 0;
-    /// Creates the user of a device not seen before. `createdAt` is in wire seconds.
-    virtual StoreResult<UserRecord>
-    CreateUser(std::string_view deviceId, std::string_view loginToken, std::int32_t createdAt) = 0;
+    /// Creates the user of a device not seen before, asked for from `address` at `createdAt` (wire
+    /// seconds), when `admit` lets it (it may count with the calls below); std::nullopt when not.
+    virtual StoreResult<std::optional<UserRecord>>
+    CreateUser(std::string_view deviceId, std::string_view loginToken, std::int32_t createdAt,
+               std::string_view address = {}, const WriteCheck& admit = {}) = 0;
+    /// Users made for new devices asked for from `address` at `since` or later, within the hour
+    /// before the newest; and those from every address. They count what every lobby process on
+    /// the database made, where processes share one.
+    virtual StoreResult<std::int64_t> NewUsersSince(std::string_view address,
+                                                    std::int32_t since) = 0;
+    virtual StoreResult<std::int64_t> AllNewUsersSince(std::int32_t since) = 0;
 };
 
 } // namespace server

@@ -331,6 +331,15 @@ StoreResult<PgResult> PgConnection::Run(const PgStatement& statement, const PgPa
     return result;
 }
 
+StoreResult<std::int64_t> PgConnection::Count(const PgStatement& statement, const PgParams& params,
+                                              const char* what) {
+    const auto counted = Run(statement, params, what);
+    if (!counted) {
+        return counted.Error();
+    }
+    return counted->Int64(0, 0);
+}
+
 StoreStatus PgConnection::Exec(const char* sql, const char* what) {
     if (!Connected()) {
         return StoreError{StoreError::Kind::Unavailable,

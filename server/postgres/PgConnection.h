@@ -122,6 +122,9 @@ public:
     /// Runs `statement` with `params`; a failure, as `what` and why, when it does not finish.
     StoreResult<PgResult> Run(const PgStatement& statement, const PgParams& params,
                               const char* what);
+    /// Runs `statement`, a query of one whole number (a count), and reads it.
+    StoreResult<std::int64_t> Count(const PgStatement& statement, const PgParams& params,
+                                    const char* what);
     /// Runs fixed text (a transaction's start and end, a migration): never outside input.
     StoreStatus Exec(const char* sql, const char* what);
     /// A transaction of `writes` (which return a StoreStatus): begun, and committed when they all

@@ -111,6 +111,13 @@ constexpr const char* Migrations[] = {
     "CREATE INDEX translations_by_line ON translations (language, section, entry, translation_id);"
     "CREATE INDEX translations_by_user ON translations (user_id, created_at);"
     "CREATE INDEX translations_by_time ON translations (created_at);",
+    // 2: the addresses the last hour's new users came from, for the limits on new users that every
+    // process checks; older rows are removed as new ones come, so no address is kept much longer.
+    "CREATE TABLE new_user_origins ("
+    "  address text NOT NULL,"
+    "  created_at integer NOT NULL);"
+    "CREATE INDEX new_user_origins_by_address ON new_user_origins (address, created_at);"
+    "CREATE INDEX new_user_origins_by_time ON new_user_origins (created_at);",
 };
 
 } // namespace

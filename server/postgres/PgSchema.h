@@ -29,6 +29,7 @@ enum class PgLock : int {
     Reports,
     Translations,
     ArenaEnemy,
+    NewUsers,
 };
 
 } // namespace server

@@ -76,20 +76,13 @@ StoreResult<bool> PgReportStore::AddCorrection(std::int32_t userId, std::int32_t
     return Insert(*mInsertCorrection, params, admit, "cannot add research correction");
 }
 
-StoreResult<std::int64_t> PgReportStore::Count(const PgStatement& query, const PgParams& params) {
-    const auto counted = mConnection.Run(query, params, "cannot count reports");
-    if (!counted) {
-        return counted.Error();
-    }
-    return counted->Int64(0, 0);
-}
-
 StoreResult<std::int64_t> PgReportStore::CountSince(std::int32_t userId, std::int32_t since) {
-    return Count(*mCountSince, PgParams().Add(userId).Add(since));
+    return mConnection.Count(*mCountSince, PgParams().Add(userId).Add(since),
+                             "cannot count reports");
 }
 
 StoreResult<std::int64_t> PgReportStore::CountAllSince(std::int32_t since) {
-    return Count(*mCountAllSince, PgParams().Add(since));
+    return mConnection.Count(*mCountAllSince, PgParams().Add(since), "cannot count reports");
 }
 
 StoreResult<std::vector<StoredReport>> PgReportStore::Reports() {

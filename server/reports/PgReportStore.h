@@ -31,7 +31,6 @@ private:
     explicit PgReportStore(PgConnection& connection) : mConnection(connection) {}
     StoreResult<bool> Insert(const PgStatement& insertion, const PgParams& params,
                              const WriteCheck& admit, const char* what);
-    StoreResult<std::int64_t> Count(const PgStatement& query, const PgParams& params);
 
     PgConnection& mConnection;
     std::unique_ptr<PgLockedWrite> mLocked;

@@ -55,21 +55,13 @@ StoreResult<bool> PgTranslationStore::Add(std::int32_t userId, std::int32_t crea
         });
 }
 
-StoreResult<std::int64_t> PgTranslationStore::Count(const PgStatement& query,
-                                                    const PgParams& params) {
-    const auto counted = mConnection.Run(query, params, "cannot count translations");
-    if (!counted) {
-        return counted.Error();
-    }
-    return counted->Int64(0, 0);
-}
-
 StoreResult<std::int64_t> PgTranslationStore::CountSince(std::int32_t userId, std::int32_t since) {
-    return Count(*mCountSince, PgParams().Add(userId).Add(since));
+    return mConnection.Count(*mCountSince, PgParams().Add(userId).Add(since),
+                             "cannot count translations");
 }
 
 StoreResult<std::int64_t> PgTranslationStore::CountAllSince(std::int32_t since) {
-    return Count(*mCountAllSince, PgParams().Add(since));
+    return mConnection.Count(*mCountAllSince, PgParams().Add(since), "cannot count translations");
 }
 
 StoreResult<std::string> PgTranslationStore::Accepted(const TextLine& line) {

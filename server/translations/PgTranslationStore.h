@@ -31,7 +31,6 @@ private:
     /// hidden).
     StoreResult<std::vector<StoredTranslation>> ReadAll(const PgStatement& query,
                                                         const PgParams& params);
-    StoreResult<std::int64_t> Count(const PgStatement& query, const PgParams& params);
 
     PgConnection& mConnection;
     std::unique_ptr<PgLockedWrite> mLocked;

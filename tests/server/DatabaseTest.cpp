@@ -44,7 +44,7 @@ TEST_F(DatabaseTest, KeepsEveryStoreAcrossReopenInWalMode) {
     std::int32_t id = -1;
     {
         auto stores = Open();
-        id = stores->Users().CreateUser("device-a", "token-a", 1)->userId;
+        id = lobbytest::MadeUser(stores->Users().CreateUser("device-a", "token-a", 1)).userId;
         protocol::messages::MarketOffer offer;
         offer.mUserId = id;
         ASSERT_TRUE(stores->Exchange().List(offer, 42));
@@ -61,14 +61,15 @@ TEST_F(DatabaseTest, EveryTextIsReadBackWholeNulBytesIncluded) {
     const std::string text("nine\0byte", 9);
     {
         auto stores = Open();
-        const auto user = stores->Users().CreateUser(text, text, 1);
-        ASSERT_TRUE(user);
+        const server::UserRecord user =
+            lobbytest::MadeUser(stores->Users().CreateUser(text, text, 1));
+        ASSERT_GE(user.userId, 0);
         protocol::messages::MarketOffer offer;
-        offer.mUserId = user->userId;
+        offer.mUserId = user.userId;
         offer.mInfo = offer.mEquipment = offer.mHeroes = offer.mFams = offer.mAcademy = text;
         ASSERT_TRUE(stores->Exchange().List(offer, 42));
-        ASSERT_TRUE(stores->Reports().AddReport(user->userId, 1, {15, -1, 10, text}));
-        ASSERT_TRUE(stores->Translations().Add(user->userId, 1, {30, 0, 0}, text));
+        ASSERT_TRUE(stores->Reports().AddReport(user.userId, 1, {15, -1, 10, text}));
+        ASSERT_TRUE(stores->Translations().Add(user.userId, 1, {30, 0, 0}, text));
     }
     auto stores = Open();
     const auto user = stores->Users().FindUserByDevice(text);
@@ -117,10 +118,11 @@ TEST_F(DatabaseTest, TheLogCheckpointedInTheBackgroundStaysBoundedWhileTurnsKeep
     auto stores = Open();
     std::string error;
     ASSERT_TRUE(stores->StartBackgroundWork(error)) << error;
-    const auto seller = stores->Users().CreateUser("device-a", "token-a", 1);
-    ASSERT_TRUE(seller);
+    const server::UserRecord seller =
+        lobbytest::MadeUser(stores->Users().CreateUser("device-a", "token-a", 1));
+    ASSERT_GE(seller.userId, 0);
     protocol::messages::MarketOffer offer;
-    offer.mUserId = seller->userId;
+    offer.mUserId = seller.userId;
     offer.mInfo = std::string(2000, 'x');
     // About 60 MiB of log in all, half again the bound, in turns of five listings.
     for (int turn = 0; turn < 6000; ++turn) {

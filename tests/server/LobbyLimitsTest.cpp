@@ -1,8 +1,9 @@
 // The lobby's bounds on what clients can make it keep, on the server core with a clock the test
-// moves: new users, offers, reports, translations, counters and the database's size, and the
-// store failures between them.
+// moves: new users (on both backends), offers, reports, translations, counters and the database's
+// size, and the store failures between them.
 #include "ExchangePeer.h"
 #include "StoresFixture.h"
+#include "TestDatabase.h"
 #include "protocol/messages/CheckMarket.h"
 #include "protocol/messages/ColliseumTeams.h"
 #include "protocol/messages/Fix.h"
@@ -23,8 +24,18 @@ constexpr std::int32_t Start = 500'000'000;
 
 class LobbyLimitsTest : public testing::Test {
 protected:
+    void SetUp() override {
+        mDatabase = std::make_unique<TestDatabase>(Kind());
+        if (!mDatabase->Available()) {
+            GTEST_SKIP() << "no PostgreSQL test cluster: ctest starts one (postgres_cluster_start)";
+        }
+    }
+
+    /// The backend the server keeps its stores on.
+    virtual Backend Kind() const { return Backend::Sqlite; }
+
     template <typename Adjust> void StartServer(Adjust adjust) {
-        server::ServerConfig config = TestConfig(mDir.path() / "lobby.sqlite");
+        server::ServerConfig config = TestConfig(mDatabase->Location());
         config.rateLimit = 0;
         adjust(config);
         mServer = std::make_unique<InProcessServer>(config, [this] { return mNow.load(); });
@@ -56,7 +67,7 @@ protected:
         sqlite3_close(db);
     }
 
-    TempDir mDir;
+    std::unique_ptr<TestDatabase> mDatabase;
     std::atomic<std::int32_t> mNow{Start};
     std::unique_ptr<InProcessServer> mServer;
     std::unique_ptr<TestPeer> mPeer;
@@ -70,31 +81,6 @@ TEST_F(LobbyLimitsTest, AFailedUserCreationLeavesTheNextFirstLoginsWorking) {
     for (const char* device : {"device-b", "device-c", "device-a"}) {
         EXPECT_TRUE(LogIn(device).reply) << device << " first logins work again at once";
     }
-}
-
-TEST_F(LobbyLimitsTest, OneAddressMakesALimitedNumberOfNewUsersAnHour) {
-    StartServer([](server::ServerConfig& c) { c.newUsersPerAddressPerHour = 2; });
-    ASSERT_TRUE(LogIn("device-a").reply);
-    ASSERT_TRUE(LogIn("device-b").reply);
-    for (const char* device : {"device-c", "device-d", "device-e"}) {
-        EXPECT_EQ(LogIn(device).refused, EnumBadCommand::ServerIsBusy) << device;
-    }
-    EXPECT_TRUE(LogIn("device-a").reply) << "a known device is no new user";
-    EXPECT_EQ(LogLines("limit reached: new users per address"), 1U) << "once a spell";
-    mNow = Start + 3599;
-    EXPECT_EQ(LogIn("device-c").refused, EnumBadCommand::ServerIsBusy);
-    mNow = Start + 3600;
-    EXPECT_TRUE(LogIn("device-c").reply) << "an hour after the first";
-}
-
-TEST_F(LobbyLimitsTest, AllAddressesTogetherMakeALimitedNumberOfNewUsersAMinute) {
-    StartServer([](server::ServerConfig& c) { c.newUsersPerMinute = 3; });
-    for (const char* device : {"device-a", "device-b", "device-c"}) {
-        ASSERT_TRUE(LogIn(device).reply) << device;
-    }
-    EXPECT_EQ(LogIn("device-d").refused, EnumBadCommand::ServerIsBusy);
-    mNow = Start + 60;
-    EXPECT_TRUE(LogIn("device-d").reply);
 }
 
 TEST_F(LobbyLimitsTest, TheExchangeKeepsALimitedNumberOfOffers) {
@@ -171,5 +157,38 @@ TEST_F(LobbyLimitsTest, ADatabaseAtItsSizeRefusesWhatWouldGrowItAndGoesOnAnsweri
     EXPECT_EQ(LogLines("limit reached: database size"), 1U);
     EXPECT_EQ(LogLines("ERROR"), 0U) << "a full database is a limit, not a fault";
 }
+
+/// The limits on new users, on each backend: on PostgreSQL they are counted in the database.
+class NewUserLimitsTest : public LobbyLimitsTest, public testing::WithParamInterface<Backend> {
+protected:
+    Backend Kind() const override { return GetParam(); }
+};
+
+TEST_P(NewUserLimitsTest, OneAddressMakesALimitedNumberOfNewUsersAnHour) {
+    StartServer([](server::ServerConfig& c) { c.newUsersPerAddressPerHour = 2; });
+    ASSERT_TRUE(LogIn("device-a").reply);
+    ASSERT_TRUE(LogIn("device-b").reply);
+    for (const char* device : {"device-c", "device-d", "device-e"}) {
+        EXPECT_EQ(LogIn(device).refused, EnumBadCommand::ServerIsBusy) << device;
+    }
+    EXPECT_TRUE(LogIn("device-a").reply) << "a known device is no new user";
+    EXPECT_EQ(LogLines("limit reached: new users per address"), 1U) << "once a spell";
+    mNow = Start + 3599;
+    EXPECT_EQ(LogIn("device-c").refused, EnumBadCommand::ServerIsBusy);
+    mNow = Start + 3600;
+    EXPECT_TRUE(LogIn("device-c").reply) << "an hour after the first";
+}
+
+TEST_P(NewUserLimitsTest, AllAddressesTogetherMakeALimitedNumberOfNewUsersAMinute) {
+    StartServer([](server::ServerConfig& c) { c.newUsersPerMinute = 3; });
+    for (const char* device : {"device-a", "device-b", "device-c"}) {
+        ASSERT_TRUE(LogIn(device).reply) << device;
+    }
+    EXPECT_EQ(LogIn("device-d").refused, EnumBadCommand::ServerIsBusy);
+    mNow = Start + 60;
+    EXPECT_TRUE(LogIn("device-d").reply);
+}
+
+KORVANA_ON_EVERY_BACKEND(NewUserLimitsTest);
 
 } // namespace

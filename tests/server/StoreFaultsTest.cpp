@@ -45,7 +45,8 @@ protected:
         mStores = server::OpenStores(config, nullptr, error);
         ASSERT_TRUE(mStores) << error;
         for (const char* device : {"device-a", "device-b"}) {
-            mUsers.push_back(lobbytest::Ok(mStores->Users().CreateUser(device, "token", 1)).userId);
+            mUsers.push_back(
+                lobbytest::MadeUser(mStores->Users().CreateUser(device, "token", 1)).userId);
         }
     }
 

@@ -16,6 +16,13 @@ template <typename Value> Value Ok(server::StoreResult<Value> result) {
     return result ? std::move(*result) : Value{};
 }
 
+/// The user a store made; a failure or a refusal fails the test and gives a user of id -1.
+inline server::UserRecord MadeUser(server::StoreResult<std::optional<server::UserRecord>> made) {
+    const std::optional<server::UserRecord> user = Ok(std::move(made));
+    EXPECT_TRUE(user) << "the new user was refused";
+    return user.value_or(server::UserRecord{});
+}
+
 /// The stores on `database` (creating it the first time); null, failing the test, on failure.
 inline std::unique_ptr<server::Stores> OpenStoresOn(const TestDatabase& database) {
     server::ServerConfig config;
@@ -54,9 +61,10 @@ protected:
         mStores = Open();
         ASSERT_TRUE(mStores);
         for (const char* device : {"device-a", "device-b"}) {
-            const auto user = mStores->Users().CreateUser(device, "token", 1);
-            ASSERT_TRUE(user);
-            mUsers.push_back(user->userId);
+            const server::UserRecord user =
+                MadeUser(mStores->Users().CreateUser(device, "token", 1));
+            ASSERT_GE(user.userId, 0);
+            mUsers.push_back(user.userId);
         }
     }
 

@@ -20,7 +20,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        mUsers.push_back(lobbytest::Ok(mStores->Users().CreateUser("device-c", "token", 1)).userId);
+        mUsers.push_back(
+            lobbytest::MadeUser(mStores->Users().CreateUser("device-c", "token", 1)).userId);
     }
 
     /// The counters against `enemy`, smallest mask first.

@@ -10,18 +10,19 @@ TEST_P(UserStoreTest, CreatesAndFindsUsersByIdAndDevice) {
     auto stores = Open();
     ASSERT_TRUE(stores);
     server::UserStore& users = stores->Users();
-    const auto first = users.CreateUser("device-a", "token-a", 100);
-    const auto second = users.CreateUser("device-b", "token-b", 101);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first->userId, second->userId);
-    EXPECT_EQ(first->slot, 0);
-    EXPECT_EQ(second->slot, 1);
+    const server::UserRecord first =
+        lobbytest::MadeUser(users.CreateUser("device-a", "token-a", 100));
+    const server::UserRecord second =
+        lobbytest::MadeUser(users.CreateUser("device-b", "token-b", 101));
+    EXPECT_NE(first.userId, second.userId);
+    EXPECT_EQ(first.slot, 0);
+    EXPECT_EQ(second.slot, 1);
 
-    const auto byId = users.FindUser(second->userId);
+    const auto byId = users.FindUser(second.userId);
     ASSERT_TRUE(byId && *byId);
     EXPECT_EQ((*byId)->slot, 1);
     EXPECT_EQ((*byId)->loginToken, "token-b");
-    EXPECT_EQ((*users.FindUserByDevice("device-a"))->userId, first->userId);
+    EXPECT_EQ((*users.FindUserByDevice("device-a"))->userId, first.userId);
     const auto noDevice = users.FindUserByDevice("device-c");
     const auto noUser = users.FindUser(9999);
     ASSERT_TRUE(noDevice && noUser) << "not found is no error";

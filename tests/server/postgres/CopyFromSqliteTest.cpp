@@ -81,7 +81,7 @@ void Fill(server::Stores& stores) {
     std::vector<std::int32_t> users;
     for (int i = 0; i < 3; ++i) {
         users.push_back(
-            Ok(stores.Users().CreateUser(Devices[i], "token-" + std::to_string(i), 100 + i))
+            MadeUser(stores.Users().CreateUser(Devices[i], "token-" + std::to_string(i), 100 + i))
                 .userId);
     }
     server::ExchangeStore& exchange = stores.Exchange();
@@ -149,7 +149,7 @@ TEST_F(CopyFromSqliteTest, EverythingIsCopiedAndTheCountersGoOnAboveIt) {
     const auto* listed = Ok(target->Exchange().List(OfferOf(before.users[0].userId, "new"), 1000));
     EXPECT_EQ(listed->offer.mUpdateTime, before.newestStamp + 1);
     EXPECT_EQ(listed->offer.mUniqueId, 4) << "ids 0 to 3 were given, 3 to the deleted offer";
-    const auto user = Ok(target->Users().CreateUser("device-d", "token-d", 700));
+    const auto user = MadeUser(target->Users().CreateUser("device-d", "token-d", 700));
     EXPECT_GT(user.userId, before.users.back().userId);
     EXPECT_GT(user.slot, before.users.back().slot);
     ASSERT_TRUE(Ok(target->Reports().AddReport(user.userId, 800, {1, 2, 3, "new"})));

@@ -9,6 +9,7 @@
 #include "protocol/messages/MarketItemSellerDelete.h"
 #include "protocol/messages/MarketItemView.h"
 
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <set>
@@ -155,6 +156,51 @@ TEST_F(SharedDatabaseTest, TheSellersCapHoldsAcrossProcesses) {
     EXPECT_EQ(listed, 4);
     EXPECT_EQ(refused, 2);
 }
+
+/// One of the limits on new users, and the options that make it the one that binds.
+struct NewUserLimitCase {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+class NewUsersOnTwoProcesses : public SharedDatabaseTest,
+                               public testing::WithParamInterface<NewUserLimitCase> {};
+
+TEST_P(NewUsersOnTwoProcesses, FirstLoginsAtOnceOnBothMakeNoMoreThanTheLimit) {
+    constexpr int Limit = 5;
+    Start(2, GetParam().options);
+    // Every peer is on 127.0.0.1: one address, whichever limit binds.
+    std::atomic<int> made{0};
+    std::atomic<int> busy{0};
+    std::vector<std::thread> devices;
+    for (int d = 0; d < 4 * Limit; ++d) {
+        devices.emplace_back([&, d] {
+            TestPeer peer;
+            if (!peer.Connect(mPorts[static_cast<std::size_t>(d % 2)])) {
+                return;
+            }
+            const auto frame = peer.Ask(Login().Device("new-" + std::to_string(d)).Build());
+            made += ReadLoginReply(frame) ? 1 : 0;
+            busy += BadCommandCode(frame) == EnumBadCommand::ServerIsBusy ? 1 : 0;
+        });
+    }
+    for (std::thread& device : devices) {
+        device.join();
+    }
+    EXPECT_EQ(made, Limit) << "the limit counts what both processes made";
+    EXPECT_EQ(busy, 4 * Limit - Limit) << "every other first login is refused as busy";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, NewUsersOnTwoProcesses,
+                         testing::Values(NewUserLimitCase{"PerAddressPerHour",
+                                                          {"--new-users-per-address-per-hour", "5",
+                                                           "--new-users-per-minute", "1000"}},
+                                         NewUserLimitCase{"PerMinute",
+                                                          {"--new-users-per-address-per-hour",
+                                                           "1000", "--new-users-per-minute", "5"}}),
+                         [](const testing::TestParamInfo<NewUserLimitCase>& named) {
+                             return named.param.name;
+                         });
 
 TEST_F(SharedDatabaseTest, ListingsAtOnceOnTwoProcessesGetTheirOwnSlotsIdsAndStamps) {
     Start(2);
