@@ -266,7 +266,16 @@ bool PgConnection::Setup(std::string& error) {
     PQsetNoticeProcessor(
         mConnection, [](void*, const char*) {}, nullptr);
     mBackendPid = PQbackendPID(mConnection);
-    std::vector<std::string> setup = {"SET synchronous_commit = on"};
+    // The lobby never leaves a transaction waiting between its statements: one left open is a
+    // lobby cut off mid-write, whose locks (the exchange's state row, an advisory lock) would hold
+    // every other process's writes until the server noticed the dead connection, which TCP alone
+    // takes hours to. The server ends such a session after a few seconds, and keeps its side of
+    // the connection alive and timed out as the lobby does its own, so a host that is gone does not
+    // keep a session (and the notices queued for it) for long either.
+    std::vector<std::string> setup = {
+        "SET synchronous_commit = on",  "SET idle_in_transaction_session_timeout = '3s'",
+        "SET tcp_keepalives_idle = 5",  "SET tcp_keepalives_interval = 2",
+        "SET tcp_keepalives_count = 2", "SET tcp_user_timeout = 5000"};
     for (const std::string& channel : mChannels) {
         setup.push_back("LISTEN " + channel);
     }

@@ -25,6 +25,9 @@ class ExchangePeer {
 public:
     /// Connects to 127.0.0.1:`port` and logs in as the user of `device`.
     ExchangePeer(std::uint16_t port, const std::string& device);
+    /// Connects to `host`:`port` with `settings` and logs in as the user of `device`.
+    ExchangePeer(const std::string& host, std::uint16_t port, const std::string& device,
+                 const transport::TransportSettings& settings);
 
     /// Connected and logged in.
     bool Ready() const { return mLogin.has_value(); }

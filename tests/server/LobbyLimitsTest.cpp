@@ -50,12 +50,7 @@ protected:
 
     /// How many lines of the server's log hold `text`.
     std::size_t LogLines(const std::string& text) const {
-        const std::string log = mServer->Log();
-        std::size_t count = 0;
-        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
-            ++count;
-        }
-        return count;
+        return Occurrences(mServer->Log(), text);
     }
 
     /// Runs `sql` on the database through a connection of its own.

@@ -91,6 +91,14 @@ double ChildProcess::RssBytes() const {
     return 0;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 namespace {
 
 bool UdpPortFree(std::uint16_t port) {
@@ -206,9 +214,9 @@ TestPeer::TestPeer(const transport::TransportSettings& settings) : mSettings(set
     }
 }
 
-bool TestPeer::Connect(std::uint16_t port) {
+bool TestPeer::Connect(std::uint16_t port, const std::string& host) {
     std::string error;
-    mPeer = mHost.Connect("127.0.0.1", port, mSettings, error);
+    mPeer = mHost.Connect(host, port, mSettings, error);
     const auto deadline = std::chrono::steady_clock::now() + 2s;
     while (mPeer != nullptr && !mConnected && !mDisconnected &&
            std::chrono::steady_clock::now() < deadline) {

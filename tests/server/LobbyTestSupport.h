@@ -66,6 +66,22 @@ private:
     int mPid = -1;
 };
 
+/// How many times `what` stands in `text` (a log's lines, say).
+std::size_t Occurrences(const std::string& text, const std::string& what);
+
+/// Asks `ask` again (another process's answer, not a fixed wait) until it holds or `within` passed;
+/// whether it held.
+template <typename Ask> bool Eventually(Ask ask, std::chrono::milliseconds within = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!ask()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
 /// A base port whose two UDP ports are free right now on 127.0.0.1.
 std::uint16_t FreeBasePort();
 
@@ -134,9 +150,9 @@ class TestPeer {
 public:
     /// A peer with the transport's settings (and a one-second timeout) unless others are given.
     explicit TestPeer(const transport::TransportSettings& settings = {.timeoutMs = 1000});
-    /// Connects to 127.0.0.1:`port`; false when not connected within two seconds, or when the
+    /// Connects to `host`:`port`; false when not connected within two seconds, or when the
     /// attempt ended before.
-    bool Connect(std::uint16_t port);
+    bool Connect(std::uint16_t port, const std::string& host = "127.0.0.1");
     /// Sends `packet` at once with ENet packet `flags` on `channel`. Nothing is read meanwhile: a
     /// peer that only sends never acknowledges what the server sent it.
     void SendRaw(const Bytes& packet, std::uint32_t flags = ENET_PACKET_FLAG_RELIABLE,

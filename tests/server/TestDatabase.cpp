@@ -75,11 +75,23 @@ void TestDatabase::Exec(Backend backend, const std::string& location, const std:
     sqlite3_close(db);
 }
 
-PrivateCluster::PrivateCluster() {
+PrivateCluster::PrivateCluster() : PrivateCluster("", "start", "") {}
+
+PrivateCluster::PrivateCluster(const ClusterOnNetwork& network)
+    : PrivateCluster("/usr/sbin/ip netns exec " + network.netns + " ", "start",
+                     network.address + " " + network.range) {}
+
+std::unique_ptr<PrivateCluster> PrivateCluster::StandbyOf(const PrivateCluster& primary) {
+    return std::unique_ptr<PrivateCluster>(
+        new PrivateCluster("", "standby", primary.mFolder.string()));
+}
+
+PrivateCluster::PrivateCluster(const std::string& launcher, const std::string& action,
+                               const std::string& arguments) {
     static std::atomic<int> made{0};
     mFolder = std::filesystem::temp_directory_path() /
               ("korvana-pg-" + std::to_string(getpid()) + "-" + std::to_string(made++));
-    mRunning = Run("start");
+    mRunning = Run(action.c_str(), launcher, arguments);
 }
 
 PrivateCluster::~PrivateCluster() {
@@ -100,10 +112,16 @@ bool PrivateCluster::Resume() {
     return mRunning;
 }
 
-bool PrivateCluster::Run(const char* action) {
-    // The script and the folder are ours: nothing from outside reaches the command.
-    const std::string command = std::string(KORVANA_TEST_POSTGRES_SCRIPT) + " " + action + " " +
-                                mFolder.string() + " >/dev/null";
+bool PrivateCluster::Promote() {
+    return Run("promote");
+}
+
+bool PrivateCluster::Run(const char* action, const std::string& launcher,
+                         const std::string& arguments) {
+    // The script, the folder and the test's own addresses: nothing from outside reaches the
+    // command.
+    const std::string command = launcher + KORVANA_TEST_POSTGRES_SCRIPT + " " + action + " " +
+                                mFolder.string() + " " + arguments + " >/dev/null";
     return std::system(command.c_str()) == 0;
 }
 

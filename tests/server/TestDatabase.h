@@ -44,25 +44,46 @@ private:
     std::string mLocation;
 };
 
+/// Where a private cluster listens besides its folder's socket: on `address` port 5432 in the
+/// network namespace `netns` of a test's own network, trusting the role korvana from `range`.
+struct ClusterOnNetwork {
+    std::string netns;
+    std::string address;
+    std::string range;
+};
+
 /// A PostgreSQL cluster of one test's own, for a test that stops and starts the database server
 /// under the lobby (which would fail every other test on the shared one). Made in a folder of
 /// /tmp, as the cluster's own user must reach it; removed with it.
 class PrivateCluster {
 public:
+    /// On its folder's socket alone.
     PrivateCluster();
+    explicit PrivateCluster(const ClusterOnNetwork& network);
+    /// A streaming standby of `primary`, which from then on waits for it at every commit.
+    static std::unique_ptr<PrivateCluster> StandbyOf(const PrivateCluster& primary);
     ~PrivateCluster();
     PrivateCluster(const PrivateCluster&) = delete;
     PrivateCluster& operator=(const PrivateCluster&) = delete;
 
     bool Running() const { return mRunning; }
-    /// Its maintenance database, which a test may use as its own.
+    /// Its maintenance database through its socket, which a test may use as its own.
     std::string Connection() const;
+    /// What libpq takes as the host of its socket.
+    const std::filesystem::path& Folder() const { return mFolder; }
     /// Stops the server (its data stays) and starts it again; true when that worked.
     bool Halt();
     bool Resume();
+    /// Makes a standby the primary; true when that worked.
+    bool Promote();
 
 private:
-    bool Run(const char* action);
+    /// Made by the script's `action` with `arguments` after the folder, run through `launcher` (a
+    /// command ending in a space, or empty).
+    PrivateCluster(const std::string& launcher, const std::string& action,
+                   const std::string& arguments);
+    bool Run(const char* action, const std::string& launcher = "",
+             const std::string& arguments = "");
 
     std::filesystem::path mFolder;
     bool mRunning = false;

@@ -19,26 +19,6 @@ std::int32_t CheckMarket(ExchangePeer& peer) {
     return reply ? reply->newestStamp : -2;
 }
 
-/// Asks `ask` again (another process's answer, not a fixed wait) until `done` or 10 s passed.
-template <typename Ask> bool Eventually(Ask ask) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!ask()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
-std::size_t Count(const std::string& text, const std::string& what) {
-    std::size_t count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 TEST(DatabaseOutageTest, ProcessesServeReadsRefuseWritesReconnectAndCatchUp) {
     PrivateCluster cluster;
     if (!cluster.Running()) {
@@ -67,7 +47,7 @@ TEST(DatabaseOutageTest, ProcessesServeReadsRefuseWritesReconnectAndCatchUp) {
         EXPECT_EQ(CheckMarket(buyer), before.reply->stamp) << "reads come from memory";
         EXPECT_EQ(seller.List(OfferToList("During")).refused, EnumBadCommand::ServerIsBusy);
     }
-    EXPECT_EQ(Count(lobbies[0]->Log(), "database connection lost"), 1U) << lobbies[0]->Log();
+    EXPECT_EQ(Occurrences(lobbies[0]->Log(), "database connection lost"), 1U) << lobbies[0]->Log();
 
     ASSERT_TRUE(cluster.Resume());
     std::optional<MarketItemAddReply> after;
@@ -79,8 +59,8 @@ TEST(DatabaseOutageTest, ProcessesServeReadsRefuseWritesReconnectAndCatchUp) {
     EXPECT_TRUE(Eventually([&] { return CheckMarket(buyer) == after->stamp; }))
         << "the other process catches up after its own reconnect";
     for (const auto& lobby : lobbies) {
-        EXPECT_EQ(Count(lobby->Log(), "database connection lost"), 1U) << lobby->Log();
-        EXPECT_EQ(Count(lobby->Log(), "database connection back"), 1U) << lobby->Log();
+        EXPECT_EQ(Occurrences(lobby->Log(), "database connection lost"), 1U) << lobby->Log();
+        EXPECT_EQ(Occurrences(lobby->Log(), "database connection back"), 1U) << lobby->Log();
         EXPECT_EQ(lobby->WaitExit(0ms), -1) << "still running";
     }
 }
