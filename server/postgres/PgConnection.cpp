@@ -33,6 +33,25 @@ std::string ValueOf(const PQconninfoOption* options, std::string_view keyword) {
     return {};
 }
 
+/// libpq's message `text` as one line of the log: its lines (libpq indents the later ones with a
+/// tab) joined by a space, without the line end.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    bool space = false;
+    for (const char c : text) {
+        if (c == '\n' || c == '\t' || c == '\r' || c == ' ') {
+            space = !line.empty();
+            continue;
+        }
+        if (space) {
+            line += ' ';
+            space = false;
+        }
+        line += c;
+    }
+    return line;
+}
+
 } // namespace
 
 std::string PgConnection::Describe(const std::string& conninfo) {
@@ -137,11 +156,7 @@ std::string PgResult::Message() const {
     if (mResult == nullptr) {
         return "no result";
     }
-    std::string message = PQresultErrorMessage(mResult);
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) {
-        message.pop_back();
-    }
-    return message;
+    return OneLine(PQresultErrorMessage(mResult));
 }
 
 PgParams& PgParams::Add(std::int32_t value) {
@@ -242,11 +257,7 @@ pg_conn* PgConnection::Start(bool wait) const {
 }
 
 std::string PgConnection::ErrorOf(pg_conn* connection) {
-    std::string error = connection ? PQerrorMessage(connection) : "out of memory";
-    while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) {
-        error.pop_back();
-    }
-    return error;
+    return connection ? OneLine(PQerrorMessage(connection)) : "out of memory";
 }
 
 bool PgConnection::Connect(std::string& error) {
@@ -401,10 +412,7 @@ void PgConnection::NoteLost(const std::string& why) {
     if (mConnection == nullptr) {
         return;
     }
-    std::string reason = why;
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) {
-        reason.pop_back();
-    }
+    const std::string reason = OneLine(why);
     PQfinish(mConnection);
     mConnection = nullptr;
     mRetryAtMs = 0;
