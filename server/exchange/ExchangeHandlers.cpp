@@ -244,7 +244,10 @@ public:
     void Sweep() {
         const auto removed =
             mStore.RemoveChangedBefore(mLifetime.KeptSince(mServices.nowSeconds()), SweepBatch);
-        if (!removed) {
+        if (!removed && removed.Error().kind == StoreError::Kind::Unavailable) {
+            // The lost connection is logged once by itself; the sweep runs again once it is back.
+            mServices.logger.Debug("exchange sweep waits for the database: " + removed.Error().why);
+        } else if (!removed) {
             mServices.logger.Error("exchange sweep failed: " + removed.Error().why);
         } else if (*removed > 0) {
             mServices.logger.Info("exchange sweep removed " + std::to_string(*removed) +

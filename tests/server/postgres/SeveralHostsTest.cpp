@@ -286,6 +286,10 @@ TEST_F(SeveralHostsTest, AHostCutOffFromTheDatabaseRefusesWritesServesReadsAndCa
         EXPECT_EQ(Occurrences(mLobbies[lobby]->Log(), "database connection lost"), 0U)
             << mLobbies[lobby]->Log();
     }
+    for (const auto& lobby : mLobbies) {
+        EXPECT_EQ(Occurrences(lobby->Log(), "ERROR"), 0U)
+            << "a cut is logged once, not as a fault a second: " << lobby->Log();
+    }
 }
 
 } // namespace
