@@ -6,6 +6,7 @@
 #include "controller/Korvana.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
+#include "planner/ItemPropertyValuePrefab.h"
 #include "planner/PlannerTexts.h"
 #include "planner/model/PropertyText.h"
 #include "planner/optimizer/BuildOptimizer.h"
@@ -124,6 +125,29 @@ TEST(OptimiseBuild, DiscardOrAChangeOfTheBuildEndsThePreview) {
     korvana.OnCodeApply(codesBefore);
     EXPECT_FALSE(korvana.Optimised().has_value());
     EXPECT_FALSE(GuiFilterPanel::Instance->mResultBar.IsShown());
+}
+
+TEST(OptimiseBuild, APreviewSpeaksTheLanguageSwitchedToWhileItIsShown) {
+    HeadlessApp app(GenerousTimeLimit());
+    Korvana& korvana = app.Controller();
+    ChooseGoals({{kArmyAttack, 1.0f}});
+    Optimise(korvana);
+    constexpr int kGerman = 15;
+    korvana.OnLanguageChanged(LocalizeManager::IndexOfLanguage(kGerman));
+    // From an empty build every total the preview shows is a new one.
+    const QString newMark = LocalizeManager::GetText(PlannerTexts::PreviewNewRow);
+    int marked = 0;
+    for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
+        if (row && row->mChange && !row->mChange->isHidden()) {
+            EXPECT_TRUE(row->mChange->text().endsWith(newMark))
+                << row->mChange->text().toStdString();
+            ++marked;
+        }
+    }
+    EXPECT_GT(marked, 0);
+    const QString heading = LocalizeManager::GetText(PlannerTexts::PreviewHeading, QString());
+    EXPECT_TRUE(korvana.mComparisonParts.mPreviewHeading->text().startsWith(heading.trimmed()))
+        << korvana.mComparisonParts.mPreviewHeading->text().toStdString();
 }
 
 TEST(OptimiseBuild, TheBarNamesAMinimumNoBuildMeetsAndHowCloseTheBuildComes) {
