@@ -17,6 +17,11 @@ using protocol::EnumBadCommand;
 /// Events handled from one host before the other gets its turn, so a flood on one port cannot
 /// starve the other.
 constexpr int EventsPerTurn = 1024;
+/// Requests served from one host in one turn. Every reply of a turn waits for the turn's last
+/// request and its commit, so after a stall (a burst, the thread put off the processor) the backlog
+/// is answered a slice at a time, oldest first, instead of all of it behind one long turn; a commit
+/// costs little beside the slice's own work.
+constexpr std::size_t RequestsPerTurn = 32;
 /// The most a stop spends answering what had already arrived.
 constexpr std::int64_t DrainMs = 300;
 
@@ -163,7 +168,9 @@ void LobbyServer::EndTurn() {
 bool LobbyServer::Service(transport::EnetHost& host) {
     ENetEvent event;
     int handled = 0;
-    for (; handled < EventsPerTurn && host.Service(event, 0) > 0; ++handled) {
+    mServedInTurn = 0;
+    const auto room = [&] { return handled < EventsPerTurn && mServedInTurn < RequestsPerTurn; };
+    for (; room() && host.Service(event, 0) > 0; ++handled) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:
             OnConnect(event.peer);
@@ -183,7 +190,7 @@ bool LobbyServer::Service(transport::EnetHost& host) {
     for (const transport::EnetHost::Oversized& oversized : host.TakeOversized()) {
         RefuseOversized(oversized);
     }
-    return handled == EventsPerTurn;
+    return !room();
 }
 
 void LobbyServer::OnConnect(ENetPeer* peer) {
@@ -251,6 +258,7 @@ bool LobbyServer::HandleFrame(Session& session, protocol::Frame& frame, std::int
     if (!Admit(session, nowMs)) {
         return false;
     }
+    ++mServedInTurn;
     const std::size_t served = mTurn.Serve(session, frame.type, frame.payload.Whole());
     Request request{session, frame.payload, mWriter};
     const Outcome outcome = mDispatcher.Dispatch(frame.type, request);

@@ -38,10 +38,11 @@ namespace server {
 /// datagram or a stop request. Each feature registers its handlers on `Handlers()` before the
 /// server runs. The server owns neither the logger nor the stores' turns, which must outlive it.
 ///
-/// Each round of the loop is one turn of `turns`: the writes of all the requests it serves are
-/// committed together, and its replies and disconnections are sent, in the order they were
-/// decided, only after that commit. When the commit fails, the turn's requests from the first one
-/// that wrote on are served again, one commit each, and answered as that goes.
+/// Each round of the loop is one turn of `turns`: the writes of all the requests it serves (a
+/// bounded number from each host; what is left waits for the next round) are committed together,
+/// and its replies and disconnections are sent, in the order they were decided, only after that
+/// commit. When the commit fails, the turn's requests from the first one that wrote on are served
+/// again, one commit each, and answered as that goes.
 class LobbyServer {
 public:
     LobbyServer(const ServerConfig& config, Logger& logger, WriteTurns& turns);
@@ -74,7 +75,8 @@ private:
     void Poll();
     /// How long the next wait may last: -1 for no limit, 0 when work is waiting.
     int WaitMs();
-    /// Handles a turn of the host's events; true when more were left for the next turn.
+    /// Handles a turn of the host's events, up to a bounded number of requests; true when more were
+    /// left for the next turn.
     bool Service(transport::EnetHost& host);
     /// Commits the turn's writes (serving its requests again when that fails), then sends what it
     /// queued and does the database's upkeep.
@@ -116,6 +118,8 @@ private:
     /// Hosts whose last turn ended with events still queued inside ENet (no socket readiness
     /// will announce them).
     std::array<bool, 2> mBacklog{};
+    /// Requests the host being serviced has had served in this turn.
+    std::size_t mServedInTurn = 0;
     std::unordered_map<ENetPeer*, std::unique_ptr<Session>> mSessions;
     /// One writer for every reply: the loop builds and sends one message at a time.
     protocol::Writer mWriter;
