@@ -12,7 +12,6 @@
 #include "server/HandlerOutcomes.h"
 #include "server/exchange/ExchangeRules.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace server {
@@ -326,10 +325,7 @@ private:
     }
 
     std::int32_t LiveOffersOf(std::int32_t seller, std::int32_t now) const {
-        const auto offers = mStore.OffersOf(seller);
-        return static_cast<std::int32_t>(
-            std::count_if(offers.begin(), offers.end(),
-                          [&](const StoredOffer* offer) { return mLifetime.Live(*offer, now); }));
+        return mStore.OffersChangedSince(seller, mLifetime.LiveSince(now));
     }
 
     /// The offer as a reply reports it: with the seconds it has left.

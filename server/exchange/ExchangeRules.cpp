@@ -9,6 +9,13 @@ namespace {
 
 using protocol::messages::MarketOffer;
 
+/// Seconds as the wire's 32 bits carry them.
+std::int32_t ClampToWire(std::int64_t seconds) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
+}
+
 /// Why `text` is refused as the offer's field `name`, empty when it is not.
 std::string FieldRefusal(const char* name, std::string_view text, std::size_t minBytes,
                          std::size_t maxBytes, TextLayout layout) {
@@ -82,15 +89,16 @@ std::string RefusalOf(const MarketOffer& offer) {
 }
 
 std::int32_t OfferLifetime::SecondsLeftOnTheWire(const StoredOffer& offer, std::int32_t now) const {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(SecondsLeft(offer, now), std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    return ClampToWire(SecondsLeft(offer, now));
+}
+
+std::int32_t OfferLifetime::LiveSince(std::int32_t now) const {
+    // Live while changedAt + lifetime > now.
+    return ClampToWire(std::int64_t{now} - mLifetimeSeconds + 1);
 }
 
 std::int32_t OfferLifetime::KeptSince(std::int32_t now) const {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        std::int64_t{now} - mLifetimeSeconds - mExpiredSeconds,
-        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return ClampToWire(std::int64_t{now} - mLifetimeSeconds - mExpiredSeconds);
 }
 
 } // namespace server

@@ -47,6 +47,8 @@ public:
     }
     /// Seconds until `offer` expires, negative once it has; as 32 bits, for the info form.
     std::int32_t SecondsLeftOnTheWire(const StoredOffer& offer, std::int32_t now) const;
+    /// Offers changed at this or later are live.
+    std::int32_t LiveSince(std::int32_t now) const;
     /// Offers changed before this are no longer kept.
     std::int32_t KeptSince(std::int32_t now) const;
 

@@ -70,6 +70,10 @@ public:
     virtual const StoredOffer* Older(const StoredOffer& offer) const = 0;
     /// Every offer of `seller`, in no particular order.
     virtual std::span<const StoredOffer* const> OffersOf(std::int32_t seller) const = 0;
+    /// How many offers of `seller` were listed or last bumped at `since` or later (changedAt): a
+    /// count kept beside the offers, never a walk over them. Inside a write's transaction (its
+    /// check) it counts the exchange as the write sees it.
+    virtual std::int32_t OffersChangedSince(std::int32_t seller, std::int32_t since) = 0;
     /// `stored` with its texts and codes, read from the database.
     virtual StoreResult<protocol::messages::MarketOffer> Whole(const StoredOffer& stored) = 0;
 

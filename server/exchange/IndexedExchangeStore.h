@@ -23,6 +23,9 @@ public:
     std::span<const StoredOffer* const> OffersOf(std::int32_t seller) const override {
         return mIndex.OffersOf(seller);
     }
+    std::int32_t OffersChangedSince(std::int32_t seller, std::int32_t since) override {
+        return mIndex.OffersChangedSince(seller, since);
+    }
 
 protected:
     OfferIndex mIndex;

@@ -40,7 +40,26 @@ std::span<const StoredOffer* const> OfferIndex::OffersOf(std::int32_t seller) co
     if (found == mBySeller.end()) {
         return {};
     }
-    return found->second;
+    return found->second.offers;
+}
+
+std::int32_t OfferIndex::OffersChangedSince(std::int32_t seller, std::int32_t since) {
+    if (since > mCountedSince) {
+        mCountedSince = since;
+        for (; mOldestCounted && !Counted(*mOldestCounted);
+             mOldestCounted = mOldestCounted->newer) {
+            --mBySeller[mOldestCounted->stored.offer.mUserId].counted;
+        }
+    } else if (since < mCountedSince) {
+        mCountedSince = since;
+        for (Node* older = mOldestCounted ? mOldestCounted->older : mNewest;
+             older && Counted(*older); older = older->older) {
+            ++mBySeller[older->stored.offer.mUserId].counted;
+            mOldestCounted = older;
+        }
+    }
+    const auto found = mBySeller.find(seller);
+    return found == mBySeller.end() ? 0 : found->second.counted;
 }
 
 std::int32_t OfferIndex::FreeSlot() const {
@@ -60,7 +79,8 @@ const StoredOffer& OfferIndex::Add(StoredOffer offer) {
     mSlots[slot] = std::make_unique<Node>(Node{std::move(offer)});
     Node& node = *mSlots[slot];
     LinkByStamp(node);
-    mBySeller[node.stored.offer.mUserId].push_back(&node.stored);
+    mBySeller[node.stored.offer.mUserId].offers.push_back(&node.stored);
+    Count(node);
     ++mSize;
     return node.stored;
 }
@@ -87,10 +107,12 @@ bool OfferIndex::NextStamp(std::int32_t newestStamp, std::int32_t& changedAt,
 const StoredOffer& OfferIndex::Renew(const StoredOffer& offer, std::int32_t stamp,
                                      std::int32_t changedAt) {
     Node& node = NodeOf(offer);
+    Uncount(node);
     Unlink(node);
     node.stored.offer.mUpdateTime = stamp;
     node.stored.changedAt = changedAt;
     LinkByStamp(node);
+    Count(node);
     return node.stored;
 }
 
@@ -104,10 +126,11 @@ void OfferIndex::ChangeAccount(const StoredOffer& offer,
 void OfferIndex::Remove(const StoredOffer& offer) {
     const std::int32_t slot = offer.slot;
     Node& node = NodeOf(offer);
+    Uncount(node);
     Unlink(node);
     const auto seller = mBySeller.find(node.stored.offer.mUserId);
-    std::erase(seller->second, &node.stored);
-    if (seller->second.empty()) {
+    std::erase(seller->second.offers, &node.stored);
+    if (seller->second.offers.empty()) {
         mBySeller.erase(seller);
     }
     mSlots[static_cast<std::size_t>(slot)].reset();
@@ -121,6 +144,27 @@ void OfferIndex::Remove(const StoredOffer& offer) {
         mFreeSlots.insert(slot);
     }
     --mSize;
+}
+
+void OfferIndex::Count(Node& node) {
+    if (!Counted(node)) {
+        return;
+    }
+    ++mBySeller[node.stored.offer.mUserId].counted;
+    if (!mOldestCounted ||
+        node.stored.offer.mUpdateTime < mOldestCounted->stored.offer.mUpdateTime) {
+        mOldestCounted = &node;
+    }
+}
+
+void OfferIndex::Uncount(Node& node) {
+    if (!Counted(node)) {
+        return;
+    }
+    --mBySeller[node.stored.offer.mUserId].counted;
+    if (mOldestCounted == &node) {
+        mOldestCounted = node.newer;
+    }
 }
 
 void OfferIndex::Unlink(Node& node) {

@@ -70,6 +70,7 @@ TEST_P(SqliteWriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabas
     ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 3, {30, 0, 0}, "Да"));
     const auto before = Offers(Exchange());
     const std::int32_t newestStamp = Exchange().NewestUpdateStamp();
+    const std::int32_t countedBefore = Exchange().OffersChangedSince(mUsers[0], 2);
     const InjectedFault fault(mDatabase, "INSERT", "reports", "ROLLBACK");
 
     Turns().Begin();
@@ -91,6 +92,8 @@ TEST_P(SqliteWriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabas
     EXPECT_EQ(Offers(Exchange()), before) << "the index is as it was, in stamp order";
     EXPECT_EQ(Exchange().NewestUpdateStamp(), newestStamp);
     EXPECT_EQ(Exchange().OffersOf(mUsers[1]).size(), 0U);
+    EXPECT_EQ(Exchange().OffersChangedSince(mUsers[0], 2), countedBefore);
+    EXPECT_EQ(Exchange().OffersChangedSince(mUsers[1], 0), 0) << "the counts are undone too";
     EXPECT_EQ(Ok(mStores->Translations().CountSince(mUsers[1], 0)), 1);
     fault.Heal();
     const auto listed = Ok(Exchange().List(Offer(mUsers[1], 8), 22));

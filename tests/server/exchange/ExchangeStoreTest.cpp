@@ -96,6 +96,28 @@ TEST_P(ExchangeStoreTest, TheSweepRemovesABatchOfTheOldestChangedBeforeTheCutoff
     EXPECT_EQ(NewestFirst(reopened->Exchange()), std::vector<std::string>{"400"});
 }
 
+TEST_P(ExchangeStoreTest, ASellersCountOfOffersChangedSinceFollowsEveryWriteAndAReopen) {
+    auto stores = Open();
+    server::ExchangeStore& exchange = stores->Exchange();
+    for (std::int32_t at : {100, 200, 300}) {
+        ASSERT_TRUE(exchange.List(OfferOf(7, std::to_string(at)), at));
+    }
+    ASSERT_TRUE(exchange.List(OfferOf(8, "other seller"), 300));
+    EXPECT_EQ(exchange.OffersChangedSince(7, 150), 2);
+    EXPECT_EQ(exchange.OffersChangedSince(7, 0), 3) << "a moment back counts the older again";
+    ASSERT_TRUE(exchange.Bump(*exchange.Oldest(), 400));
+    EXPECT_EQ(exchange.OffersChangedSince(7, 350), 1) << "a bumped offer counts from its bump";
+    ASSERT_TRUE(exchange.Remove(*exchange.Newest()));
+    EXPECT_EQ(exchange.OffersChangedSince(7, 150), 2);
+    EXPECT_EQ(*exchange.RemoveChangedBefore(250, 10), 1U);
+    EXPECT_EQ(exchange.OffersChangedSince(7, 0), 1) << "the sweep's removals are counted out";
+    EXPECT_EQ(exchange.OffersChangedSince(8, 0), 1);
+    stores.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->Exchange().OffersChangedSince(7, 250), 1);
+    EXPECT_EQ(reopened->Exchange().OffersChangedSince(8, 301), 0);
+}
+
 KORVANA_ON_EVERY_BACKEND(ExchangeStoreTest);
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "server/exchange/OfferIndex.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -97,6 +99,90 @@ TEST_F(OfferIndexTest, AChangeReplacesTheAccountButItsTextsAndKeepsTheRest) {
     EXPECT_EQ(changed.offer.mPrice, 5);
     EXPECT_EQ(changed.offer.mUserId, 8);
     EXPECT_EQ(changed.offer.mUpdateTime, 1001);
+}
+
+/// Offers of `seller` changed at `since` or later, counted one by one.
+std::int32_t CountedOneByOne(const OfferIndex& index, std::int32_t seller, std::int32_t since) {
+    std::int32_t count = 0;
+    for (const StoredOffer* offer : index.OffersOf(seller)) {
+        count += offer->changedAt >= since ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(OfferIndexCountTest, EachSellersCountOfOffersChangedSinceFollowsEveryChangeAndMoment) {
+    OfferIndex index;
+    std::int32_t stamp = 0;
+    const auto add = [&](std::int32_t seller, std::int32_t changedAt) {
+        ++stamp;
+        StoredOffer offer = Offer(index.FreeSlot(), stamp, seller, stamp);
+        offer.changedAt = changedAt;
+        return &index.Add(offer);
+    };
+    // The moments asked move forward and back, past every offer and before all of them.
+    const std::vector<std::int32_t> moments{0, 15, 25, 12, 40, 26, 5, 100, 20, 0};
+    const auto expectCounts = [&](const std::string& after) {
+        for (const std::int32_t since : moments) {
+            for (const std::int32_t seller : {7, 8, 9}) {
+                EXPECT_EQ(index.OffersChangedSince(seller, since),
+                          CountedOneByOne(index, seller, since))
+                    << "seller " << seller << " since " << since << " after " << after;
+            }
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"listings",
+         [&] {
+             for (const std::int32_t at : {10, 10, 20, 30}) {
+                 add(at == 20 ? 8 : 7, at);
+             }
+         }},
+        {"a listing while few are counted",
+         [&] {
+             index.OffersChangedSince(7, 35);
+             add(8, 35);
+         }},
+        {"a bump of the oldest, counted or not",
+         [&] {
+             index.OffersChangedSince(7, 15);
+             index.Renew(*index.Oldest(), ++stamp, 40);
+         }},
+        {"the removal of the oldest counted",
+         [&] {
+             index.OffersChangedSince(7, 20);
+             const StoredOffer* oldestCounted = index.Newest();
+             while (index.Older(*oldestCounted) && index.Older(*oldestCounted)->changedAt >= 20) {
+                 oldestCounted = index.Older(*oldestCounted);
+             }
+             index.Remove(*oldestCounted);
+         }},
+        {"the removal of one not counted",
+         [&] {
+             index.OffersChangedSince(7, 20);
+             index.Remove(*index.Oldest());
+         }},
+        {"a bump of the newest", [&] { index.Renew(*index.Newest(), ++stamp, 41); }},
+        {"an offer placed back at its old stamp",
+         [&] {
+             const StoredOffer removed = *index.Oldest();
+             index.Remove(removed);
+             index.OffersChangedSince(7, 0);
+             index.Add(removed);
+         }},
+        {"every offer gone",
+         [&] {
+             while (index.Oldest()) {
+                 index.Remove(*index.Oldest());
+             }
+         }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        expectCounts(step.name);
+    }
 }
 
 } // namespace
