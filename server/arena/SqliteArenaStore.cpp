@@ -6,13 +6,14 @@ namespace server {
 
 std::unique_ptr<SqliteArenaStore> SqliteArenaStore::Create(Database& database, std::string& error) {
     std::unique_ptr<SqliteArenaStore> store(new SqliteArenaStore(database));
-    store->mFindVote = database.Prepare(
-        "SELECT is_like FROM arena_votes WHERE user_id = ?1 AND enemy = ?2 AND team = ?3", error);
-    store->mWriteVote =
-        database.Prepare("INSERT INTO arena_votes (user_id, enemy, team, is_like) "
-                         "VALUES (?1, ?2, ?3, ?4) "
-                         "ON CONFLICT (user_id, enemy, team) DO UPDATE SET is_like = ?4",
+    store->mMoveVote =
+        database.Prepare("UPDATE arena_votes SET is_like = ?4 WHERE user_id = ?1 AND "
+                         "enemy = ?2 AND team = ?3 AND is_like <> ?4",
                          error);
+    store->mAddVote = database.Prepare("INSERT INTO arena_votes (user_id, enemy, team, is_like) "
+                                       "VALUES (?1, ?2, ?3, ?4) "
+                                       "ON CONFLICT (user_id, enemy, team) DO NOTHING",
+                                       error);
     store->mAddToCounter =
         database.Prepare("INSERT INTO arena_counters (enemy, team, likes, dislikes) "
                          "VALUES (?1, ?2, ?3, ?4) "
@@ -21,7 +22,7 @@ std::unique_ptr<SqliteArenaStore> SqliteArenaStore::Create(Database& database, s
                          error);
     store->mCountersOf = database.Prepare(
         "SELECT team, likes, dislikes FROM arena_counters WHERE enemy = ?1", error);
-    if (!store->mFindVote || !store->mWriteVote || !store->mAddToCounter || !store->mCountersOf) {
+    if (!store->mMoveVote || !store->mAddVote || !store->mAddToCounter || !store->mCountersOf) {
         return nullptr;
     }
     return store;
@@ -51,12 +52,10 @@ StoreResult<bool> SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t
         return false;
     }
     const char* what = "cannot record arena vote";
+    const bool like = vote == Vote::Like;
     if (auto failed = mDatabase.Atomically(what, [&]() -> std::optional<StoreError> {
-            const Earlier earlier = FindVote(userId, enemy, team);
-            const bool same = (earlier == Earlier::Like && vote == Vote::Like) ||
-                              (earlier == Earlier::Dislike && vote == Vote::Dislike);
-            if (earlier != Earlier::Unknown &&
-                (same || ApplyVote(userId, enemy, team, vote, earlier))) {
+            const std::optional<Written> written = WriteVote(userId, enemy, team, like);
+            if (written && (!written->changed || Count(enemy, team, like, written->moved))) {
                 return std::nullopt;
             }
             return mDatabase.Failure(what);
@@ -66,36 +65,30 @@ StoreResult<bool> SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t
     return true;
 }
 
-SqliteArenaStore::Earlier SqliteArenaStore::FindVote(std::int32_t userId, std::int64_t enemy,
-                                                     std::int64_t team) {
-    const Statement::Use use(*mFindVote);
-    mFindVote->Bind(1, userId);
-    mFindVote->Bind(2, enemy);
-    mFindVote->Bind(3, team);
-    switch (mFindVote->Step()) {
-    case SQLITE_ROW:
-        return mFindVote->Int(0) != 0 ? Earlier::Like : Earlier::Dislike;
-    case SQLITE_DONE:
-        return Earlier::None;
-    default:
-        return Earlier::Unknown;
+std::optional<SqliteArenaStore::Written>
+SqliteArenaStore::WriteVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, bool like) {
+    for (Statement* write : {mMoveVote.get(), mAddVote.get()}) {
+        write->Bind(1, userId);
+        write->Bind(2, enemy);
+        write->Bind(3, team);
+        write->Bind(4, like ? 1 : 0);
+        if (!Step(*write)) {
+            return std::nullopt;
+        }
+        if (mDatabase.Changes() > 0) {
+            return Written{.changed = true, .moved = write == mMoveVote.get()};
+        }
     }
+    return Written{.changed = false, .moved = false}; // the same vote again
 }
 
-bool SqliteArenaStore::ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
-                                 Vote vote, Earlier earlier) {
-    const bool like = vote == Vote::Like;
-    mWriteVote->Bind(1, userId);
-    mWriteVote->Bind(2, enemy);
-    mWriteVote->Bind(3, team);
-    mWriteVote->Bind(4, like ? 1 : 0);
-    // A moved vote takes its count from the other side.
-    const std::int32_t taken = earlier == Earlier::None ? 0 : -1;
+bool SqliteArenaStore::Count(std::int64_t enemy, std::int64_t team, bool like, bool moved) {
+    const std::int32_t taken = moved ? -1 : 0;
     mAddToCounter->Bind(1, enemy);
     mAddToCounter->Bind(2, team);
     mAddToCounter->Bind(3, like ? 1 : taken);
     mAddToCounter->Bind(4, like ? taken : 1);
-    return Step(*mWriteVote) && Step(*mAddToCounter);
+    return Step(*mAddToCounter);
 }
 
 bool SqliteArenaStore::Step(Statement& statement) {

@@ -5,11 +5,13 @@
 #include "server/arena/ArenaStore.h"
 
 #include <memory>
+#include <optional>
 
 namespace server {
 
 /// Votes in `arena_votes` (one row per user, enemy and counter) and their sums in
-/// `arena_counters` (one row per enemy and counter); a vote changes both in one transaction. An
+/// `arena_counters` (one row per enemy and counter); a vote changes both in one transaction, and
+/// a vote that moves (the most common write) costs two statements: the vote's and the sums'. An
 /// answer reads one enemy's sums by the table's key, so nothing is kept in memory and its size does
 /// not grow with the votes. The database must outlive it.
 class SqliteArenaStore final : public ArenaStore {
@@ -23,20 +25,22 @@ public:
                                  Vote vote, const WriteCheck& admit) override;
 
 private:
-    /// The vote of one user as it was before: none, a like or a dislike, or unknown when the
-    /// query failed.
-    enum class Earlier { None, Like, Dislike, Unknown };
-
     explicit SqliteArenaStore(Database& database) : mDatabase(database) {}
-    Earlier FindVote(std::int32_t userId, std::int64_t enemy, std::int64_t team);
-    /// Writes the vote and moves the sums; false on a failed statement.
-    bool ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote,
-                   Earlier earlier);
+    /// Writes the vote: moves one there on the other side, else adds it; whether it changed the
+    /// user's vote, and whether it moved one, or std::nullopt on a failed statement.
+    struct Written {
+        bool changed;
+        bool moved;
+    };
+    std::optional<Written> WriteVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
+                                     bool like);
+    /// Adds the vote to the counter's sums, taking a moved one from the other side.
+    bool Count(std::int64_t enemy, std::int64_t team, bool like, bool moved);
     bool Step(Statement& statement);
 
     Database& mDatabase;
-    std::unique_ptr<Statement> mFindVote;
-    std::unique_ptr<Statement> mWriteVote;
+    std::unique_ptr<Statement> mMoveVote;
+    std::unique_ptr<Statement> mAddVote;
     std::unique_ptr<Statement> mAddToCounter;
     std::unique_ptr<Statement> mCountersOf;
 };
