@@ -21,7 +21,7 @@ constexpr int EventsPerTurn = 1024;
 /// request and its commit, so after a stall (a burst, the thread put off the processor) the backlog
 /// is answered a slice at a time, oldest first, instead of all of it behind one long turn; a commit
 /// costs little beside the slice's own work.
-constexpr std::size_t RequestsPerTurn = 32;
+constexpr std::size_t RequestsPerTurn = 64;
 /// The most a stop spends answering what had already arrived.
 constexpr std::int64_t DrainMs = 300;
 
