@@ -5,11 +5,14 @@
 #include "engine/Input.h"
 #include "engine/ScaledView.h"
 #include "engine/Settings.h"
+#include "gui/ScreenMetrics.h"
 #include "shell/BuildSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -55,10 +58,15 @@ engine::ParsedCommandLine<AppOptions> App::ParseCommandLine(const QStringList& a
     const QCommandLineOption store(QStringLiteral("store-url"),
                                    QStringLiteral("The app's page in the platform app store."),
                                    QStringLiteral("URL"));
+    const QCommandLineOption windowSize(
+        QStringLiteral("window-size"),
+        QStringLiteral("The window's size in logical pixels (default 1280x720, or the screen's\n"
+                       "when smaller). Below 1280x720 the pages are laid out for a phone."),
+        QStringLiteral("WIDTHxHEIGHT"));
     const QCommandLineOption firstPaint(
         QStringLiteral("exit-after-first-paint"),
         QStringLiteral("End once the window has been painted the first time."));
-    parser.addOptions({settings, shots, host, port, timeout, store, firstPaint});
+    parser.addOptions({settings, shots, host, port, timeout, store, windowSize, firstPaint});
     parsed.mAction = engine::ParseStandardOptions(parser, arguments, parsed.mText);
     if (parsed.mAction != engine::CommandLineAction::Run) {
         return parsed;
@@ -95,6 +103,22 @@ engine::ParsedCommandLine<AppOptions> App::ParseCommandLine(const QStringList& a
     if (const QByteArray salt = qgetenv("KORVANA_DEVICE_PROOF_SALT"); !salt.isEmpty()) {
         build.mDeviceProofSalt = QString::fromUtf8(salt);
     }
+    if (parser.isSet(windowSize)) {
+        const QStringList sides = parser.value(windowSize).split(u'x');
+        bool wide = false;
+        bool high = false;
+        const QSize size =
+            sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
+        if (!wide || !high || size.width() < 320 || size.height() < 240 || size.width() > 7680 ||
+            size.height() > 4320) {
+            parsed.mText = QStringLiteral("--window-size must be WIDTHxHEIGHT, from 320x240 to "
+                                          "7680x4320, not %1")
+                               .arg(engine::QuotedInput(parser.value(windowSize)));
+            parsed.mAction = engine::CommandLineAction::Fail;
+            return parsed;
+        }
+        parsed.mOptions.mWindowSize = size;
+    }
     parsed.mOptions.mSettingsPath = parser.value(settings);
     parsed.mOptions.mShotsDirectory = parser.value(shots);
     parsed.mOptions.mExitAfterFirstPaint = parser.isSet(firstPaint);
@@ -109,7 +133,7 @@ App::App(const AppOptions& options) : mOptions(options) {
         engine::Settings::Open(mShotsSettings->filePath(QStringLiteral("settings.ini")));
     }
     engine::Input::Instance().InstallFilter();
-    mScene = std::make_unique<Scene>();
+    mScene = std::make_unique<Scene>(ScreenMetrics::ForWindow(WindowSize()));
 }
 
 App::~App() {
@@ -119,9 +143,28 @@ App::~App() {
     engine::Settings::Close();
 }
 
+void App::RebuildScene(QSize windowSize) {
+    mView.reset();
+    mScene.reset();
+    mScene = std::make_unique<Scene>(ScreenMetrics::ForWindow(windowSize));
+}
+
+QSize App::WindowSize() const {
+    if (!mOptions.mWindowSize.isEmpty()) {
+        return mOptions.mWindowSize;
+    }
+    // The shots take the design size whatever screen they run on (offscreen, one of 800 x 600).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!mOptions.mShotsDirectory.isEmpty() || !screen) {
+        return ScreenMetrics::kDesignSize;
+    }
+    return ScreenMetrics::kDesignSize.boundedTo(screen->availableSize());
+}
+
 int App::Run() {
     mView = std::make_unique<engine::ScaledView>(mScene->Root());
     mView->setWindowTitle(QStringLiteral("Korvana"));
+    mView->resize(WindowSize());
     if (mOptions.mExitAfterFirstPaint) {
         mView->viewport()->installEventFilter(new ExitAfterPaint(mView.get()));
     }

@@ -4,6 +4,7 @@
 // of showing it (main.cpp, app/shots).
 #include "engine/CommandLine.h"
 
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -21,6 +22,8 @@ struct AppOptions {
     QString mShotsDirectory;
     /// End once the window has been painted the first time (to time a whole cold start).
     bool mExitAfterFirstPaint = false;
+    /// The window's logical size at start; empty: the design size, or the screen's when smaller.
+    QSize mWindowSize;
 };
 
 class App {
@@ -35,8 +38,14 @@ public:
     int Run();
     /// The scene, built and awake (the review shots render it instead of Run).
     Scene& GetScene() const { return *mScene; }
+    /// Builds the scene again, laid out for a window of `windowSize` (the review shots take a set
+    /// at a phone's size). The settings store stays.
+    void RebuildScene(QSize windowSize);
 
 private:
+    /// The window's logical size at start, which the scene is laid out for.
+    QSize WindowSize() const;
+
     AppOptions mOptions;
     /// The review shots run on a settings store of their own: they change the language and must
     /// not leave that, or anything else, in the user's.

@@ -2,6 +2,7 @@
 
 #include "gui/GuiPageOkCancel.h"
 #include "gui/SceneBuilder.h"
+#include "gui/ScreenMetrics.h"
 #include "gui/widgets/LayoutWidgets.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@ void BuildDialogPages(SceneBuilder& scene) {
     center->addStretch(1);
     auto* card = new QWidget(object);
     card->setObjectName("DialogCard");
-    card->setFixedWidth(560);
+    card->setFixedWidth(ScreenMetrics::Current().mDialogWidth);
     // As high as its message wraps to: a long message takes a third line, not the buttons' room
     // (a layout gives a widget its height for its width only when the widget asks for it).
     QSizePolicy policy = card->sizePolicy();

@@ -6,6 +6,7 @@
 #include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
 #include "gui/SceneBuilder.h"
+#include "gui/ScreenMetrics.h"
 #include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "lobby/GuiPageFix.h"
@@ -22,13 +23,14 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 #include <vector>
 
 namespace {
-constexpr int kLeftPanelWidth = 212;
-constexpr int kRailButtonSize = 44;
-constexpr int kRailIconSize = 26;
+const ScreenMetrics& Metrics() {
+    return ScreenMetrics::Current();
+}
 
 /// The line drawing of the page a left-panel toggle with caption `textId` opens.
 QString PageIconName(int textId) {
@@ -54,9 +56,9 @@ QToolButton* NewRailButton(SceneBuilder& scene, QWidget* rail, const char* objec
     button->setObjectName(objectName);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedSize(kRailButtonSize, kRailButtonSize);
+    button->setFixedSize(Metrics().mRailButtonSize, Metrics().mRailButtonSize);
     button->setIcon(icon);
-    button->setIconSize(QSize(kRailIconSize, kRailIconSize));
+    button->setIconSize(QSize(Metrics().mRailIconSize, Metrics().mRailIconSize));
     scene.LocalisedToolTip(button, tipId);
     return button;
 }
@@ -89,8 +91,8 @@ QWidget* BuildSaveLoad(SceneBuilder& scene, QWidget* parent, Korvana& korvana, b
             scene.Localised(captioned, spec.textId);
             button = captioned;
         } else {
-            button =
-                NewRailButton(scene, box, "RailButton", LineIcon(icon, kRailIconSize), spec.textId);
+            button = NewRailButton(scene, box, "RailButton",
+                                   LineIcon(icon, Metrics().mRailIconSize), spec.textId);
         }
         Clicked(button, [&korvana, action = spec.action] { (korvana.*action)(); });
         column->addWidget(button);
@@ -126,17 +128,34 @@ QMenu* BuildLanguageMenu(QWidget* parent, Korvana& korvana) {
 
 /// Opens `menu` so its foot stands at `foot` of `anchor` (its top left when `foot` is 0, 0, or top
 /// right when laid out right to left, where a menu opens leftwards): a list opened near the
-/// window's foot stays whole inside it.
+/// window's foot stays whole inside it. A list taller than the window (a phone's) stands at its
+/// top and scrolls.
 void PopUpAbove(QMenu* menu, QWidget* anchor, QPoint foot) {
+    const QWidget* window = anchor->window();
+    menu->setMaximumHeight(window->height());
+    const int height = std::min(menu->sizeHint().height(), window->height());
     const int x = anchor->isRightToLeft() ? anchor->width() - foot.x() : foot.x();
-    menu->popup(anchor->mapToGlobal(QPoint(x, foot.y() - menu->sizeHint().height())));
+    QPoint at = anchor->mapToGlobal(QPoint(x, foot.y() - height));
+    at.setY(std::max(at.y(), window->mapToGlobal(QPoint(0, 0)).y()));
+    menu->popup(at);
 }
 
 /// The column the page toggles are added to (with InsertBeforeStretch), at the top of `column`;
 /// the rest stands at the foot. It scrolls once more pages have toggles than the window's height
-/// holds, with a bar where `barPolicy` shows one.
+/// holds, with a bar where `barPolicy` shows one; on a compact screen the whole panel scrolls
+/// instead, the toggles in it.
 QWidget* AddPageColumn(QWidget* parent, QVBoxLayout* column, int top, int spacing,
                        Qt::ScrollBarPolicy barPolicy) {
+    if (Metrics().mCompact) {
+        auto* rows = new QWidget(parent);
+        rows->setObjectName("PageToggles");
+        auto* rowsLayout = new QVBoxLayout(rows);
+        rowsLayout->setContentsMargins(0, top, 0, 0);
+        rowsLayout->setSpacing(spacing);
+        rowsLayout->addStretch(1);
+        column->addWidget(rows);
+        return rows;
+    }
     const ScrollList list =
         NewScrollList(parent, "PageScroll", "PageToggles", QMargins(0, top, 0, 0), spacing);
     static_cast<QScrollArea*>(list.mScroll)->setVerticalScrollBarPolicy(barPolicy);
@@ -148,23 +167,24 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
                         FrameParts& parts) {
     auto* panel = new QWidget(parent);
     panel->setObjectName("LeftPanel");
-    panel->setFixedWidth(kLeftPanelWidth);
-    auto* column = new QVBoxLayout(panel);
+    panel->setFixedWidth(Metrics().mLeftPanelWidth);
+    auto* inside = new QWidget(panel);
+    auto* column = new QVBoxLayout(inside);
     // Narrow sides leave the longest page names their width beside the list's bar.
     column->setContentsMargins(8, 16, 8, 12);
     column->setSpacing(8);
 
-    auto* brand = NewLabel(panel, "Brand");
+    auto* brand = NewLabel(inside, "Brand");
     brand->setText(QStringLiteral("Korvana"));
     column->addWidget(brand);
 
     // Tight rows: every page fits at the design height beside the panel's foot, except on a
     // planner, whose save and load buttons stand there too: a bar then shows the list goes on.
-    parts.mPageButtonBox = AddPageColumn(panel, column, 4, 3, Qt::ScrollBarAsNeeded);
-    window.mSaveLoadPanel = BuildSaveLoad(scene, panel, korvana, true);
+    parts.mPageButtonBox = AddPageColumn(inside, column, 4, 3, Qt::ScrollBarAsNeeded);
+    window.mSaveLoadPanel = BuildSaveLoad(scene, inside, korvana, true);
     column->addWidget(window.mSaveLoadPanel);
 
-    auto* sound = new QCheckBox(panel);
+    auto* sound = new QCheckBox(inside);
     sound->setObjectName("SoundToggle");
     sound->setFocusPolicy(Qt::NoFocus);
     scene.Localised(sound, WindowTexts::Sound);
@@ -175,9 +195,9 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     korvana.mSoundToggles.push_back(sound);
 
     // The loaded language's name; its list opens upwards from the panel's foot, whole.
-    auto* language = NewButton(panel, "LanguageButton");
-    language->setIcon(LineIcon(QStringLiteral("language"), kRailIconSize));
-    language->setIconSize(QSize(kRailIconSize, kRailIconSize));
+    auto* language = NewButton(inside, "LanguageButton");
+    language->setIcon(LineIcon(QStringLiteral("language"), Metrics().mRailIconSize));
+    language->setIconSize(QSize(Metrics().mRailIconSize, Metrics().mRailIconSize));
     scene.LocalisedToolTip(language, WindowTexts::LanguageTip);
     QMenu* menu = BuildLanguageMenu(language, korvana);
     Clicked(language, [language, menu] {
@@ -187,11 +207,12 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     column->addWidget(language);
     korvana.mLanguageButton = language;
 
-    auto* version = NewNumberLabel(panel, "Version");
+    auto* version = NewNumberLabel(inside, "Version");
     version->setAlignment(Qt::AlignCenter);
     column->addWidget(version);
     korvana.mVersion = version;
 
+    FillScrollingWhenCompact(panel, inside);
     window.mLeftPanel = panel;
     return panel;
 }
@@ -201,20 +222,21 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
     auto* rail = new QWidget(parent);
     rail->setObjectName("LeftRail");
     rail->setAttribute(Qt::WA_StyledBackground);
-    rail->setFixedWidth(kRailWidth);
-    auto* column = new QVBoxLayout(rail);
-    column->setContentsMargins(8, 14, 8, 12);
+    rail->setFixedWidth(Metrics().mRailWidth);
+    auto* inside = new QWidget(rail);
+    auto* column = new QVBoxLayout(inside);
+    column->setContentsMargins(Metrics().mRailMargins);
     column->setSpacing(8);
     column->setAlignment(Qt::AlignHCenter);
 
     // No bar: it would take the width of the buttons; the rail's icons fit the design height.
-    parts.mRailButtonBox = AddPageColumn(rail, column, 0, 4, Qt::ScrollBarAlwaysOff);
-    window.mRailSaveLoad = BuildSaveLoad(scene, rail, korvana, false);
+    parts.mRailButtonBox = AddPageColumn(inside, column, 0, 4, Qt::ScrollBarAlwaysOff);
+    window.mRailSaveLoad = BuildSaveLoad(scene, inside, korvana, false);
     column->addWidget(window.mRailSaveLoad);
 
     QToolButton* sound = NewRailButton(
-        scene, rail, "RailButton",
-        LineIcon(QStringLiteral("sound_off"), kRailIconSize, QStringLiteral("sound_on")),
+        scene, inside, "RailButton",
+        LineIcon(QStringLiteral("sound_off"), Metrics().mRailIconSize, QStringLiteral("sound_on")),
         WindowTexts::SoundTip);
     sound->setCheckable(true);
     QObject::connect(sound, &QToolButton::toggled, sound,
@@ -222,9 +244,9 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
     column->addWidget(sound);
     korvana.mSoundToggles.push_back(sound);
 
-    QToolButton* language = NewRailButton(scene, rail, "RailButton",
-                                          LineIcon(QStringLiteral("language"), kRailIconSize),
-                                          WindowTexts::LanguageTip);
+    QToolButton* language = NewRailButton(
+        scene, inside, "RailButton", LineIcon(QStringLiteral("language"), Metrics().mRailIconSize),
+        WindowTexts::LanguageTip);
     QMenu* menu = BuildLanguageMenu(language, korvana);
     // Opens beside the rail, upwards from the button's foot.
     Clicked(language, [language, menu] {
@@ -233,6 +255,7 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
     column->addWidget(language);
     parts.mRailLanguageButton = language;
 
+    FillScrollingWhenCompact(rail, inside);
     rail->hide();
     window.mLeftRail = rail;
     return rail;
@@ -242,7 +265,7 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
 QPushButton* NewGlyphButton(QWidget* bar, const char* objectName, const QString& glyph) {
     auto* button = NewButton(bar, objectName);
     button->setText(glyph);
-    button->setFixedSize(48, 48);
+    button->setFixedSize(Metrics().mTopBarButtonSize, Metrics().mTopBarButtonSize);
     return button;
 }
 
@@ -257,9 +280,9 @@ QWidget* BuildIconButtons(SceneBuilder& scene, QWidget* bar, Korvana& korvana,
     row->setSpacing(8);
     for (const ControllerButton& spec : buttons) {
         auto* button = NewButton(box, "CodeButton");
-        button->setFixedSize(48, 48);
-        button->setIcon(LineIcon(QString::fromLatin1(spec.icon), kRailIconSize));
-        button->setIconSize(QSize(kRailIconSize, kRailIconSize));
+        button->setFixedSize(Metrics().mTopBarButtonSize, Metrics().mTopBarButtonSize);
+        button->setIcon(LineIcon(QString::fromLatin1(spec.icon), Metrics().mRailIconSize));
+        button->setIconSize(QSize(Metrics().mRailIconSize, Metrics().mRailIconSize));
         scene.LocalisedToolTip(button, spec.textId);
         Clicked(button, [&korvana, action = spec.action] { (korvana.*action)(); });
         row->addWidget(button);
@@ -302,7 +325,7 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Ko
                      std::function<void()> openFilter, FrameParts& parts) {
     auto* bar = new QWidget(parent);
     bar->setObjectName("TopBar");
-    bar->setFixedHeight(52);
+    bar->setFixedHeight(Metrics().mTopBarHeight);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
@@ -368,7 +391,7 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Ko
 QWidget* BuildTotalsPanel(SceneBuilder& scene, QWidget* parent, Korvana& korvana) {
     auto* panel = new QWidget(parent);
     panel->setObjectName("TotalsPanel");
-    panel->setFixedWidth(310);
+    panel->setFixedWidth(Metrics().mTotalsPanelWidth);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(BuildComparisonBar(scene, panel, korvana));
@@ -403,19 +426,22 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
 
     auto* main = new QWidget(frame);
     auto* column = new QVBoxLayout(main);
-    column->setContentsMargins(16, 10, 16, 16);
-    column->setSpacing(10);
+    column->setContentsMargins(Metrics().mMainMargins);
+    column->setSpacing(Metrics().mMainSpacing);
     column->addWidget(BuildTopBar(scene, main, window, korvana, std::move(openFilter), parts));
 
     auto* content = new QWidget(main);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
-    parts.mPageArea = new QWidget(content);
+    auto* pageBox = new QWidget(content);
+    parts.mPageArea = new QWidget(pageBox);
     parts.mPageArea->setObjectName("PageArea");
     auto* pages = new QGridLayout(parts.mPageArea);
     pages->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(parts.mPageArea, 1);
+    FillScrollingWhenCompact(pageBox, parts.mPageArea);
+    row->addWidget(pageBox, 1);
+    parts.mPageBox = pageBox;
     parts.mTotalsPanel = BuildTotalsPanel(scene, content, korvana);
     row->addWidget(parts.mTotalsPanel);
     column->addWidget(content, 1);
@@ -439,8 +465,9 @@ PageToggles NewPageToggles(SceneBuilder& scene, const FrameParts& parts, int tex
     scene.Localised(toggle, textId);
     InsertBeforeStretch(parts.mPageButtonBox, toggle);
 
-    QToolButton* railToggle = NewRailButton(scene, parts.mRailButtonBox, "RailPageToggle",
-                                            LineIcon(PageIconName(textId), kRailIconSize), textId);
+    QToolButton* railToggle =
+        NewRailButton(scene, parts.mRailButtonBox, "RailPageToggle",
+                      LineIcon(PageIconName(textId), Metrics().mRailIconSize), textId);
     railToggle->setCheckable(true);
     InsertBeforeStretch(parts.mRailButtonBox, railToggle);
     return {toggle, railToggle};
@@ -457,7 +484,7 @@ std::unique_ptr<GuiLoadingPanel> BuildLoadingPanel(QWidget* root) {
     column->addWidget(spinner, 0, Qt::AlignHCenter);
     auto* text = NewLabel(overlay, "LoadingText", true);
     text->setAlignment(Qt::AlignCenter);
-    text->setFixedWidth(700);
+    text->setFixedWidth(Metrics().mLoadingTextWidth);
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch(1);
     overlay->hide();

@@ -16,13 +16,13 @@ class QToolButton;
 class QWidget;
 class SceneBuilder;
 
-/// Width of the rail; the filter panel slides out beside it.
-constexpr int kRailWidth = 60;
-
 struct FrameParts {
     QWidget* mFrame = nullptr;
     /// Every page sits in the same cell of its grid; only the shown one takes the space.
     QWidget* mPageArea = nullptr;
+    /// The page area as it shows: the area itself, or on a compact screen the scrolling area
+    /// around it.
+    QWidget* mPageBox = nullptr;
     QWidget* mTotalsPanel = nullptr;
     QPushButton* mFilterOpenButton = nullptr;
     /// The columns of page toggles of the left panel and of the rail.

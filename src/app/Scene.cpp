@@ -3,7 +3,6 @@
 #include "app/Subsystems.h"
 #include "controller/Korvana.h"
 #include "engine/FrameLoop.h"
-#include "engine/ScaledView.h"
 #include "engine/net/NetworkClient.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageButtonHelper.h"
@@ -19,9 +18,18 @@
 #include <algorithm>
 
 namespace {
-QString StyleSheet() {
-    QFile file(QStringLiteral(":/style/korvana.qss"));
+QString StyleSheetFile(const QString& name) {
+    QFile file(QStringLiteral(":/style/%1.qss").arg(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+/// The app's looks, and on a compact screen the finger-sized rules after them.
+QString StyleSheet(const ScreenMetrics& metrics) {
+    QString sheet = StyleSheetFile(QStringLiteral("korvana"));
+    if (metrics.mCompact) {
+        sheet += StyleSheetFile(QStringLiteral("compact"));
+    }
+    return metrics.Scaled(sheet);
 }
 
 // The network layer delivers lobby events from the frame loop's network step.
@@ -34,12 +42,12 @@ void InstallNetworkStep() {
 }
 } // namespace
 
-Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<QWidget>()) {
+Scene::Scene(const ScreenMetrics& metrics)
+    : mMetrics(metrics), mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<QWidget>()) {
     InstallNetworkStep();
     mRoot->setObjectName("Root");
-    mRoot->setStyleSheet(StyleSheet());
-    mRoot->resize(engine::ScaledView::kDesignSize);
-    mRoot->setFixedSize(engine::ScaledView::kDesignSize);
+    mRoot->setStyleSheet(StyleSheet(metrics));
+    mRoot->setFixedSize(metrics.mSceneSize);
 
     auto* background = new QWidget(mRoot.get());
     background->setObjectName("Background");
@@ -59,7 +67,7 @@ Scene::Scene() : mKorvana(std::make_unique<Korvana>()), mRoot(std::make_unique<Q
     mFilterPanel = std::make_unique<GuiFilterPanel>();
     mKorvana->mFilterPanel = mFilterPanel.get();
     BuildFilterPanel(*this, mFrame.mFrame, *mFilterPanel, mFrame.mFilterOpenButton,
-                     mFrame.mTotalsPanel, kRailWidth);
+                     mFrame.mTotalsPanel, metrics.mRailWidth);
     mWindow->mHomePage = mRegistry.Home();
     mWindow->mFilterPanel = mFilterPanel.get();
 

@@ -5,6 +5,7 @@
 #include "app/FrameLayout.h"
 #include "gui/PageRegistry.h"
 #include "gui/SceneBuilder.h"
+#include "gui/ScreenMetrics.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,10 +22,11 @@ class LocalizedText;
 
 class Scene : public SceneBuilder {
 public:
-    Scene();
+    /// Lays the window out with `metrics` (they are the current ones while the scene lives).
+    explicit Scene(const ScreenMetrics& metrics = {});
     ~Scene() override;
 
-    /// The root widget, laid out at the design size.
+    /// The root widget, laid out at the metrics' scene size.
     QWidget* Root() const { return mRoot.get(); }
     Korvana& Controller() const { return *mKorvana; }
     const FrameParts& Frame() const { return mFrame; }
@@ -35,7 +37,7 @@ public:
 
     QWidget* NewPage(const char* objectName, PagePlacement placement) override;
     QWidget* Window() override { return mRoot.get(); }
-    QWidget* PageArea() override { return mFrame.mPageArea; }
+    QWidget* PageArea() override { return mFrame.mPageBox; }
     PageRegistry& Registry() override { return mRegistry; }
     QWidget* Localised(QWidget* widget, int textId) override;
     QWidget* LocalisedToolTip(QWidget* widget, int textId) override;
@@ -49,6 +51,8 @@ private:
     /// Puts `page` into the page area if it is still outside the window.
     void PlacePage(QWidget* page);
 
+    // First: every layout below reads it.
+    CurrentScreenMetrics mMetrics;
     PageRegistry mRegistry;
     std::unique_ptr<Korvana> mKorvana;
     std::unique_ptr<QWidget> mRoot;

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Korvana"));
     App app(parsed.mOptions);
     if (const QString& shots = parsed.mOptions.mShotsDirectory; !shots.isEmpty()) {
-        const QStringList files = Shots::RenderAll(app.GetScene(), shots);
+        const QStringList files = Shots::RenderAll(app, shots);
         QTextStream(stdout) << files.join('\n') << '\n';
         return files.isEmpty() ? 1 : 0;
     }

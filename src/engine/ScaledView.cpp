@@ -2,14 +2,15 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <algorithm>
 
 namespace engine {
 
 ScaledView::ScaledView(QWidget* scene) : mScene(scene) {
     auto* graphics = new QGraphicsScene(this);
-    scene->resize(kDesignSize);
+    const QSize size = scene->size();
     mProxy = graphics->addWidget(scene);
-    graphics->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kDesignSize)));
+    graphics->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     setScene(graphics);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -17,7 +18,7 @@ ScaledView::ScaledView(QWidget* scene) : mScene(scene) {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
     setBackgroundBrush(Qt::black);
-    resize(kDesignSize);
+    resize(size);
 }
 
 ScaledView::~ScaledView() {
@@ -29,7 +30,13 @@ ScaledView::~ScaledView() {
 
 void ScaledView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
-    fitInView(sceneRect(), Qt::KeepAspectRatio);
+    // Not fitInView: it keeps a margin, so a window of the scene's own size would draw it
+    // slightly shrunk and blurred.
+    const QRectF scene = sceneRect();
+    const qreal scale =
+        std::min(viewport()->width() / scene.width(), viewport()->height() / scene.height());
+    setTransform(QTransform::fromScale(scale, scale));
+    centerOn(scene.center());
 }
 
 } // namespace engine

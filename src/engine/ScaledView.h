@@ -1,6 +1,7 @@
 #pragma once
-// The app's window: the scene is laid out once at its design size (a phone in landscape,
-// 1280 x 720) and drawn scaled to whatever size the window has, keeping its proportions.
+// The app's window: the scene, laid out once at its own size (the one chosen for the screen at
+// start), drawn scaled to whatever size the window has, keeping its proportions; at the size it
+// was laid out for, one of its pixels is one of the window's.
 #include <QGraphicsView>
 #include <QPointer>
 
@@ -10,9 +11,7 @@ namespace engine {
 
 class ScaledView : public QGraphicsView {
 public:
-    static constexpr QSize kDesignSize{1280, 720};
-
-    /// Shows `scene` at the design size. The view does not own it; it must outlive the view.
+    /// Shows `scene` at its size. The view does not own it; it must outlive the view.
     explicit ScaledView(QWidget* scene);
     /// Gives the scene back un-owned: its owner, not the view, deletes it.
     ~ScaledView() override;

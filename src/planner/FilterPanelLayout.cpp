@@ -1,6 +1,7 @@
 #include "planner/FilterPanelLayout.h"
 
 #include "gui/SceneBuilder.h"
+#include "gui/ScreenMetrics.h"
 #include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "planner/GuiFilterPanel.h"
@@ -13,8 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kWidth = 470;
-
 QWidget* BuildSwitches(SceneBuilder& scene, QWidget* parent, GuiFilterPanel& panel) {
     auto* box = new QWidget(parent);
     box->setObjectName("FilterSwitches");
@@ -118,23 +117,26 @@ FilterList BuildList(SceneBuilder& scene, QWidget* parent, int captionId, const 
 
 void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel,
                       QWidget* openButton, QWidget* totalsPanel, int left) {
+    const int width = ScreenMetrics::Current().mFilterPanelWidth;
     auto* object = new QWidget(frame);
     object->setObjectName("FilterPanel");
     object->setAttribute(Qt::WA_StyledBackground);
-    object->setGeometry(-kWidth, 0, kWidth, frame->height());
-    auto* column = new QVBoxLayout(object);
+    object->setGeometry(-width, 0, width, frame->height());
+    auto* content = new QWidget(object);
+    auto* column = new QVBoxLayout(content);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
 
     auto* header = new QHBoxLayout();
-    header->addWidget(scene.Localised(NewLabel(object, "FilterTitle"), WindowTexts::Filter), 1);
-    auto* weight = NewNumberLabel(object, "FilterWeight");
+    header->addWidget(scene.Localised(NewLabel(content, "FilterTitle"), WindowTexts::Filter), 1);
+    auto* weight = NewNumberLabel(content, "FilterWeight");
     weight->hide();
     header->addWidget(weight);
     // It points back to the rail the panel slides in from, on whichever side that stands.
-    QPushButton* close = NewBrowseButton(object, false);
+    QPushButton* close = NewBrowseButton(content, false);
     close->setObjectName("FilterCloseButton");
-    close->setFixedSize(44, 44);
+    close->setFixedSize(ScreenMetrics::Current().mPanelButtonSize,
+                        ScreenMetrics::Current().mPanelButtonSize);
     scene.LocalisedToolTip(close, WindowTexts::HideFilterTip);
     Clicked(close, [&panel] { panel.Hide(true); });
     header->addWidget(close);
@@ -142,20 +144,23 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
 
     auto* lists = new QHBoxLayout();
     lists->setSpacing(10);
-    const FilterList all = BuildList(scene, object, WindowTexts::AllBonuses, "AllProperties");
-    const FilterList chosen = BuildList(scene, object, WindowTexts::ChosenBonuses,
+    const FilterList all = BuildList(scene, content, WindowTexts::AllBonuses, "AllProperties");
+    const FilterList chosen = BuildList(scene, content, WindowTexts::ChosenBonuses,
                                         "FilterProperties", WindowTexts::ChosenBonusesHint);
     lists->addWidget(all.mBox, 1);
     lists->addWidget(chosen.mBox, 1);
     column->addLayout(lists, 1);
-    column->addWidget(BuildSwitches(scene, object, panel));
-    auto* fill = NewButton(object, "FillEveryPlanner");
+    // Where the panel scrolls, the lists keep the room of a few bonuses above the switches.
+    all.mBox->setMinimumHeight(ScreenMetrics::Current().mCompact ? 240 : 0);
+    column->addWidget(BuildSwitches(scene, content, panel));
+    auto* fill = NewButton(content, "FillEveryPlanner");
     scene.Localised(fill, WindowTexts::FillEveryPlanner);
     scene.LocalisedToolTip(fill, WindowTexts::FillEveryPlannerTip);
     Clicked(fill, [&panel] { panel.FillEveryPlanner(); });
     panel.mFillButton = fill;
     panel.mRegistry = &scene.Registry();
-    column->addWidget(BuildOptimise(scene, object, panel, fill));
+    column->addWidget(BuildOptimise(scene, content, panel, fill));
+    FillScrollingWhenCompact(object, content);
 
     panel.mLabelTemplate = [&panel](QWidget* root) {
         // A button holding a wrapping label: a long name takes a second line instead of
@@ -194,7 +199,8 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
         SelectAllOnFocus(minimum);
         auto* remove = NewButton(row, "FilterEntryRemove");
         remove->setText(QStringLiteral("×"));
-        remove->setFixedSize(26, 26);
+        const int removeSide = ScreenMetrics::Current().Tappable(26);
+        remove->setFixedSize(removeSide, removeSide);
         scene.LocalisedToolTip(remove, WindowTexts::RemoveFromFilterTip);
         controls->addWidget(slider, 1);
         controls->addWidget(weightText);
@@ -220,6 +226,6 @@ void BuildFilterPanel(SceneBuilder& scene, QWidget* frame, GuiFilterPanel& panel
     panel.mOpenButton = openButton;
     panel.mCloseButton = close;
     panel.mFilterRightProperties = totalsPanel;
-    panel.mHidePos = QPoint(-kWidth, 0);
+    panel.mHidePos = QPoint(-width, 0);
     panel.mShowPos = QPoint(left, 0);
 }

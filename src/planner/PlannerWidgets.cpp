@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "gui/QualityHelper.h"
 #include "gui/SceneBuilder.h"
+#include "gui/ScreenMetrics.h"
 #include "planner/GuiBonusList.h"
 #include "planner/GuiCandidateList.h"
 #include "planner/GuiFilterPanel.h"
@@ -123,7 +124,7 @@ public:
         int inset = 0;
         const QWidget* panel =
             GuiFilterPanel::Instance ? GuiFilterPanel::Instance->mObject : nullptr;
-        if (panel && engine::IsShownInScene(panel)) {
+        if (panel && engine::IsShownInScene(panel) && ScreenMetrics::Current().mFilterBesidePage) {
             // Measured where the page stands now: the rail may have just taken the left panel's
             // place.
             engine::RebuildLayoutsAroundNow(mPage);
@@ -160,9 +161,13 @@ FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail*
 
     auto* card = new QWidget(object);
     card->setObjectName("DetailCard");
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 12, 14, 12);
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(14, 12, 14, 12);
+    cardColumn->setSpacing(8);
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
+    cardColumn->addLayout(row);
     FramedPicture frame = NewFramedPicture(card, "DetailFrame", kDetailFrameSize);
     frame.mFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(frame.mFrame, 0, Qt::AlignTop);
@@ -182,7 +187,13 @@ FramedPicture NewDetailPage(SceneBuilder& scene, QWidget* object, GuiPageDetail*
             scene, card, parts.mQualityCount, -1,
             [page](const QualityHelper& helper) { page->OnQuality(helper); },
             QualityToggles::AfterCaption);
-        side->addWidget(quality.mRoot);
+        // On a phone the toggles, a finger wide each, take the card's whole width under the
+        // picture.
+        if (ScreenMetrics::Current().mCompact) {
+            cardColumn->addWidget(quality.mRoot);
+        } else {
+            side->addWidget(quality.mRoot);
+        }
         page->mQualityRoot = quality.mRoot;
         page->mQuality = quality.mToggles;
     }

@@ -10,6 +10,7 @@
 #include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
+#include "gui/ScreenMetrics.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
 #include "planner/ItemPropertyValuePrefab.h"
@@ -183,14 +184,16 @@ TEST_F(FrameTest, ArabicMirrorsTheWholeWindow) {
     const auto filterLeft = [] { return GuiFilterPanel::Instance->mObject->x(); };
     ASSERT_TRUE(Shown(Window().mLeftRail)) << "the home page shows the filter panel and the rail";
     EXPECT_EQ(railLeft(), 0);
-    EXPECT_EQ(filterLeft(), kRailWidth);
+    EXPECT_EQ(filterLeft(), ScreenMetrics::Current().mRailWidth);
 
     Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(LocalizeManager::kArabic));
     for (const QWidget* widget : mirrored) {
         EXPECT_TRUE(widget->isRightToLeft()) << widget->objectName().toStdString();
     }
-    EXPECT_EQ(railLeft() + kRailWidth, root->width()) << "the rail stands at the right edge";
-    EXPECT_EQ(filterLeft() + GuiFilterPanel::Instance->mObject->width(), root->width() - kRailWidth)
+    EXPECT_EQ(railLeft() + ScreenMetrics::Current().mRailWidth, root->width())
+        << "the rail stands at the right edge";
+    EXPECT_EQ(filterLeft() + GuiFilterPanel::Instance->mObject->width(),
+              root->width() - ScreenMetrics::Current().mRailWidth)
         << "the filter panel beside it";
     QSlider* level = GuiPageWardrobe::Instance->mLevelSlider->mSlider;
     EXPECT_TRUE(level->isRightToLeft()) << "the level slider runs from the right";

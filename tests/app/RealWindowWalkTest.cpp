@@ -16,6 +16,7 @@
 #include "exchange/GuiPageMarketBuyer.h"
 #include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiWindow.h"
+#include "gui/ScreenMetrics.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/heroes/GuiPageHeroes.h"
 #include "planner/wardrobe/GuiPageItemInfo.h"
@@ -100,7 +101,7 @@ struct ShownApp {
           mView(std::make_unique<engine::ScaledView>(mApp->GetScene().Root())) {
         Korvana::Instance->StayOffline();
         Korvana::Instance->ProcessInput(true, 0);
-        mView->resize(engine::ScaledView::kDesignSize);
+        mView->resize(ScreenMetrics::kDesignSize);
         mView->move(0, 0);
         mView->show();
         mView->activateWindow();
@@ -245,7 +246,7 @@ protected:
         }
         const QRectF shown(InScene(widget, QPoint(0, 0)),
                            InScene(widget, QPoint(widget->width() - 1, widget->height() - 1)));
-        return QRectF(QPointF(0, 0), QSizeF(engine::ScaledView::kDesignSize)).contains(shown);
+        return QRectF(QPointF(0, 0), QSizeF(ScreenMetrics::kDesignSize)).contains(shown);
     }
 
     std::unique_ptr<ShownApp> mShown;

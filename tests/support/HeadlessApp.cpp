@@ -53,7 +53,7 @@ HeadlessApp::HeadlessApp(const HeadlessAppOptions& options)
         }
     }
     engine::Settings::Open(mSettingsPath);
-    mScene = std::make_unique<Scene>();
+    mScene = std::make_unique<Scene>(ScreenMetrics::ForWindow(options.mWindowSize));
     if (options.mRunFirstFrame) {
         Frame();
     }
@@ -98,6 +98,7 @@ HeadlessAppOptions HeadlessApp::CloseForRestart() {
     HeadlessAppOptions options;
     options.mSettingsLines = SettingsFileText().split(u'\n', Qt::SkipEmptyParts);
     options.mSettingsLines.removeAll(QStringLiteral("[General]"));
+    options.mWindowSize = mScene->Root()->size();
     return options;
 }
 

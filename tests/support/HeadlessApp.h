@@ -5,6 +5,7 @@
 // the widgets call.
 #include "app/Scene.h"
 #include "engine/Clock.h"
+#include "gui/ScreenMetrics.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ struct HeadlessAppOptions {
     int mSystemLanguage = 10;
     /// Run the first frame right away.
     bool mRunFirstFrame = true;
+    /// The window's logical size the scene is laid out for (a phone's, for its compact layout).
+    QSize mWindowSize = ScreenMetrics::kDesignSize;
 };
 
 class HeadlessApp {

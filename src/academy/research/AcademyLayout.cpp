@@ -11,6 +11,7 @@
 #include "gui/GuiWindow.h"
 #include "gui/PageRegistry.h"
 #include "gui/SceneBuilder.h"
+#include "gui/ScreenMetrics.h"
 #include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "lobby/LobbyTexts.h"
@@ -102,7 +103,8 @@ GuiAcademyTotalPanel* BuildTotalPanel(SceneBuilder& scene, GuiPageAcademy* acade
     object->setAttribute(Qt::WA_StyledBackground);
     object->resize(kPanelWidth, root->height());
     object->hide();
-    auto* column = new QVBoxLayout(object);
+    auto* content = new QWidget(object);
+    auto* column = new QVBoxLayout(content);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
     auto* head = new QHBoxLayout();
@@ -111,7 +113,8 @@ GuiAcademyTotalPanel* BuildTotalPanel(SceneBuilder& scene, GuiPageAcademy* acade
     // It points to the window's edge the panel slides out to.
     QPushButton* close = NewBrowseButton(object, true);
     close->setObjectName("PanelCloseButton");
-    close->setFixedSize(44, 44);
+    close->setFixedSize(ScreenMetrics::Current().mPanelButtonSize,
+                        ScreenMetrics::Current().mPanelButtonSize);
     scene.LocalisedToolTip(close, WindowTexts::CloseTip);
     Clicked(close, [panel] { panel->Hide(true); });
     head->addWidget(close, 0, Qt::AlignTop);
@@ -129,6 +132,7 @@ GuiAcademyTotalPanel* BuildTotalPanel(SceneBuilder& scene, GuiPageAcademy* acade
     scene.LocalisedToolTip(reset, AcademyTexts::ResetPlannedTip);
     Clicked(reset, [panel] { panel->AskReset(); });
     column->addWidget(reset);
+    FillScrollingWhenCompact(object, content);
 
     panel->mState = &academy->mState;
     panel->mTransform = object;

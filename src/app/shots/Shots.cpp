@@ -1,5 +1,6 @@
 #include "app/shots/Shots.h"
 
+#include "app/App.h"
 #include "app/Scene.h"
 #include "app/shots/ShotList.h"
 #include "app/shots/ShotTable.h"
@@ -126,6 +127,30 @@ void Save(const Scene& scene, PictureWriter& writer, const QString& directory, c
     writer.Write(Picture(scene).toImage(), path);
     written << path;
 }
+
+/// Takes every state's picture in each of `languages` into `directory`; false, having said why,
+/// when a state could not be brought.
+bool RenderSet(Scene& scene, const std::vector<int>& languages, const QString& directory,
+               PictureWriter& writer, const ShotCheck& check, QStringList& written) {
+    QDir().mkpath(directory);
+    engine::FrameLoop::Instance().Frame();
+    // The first frame started the lobby; its timeout would open the no-connection dialog over
+    // whatever state is being shot.
+    scene.Controller().StayOffline();
+    const QString failed = Shots::Walk(scene, languages, [&](const Shot& shot) {
+        const int language = LocalizeManager::sLanguage;
+        const QString suffix =
+            language == LocalizeManager::kEnglish ? QString() : QStringLiteral("_%1").arg(language);
+        Save(scene, writer, directory, shot.mName + suffix, written);
+        if (check) {
+            check(scene, shot);
+        }
+    });
+    if (!failed.isEmpty()) {
+        QTextStream(stderr) << "korvana --shots: " << failed << '\n';
+    }
+    return failed.isEmpty();
+}
 } // namespace
 
 ShotList Shots::States(Scene& scene) {
@@ -192,26 +217,16 @@ QString Shots::Walk(Scene& scene, const std::vector<int>& languages, const ShotV
     return {};
 }
 
-QStringList Shots::RenderAll(Scene& scene, const QString& directory, const ShotVisit& check) {
-    QDir().mkpath(directory);
-    QStringList written;
-    engine::FrameLoop::Instance().Frame();
-    // The first frame started the lobby; its timeout would open the no-connection dialog over
-    // whatever state is being shot.
-    scene.Controller().StayOffline();
+std::vector<int> Shots::PhoneReviewLanguages() {
+    return {LocalizeManager::kEnglish, 15, LocalizeManager::kArabic};
+}
 
+QStringList Shots::RenderAll(App& app, const QString& directory, const ShotCheck& check) {
+    QStringList written;
     PictureWriter writer;
-    const QString failed = Walk(scene, ReviewLanguages(), [&](const Shot& shot) {
-        const int language = LocalizeManager::sLanguage;
-        const QString suffix =
-            language == LocalizeManager::kEnglish ? QString() : QStringLiteral("_%1").arg(language);
-        Save(scene, writer, directory, shot.mName + suffix, written);
-        if (check) {
-            check(shot);
-        }
-    });
-    if (!failed.isEmpty()) {
-        QTextStream(stderr) << "korvana --shots: " << failed << '\n';
+    Scene& scene = app.GetScene();
+    if (!RenderSet(scene, ReviewLanguages(), directory, writer, check, written)) {
+        writer.Finish();
         return {};
     }
 
@@ -232,6 +247,13 @@ QStringList Shots::RenderAll(Scene& scene, const QString& directory, const ShotV
         writer.Write(view.grab().toImage(), listPath);
         written << listPath;
         Shots::ClosePopups();
+    }
+
+    app.RebuildScene(kPhoneSize);
+    if (!RenderSet(app.GetScene(), PhoneReviewLanguages(), QDir(directory).filePath("phone"),
+                   writer, check, written)) {
+        writer.Finish();
+        return {};
     }
     return writer.Finish() ? written : QStringList();
 }

@@ -7,6 +7,7 @@
 #include "gui/GuiSound.h"
 #include "gui/QualityHelper.h"
 #include "gui/SceneBuilder.h"
+#include "gui/ScreenMetrics.h"
 #include "gui/WindowTexts.h"
 #include "localisation/LocalizeManager.h"
 
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScroller>
 #include <QSlider>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -218,6 +220,28 @@ void InsertBeforeStretch(QWidget* rows, QWidget* row) {
     box->insertWidget(box->count() - 1, row);
 }
 
+void FillScrollingWhenCompact(QWidget* box, QWidget* content) {
+    auto* fill = new QVBoxLayout(box);
+    fill->setContentsMargins(0, 0, 0, 0);
+    if (!ScreenMetrics::Current().mCompact) {
+        content->setParent(box);
+        fill->addWidget(content);
+        return;
+    }
+    auto* scroll = new QScrollArea(box);
+    scroll->setObjectName("CompactScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    if (content->objectName().isEmpty()) {
+        content->setObjectName("CompactColumn");
+    }
+    scroll->setWidget(content);
+    // A finger drags it, as it does every list on a phone.
+    QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+    fill->addWidget(scroll);
+}
+
 std::vector<QPointer<QAbstractButton>>
 NewQualityRow(SceneBuilder& scene, QWidget* parent, QHBoxLayout* row, int count, int checked,
               std::function<void(const QualityHelper&)> handler) {
@@ -227,7 +251,8 @@ NewQualityRow(SceneBuilder& scene, QWidget* parent, QHBoxLayout* row, int count,
     for (int quality = 0; quality < count; ++quality) {
         auto* toggle = NewButton(parent, "QualityToggle");
         toggle->setCheckable(true);
-        toggle->setFixedSize(40, 40);
+        const int side = ScreenMetrics::Current().Tappable(40);
+        toggle->setFixedSize(side, side);
         toggle->setProperty("quality", quality);
         toggle->setChecked(quality == checked);
         scene.LocalisedToolTip(toggle, WindowTexts::QualityName(quality));

@@ -76,6 +76,9 @@ ScrollList NewScrollList(QWidget* parent, const char* scrollName, const char* ro
                          const QMargins& margins, int spacing);
 /// Adds `row` to `rows` before its closing stretch, so rows stand at the top.
 void InsertBeforeStretch(QWidget* rows, QWidget* row);
+/// Puts `content` into `box`, filling it; on a compact screen, where a column may be taller than
+/// the window, inside an area that scrolls it up and down, so every part of it stays reachable.
+void FillScrollingWhenCompact(QWidget* box, QWidget* content);
 
 /// A row of quality toggles (one per quality, exclusive) bound to `handler`; `checked` is on.
 std::vector<QPointer<QAbstractButton>>

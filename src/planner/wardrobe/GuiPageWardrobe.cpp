@@ -6,6 +6,7 @@
 #include "gui/GuiSound.h"
 #include "gui/GuiWindow.h"
 #include "gui/QualityHelper.h"
+#include "gui/ScreenMetrics.h"
 #include "lobby/GuiPageFix.h"
 #include "localisation/LocalizeManager.h"
 #include "planner/GuiFilterPanel.h"
@@ -219,4 +220,9 @@ void GuiPageWardrobe::SelectForMarket(GuiEquipmentViewHelper* view, bool canEdit
     Player::Current().SetLevel(Player::kMaxLevel, LevelChange::Restored);
     GuiFilterPanel::Instance->ApplyFilter();
     CodeApply(view ? view->mCode : QString());
+}
+
+bool GuiPageWardrobe::IsFilterShowOnStart() {
+    // Where the panel would cover the page, the home page opens whole; the filter is a tap away.
+    return !mIsForMarket && ScreenMetrics::Current().mFilterBesidePage;
 }

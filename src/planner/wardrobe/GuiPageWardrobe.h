@@ -57,7 +57,7 @@ public:
     bool IsNotSaveLoad() override { return mIsForMarket && !mIsCanEdit; }
     bool ShowsOffer() const override { return mIsForMarket; }
     bool HasFilter() override { return !mIsForMarket; }
-    bool IsFilterShowOnStart() override { return !mIsForMarket; }
+    bool IsFilterShowOnStart() override;
     bool HasFixButton() override { return !mIsForMarket; }
     QString GetFixInfo() override;
     /// Opened from the left panel (or at start): normal mode with the player's own equipment,

@@ -5,6 +5,7 @@
 #include "gui/PageRegistry.h"
 #include "gui/QualityHelper.h"
 #include "gui/SceneBuilder.h"
+#include "gui/ScreenMetrics.h"
 #include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
 #include "planner/GuiPageDetail.h"
@@ -37,7 +38,8 @@ class Figure : public QWidget {
 public:
     explicit Figure(QWidget* parent) : QWidget(parent) {
         setObjectName("Figure");
-        setMinimumSize(110, 240);
+        // Narrower where the slots beside it take a finger's room.
+        setMinimumSize(ScreenMetrics::Current().mCompact ? QSize(44, 160) : QSize(110, 240));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -95,7 +97,8 @@ QWidget* BuildSlot(QWidget* parent, GuiPageWardrobe* wardrobe, ItemType* slot,
     sockets->setSpacing(4);
     sockets->addStretch(1);
     for (int k = 0; k < ItemType::kJewelSlotCount; ++k) {
-        FramedPicture socket = NewFramedPicture(card, "SocketFrame", kSocketSize);
+        FramedPicture socket =
+            NewFramedPicture(card, "SocketFrame", ScreenMetrics::Current().Tappable(kSocketSize));
         Clicked(socket.mFrame, [wardrobe, slot, k] { wardrobe->OnJewelSocketSelected(slot, k); });
         WardrobeSocketView& socketView = view.mSockets[static_cast<std::size_t>(k)];
         socketView.mSlot = socket.mFrame;
