@@ -4,26 +4,29 @@
 #include "localisation/LocalizeManager.h"
 #include "planner/model/PropertyText.h"
 
+#include <QStringList>
 #include <cmath>
 
-BonusLine BonusLine::Make(const ItemProperty& bonus, const Filter& filter) {
+BonusLine BonusLine::Make(const ItemProperty& bonus, const std::vector<ScorePart>& parts) {
     // Content types are validated to 0..105; anything else is shown without a unit.
     const QString unit = PropertyUnit(bonus.mType);
     BonusLine line;
     line.mName = LocalizeManager::Compose(
         {LocalizeManager::GetItemProperty(bonus.mType), QStringLiteral(": ")});
     line.mValue = FormatPropertyValue(bonus.mType, bonus.mValue);
-    const FilterEntry* entry = filter.EntryFor(bonus.mType);
-    if (!entry) {
+    if (parts.empty()) {
         return line;
     }
-    const float contribution = bonus.mValue * entry->mImportance;
+    QStringList weights;
+    for (const ScorePart& part : parts) {
+        weights << engine::FormatGrouped(part.mWeight, 1);
+        line.mFilterValue += part.mContribution;
+    }
     const QString shown = unit.isEmpty()
-                              ? QString::number(static_cast<qint64>(std::trunc(contribution)))
-                              : engine::FormatGrouped(contribution, 2);
+                              ? QString::number(static_cast<qint64>(std::trunc(line.mFilterValue)))
+                              : engine::FormatGrouped(line.mFilterValue, 2);
     line.mIsFiltered = true;
-    line.mContribution = QStringLiteral("(") + engine::FormatGrouped(entry->mImportance, 1) +
-                         QStringLiteral(") ") + shown;
-    line.mFilterValue = contribution;
+    line.mContribution =
+        QStringLiteral("(") + weights.join(QStringLiteral(" + ")) + QStringLiteral(") ") + shown;
     return line;
 }

@@ -2,10 +2,11 @@
 // The text of one bonus on a detail page (items, jewels, heroes, familiars): the property's name,
 // its value with the unit, and what the bonus contributes to a filter. GuiBonusList puts them on
 // screen.
-#include "planner/model/Filter.h"
+#include "planner/model/FilterScore.h"
 #include "planner/model/ItemProperty.h"
 
 #include <QString>
+#include <vector>
 
 struct BonusLine {
     /// The property's display name followed by ": ".
@@ -14,13 +15,15 @@ struct BonusLine {
     QString mValue;
     /// A filter entry matched the bonus: name and value are shown in bold.
     bool mIsFiltered = false;
-    /// "(" weight ") " contribution, empty when no filter entry matched (the text is hidden).
+    /// "(" weight ") " contribution, the weights joined by " + " when several entries count the
+    /// bonus; empty when none does (the text is hidden).
     QString mContribution;
-    /// The contribution added to the page's filter total (value x weight, not truncated).
+    /// What the bonus adds to the filter score (value x weights, not truncated).
     float mFilterValue = 0.0f;
 
-    /// The line for `bonus`: the first filter entry whose property is the bonus's, or (while the
-    /// army switch is on) whose army-wide counterpart is, gives the weight. Flat properties show
-    /// the contribution truncated to a whole number, percent ones with two decimals.
-    static BonusLine Make(const ItemProperty& bonus, const Filter& filter);
+    /// The line for `bonus`, counted by `parts` (FilterScore::PartsOf: every entry that counts
+    /// it, an army-wide bonus once per entry it covers; none when no entry does). Flat
+    /// properties show the contribution truncated to a whole number, percent ones with two
+    /// decimals.
+    static BonusLine Make(const ItemProperty& bonus, const std::vector<ScorePart>& parts);
 };

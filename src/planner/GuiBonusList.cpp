@@ -6,6 +6,8 @@
 #include "planner/GuiFilterPanel.h"
 #include "planner/model/Totals.h"
 
+#include <algorithm>
+
 using engine::SetBold;
 using engine::SetShown;
 
@@ -29,12 +31,24 @@ void GuiBonusList::Show(const ItemProperties& bonuses) {
 
 void GuiBonusList::Show(const ItemProperties& bonuses, const QStringList& skills,
                         const WarLine* war) {
-    mFilterTotalValue = 0.0f;
+    // Scored as the candidate list scores the same candidate: the war bonus with the others, each
+    // property's first bonus only.
+    ItemProperties scoredBonuses = bonuses;
+    if (war && war->mBonus.mType != kNone) {
+        scoredBonuses.push_back(war->mBonus);
+    }
+    const FilterScore scored = FilterScore::Of(scoredBonuses, GuiFilterPanel::CurrentFilter());
+    std::vector<int> counted;
+    const auto lineOf = [&scored, &counted](const ItemProperty& bonus) {
+        const bool first = std::ranges::find(counted, bonus.mType) == counted.end();
+        counted.push_back(bonus.mType);
+        return BonusLine::Make(bonus,
+                               first ? scored.PartsOf(bonus.mType) : std::vector<ScorePart>());
+    };
     std::size_t shown = 0;
-    const Filter filter = GuiFilterPanel::CurrentFilter();
     for (const ItemProperty& bonus : bonuses) {
         if (bonus.mType != kNone) {
-            Put(LineAt(shown++), BonusLine::Make(bonus, filter), QColor(),
+            Put(LineAt(shown++), lineOf(bonus), QColor(),
                 LocalizeManager::GetItemProperty(bonus.mType));
         }
     }
@@ -44,8 +58,7 @@ void GuiBonusList::Show(const ItemProperties& bonuses, const QStringList& skills
         Put(LineAt(shown++), text, QColor(), skill);
     }
     if (war) {
-        BonusLine text =
-            war->mBonus.mType == kNone ? BonusLine{} : BonusLine::Make(war->mBonus, filter);
+        BonusLine text = war->mBonus.mType == kNone ? BonusLine{} : lineOf(war->mBonus);
         // The skill's name alone would not say what its value is of.
         text.mName =
             war->mBonus.mType == kNone
@@ -61,6 +74,7 @@ void GuiBonusList::Show(const ItemProperties& bonuses, const QStringList& skills
     for (std::size_t i = shown; i < mLines.size(); ++i) {
         SetShown(mLines[i].mRoot, false);
     }
+    mFilterTotalValue = scored.mScore;
     if (mFilterTotalValue > 0.0f) {
         if (mFilterTotal) {
             mFilterTotal->setText(engine::FormatGrouped(mFilterTotalValue, 2));
@@ -87,7 +101,6 @@ void GuiBonusList::Put(Line& line, const BonusLine& text, const QColor& nameColo
         line.mParam->setStyleSheet(
             nameColour.isValid() ? QStringLiteral("color: %1;").arg(nameColour.name()) : QString());
     }
-    mFilterTotalValue += text.mFilterValue;
 }
 
 void GuiBonusList::Hide() {

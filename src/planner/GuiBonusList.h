@@ -37,7 +37,8 @@ public:
     GuiBonusList(LineTemplate lineTemplate, QLabel* filterTotal, QWidget* filterRoot);
 
     /// One line per bonus of `bonuses` (NONE entries are not shown), the rest hidden; the filter
-    /// total block shows the sum of the contributions when it is above zero.
+    /// total block shows the candidate's filter score (FilterScore, what the candidate list
+    /// shows for it) when it is above zero.
     void Show(const ItemProperties& bonuses);
     /// The bonus lines, then a line per name of `skills` (no value, no contribution), then, when
     /// given, the war line: the skill's name with its bonus's property, the value when above 0
@@ -55,8 +56,7 @@ public:
 
 private:
     Line& LineAt(std::size_t index);
-    /// Fills `line` with `text`, its name in `nameColour` with `tooltip`, and adds its
-    /// contribution.
+    /// Fills `line` with `text`, its name in `nameColour` with `tooltip`.
     void Put(Line& line, const BonusLine& text, const QColor& nameColour, const QString& tooltip);
 
     LineTemplate mLineTemplate;

@@ -35,9 +35,7 @@ QString RowParts(const CandidateRow& row) {
     for (const ScorePart& part : row.mParts) {
         // The bonus line's texts with this entry's weight: an army-wide bonus counts once per
         // entry it covers.
-        Filter weighing;
-        weighing.mEntries = {{part.mBonus.mType, part.mWeight}};
-        const BonusLine line = BonusLine::Make(part.mBonus, weighing);
+        const BonusLine line = BonusLine::Make(part.mBonus, {part});
         parts << LocalizeManager::Compose(
             {line.mName, line.mValue, QStringLiteral(" "), line.mContribution});
     }

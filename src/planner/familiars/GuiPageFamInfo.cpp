@@ -24,7 +24,7 @@ QString GuiPageFamInfo::EntryName() const {
 
 Candidate GuiPageFamInfo::CandidateOf(const RosterEntry& entry) const {
     const auto& shown = static_cast<const Fam&>(entry);
-    return {LocalizeManager::GetFam(entry.mId), shown.GetParams(), entry.mIsDonate, false};
+    return {LocalizeManager::GetFam(entry.mId), shown.CountedBonuses(), entry.mIsDonate, false};
 }
 
 void GuiPageFamInfo::ShowEntry() {

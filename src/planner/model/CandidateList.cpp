@@ -5,25 +5,12 @@
 namespace {
 constexpr int kNone = static_cast<int>(EnumItemProperty::NONE);
 
-/// The score is the filter's; its parts are what each entry counts, the bonus of its own property
-/// and (while the army switch is on) the army-wide bonus that covers it, so that they add up to it.
 CandidateRow ScoredRow(const Candidate& candidate, int position, const Filter& filter) {
     CandidateRow row;
     row.mCandidate = position;
-    row.mScore = filter.Score(
-        [&candidate](int property) { return FirstValueOf(candidate.mBonuses, property); });
-    for (const FilterEntry& entry : filter.mEntries) {
-        const int army =
-            filter.mSwitches.mArmyProperties ? Filter::GetPropertyArmy(entry.mType) : kNone;
-        for (const int property : {entry.mType, army}) {
-            const float value =
-                property == kNone ? 0.0f : FirstValueOf(candidate.mBonuses, property);
-            if (value > 0.0f) {
-                row.mParts.push_back(
-                    {{property, value}, entry.mImportance, value * entry.mImportance});
-            }
-        }
-    }
+    FilterScore scored = FilterScore::Of(candidate.mBonuses, filter);
+    row.mScore = scored.mScore;
+    row.mParts = std::move(scored.mParts);
     row.mIsDonate = candidate.mIsDonate;
     row.mIsLevelLocked = candidate.mIsLevelLocked;
     return row;

@@ -6,6 +6,7 @@
 // only the filter's donate switch takes donate candidates out. A plain model: the page gives the
 // candidates in its ranking order and names the properties; a row refers back by that position.
 #include "planner/model/Filter.h"
+#include "planner/model/FilterScore.h"
 #include "planner/model/ItemProperty.h"
 
 #include <QString>
@@ -30,19 +31,11 @@ struct CandidateSort {
     int mProperty = static_cast<int>(EnumItemProperty::NONE);
 };
 
-/// One bonus a filter entry counts, the entry's weight and what it adds to the score.
-struct ScorePart {
-    ItemProperty mBonus;
-    float mWeight = 0.0f;
-    float mContribution = 0.0f;
-};
-
 struct CandidateRow {
     /// The candidate's position in the list the page gave.
     int mCandidate = -1;
     float mScore = 0.0f;
-    /// What makes the score, in the filter's order: they add up to it (an army-wide bonus
-    /// stands once for each entry it covers).
+    /// What makes the score (FilterScore's parts): they add up to it.
     std::vector<ScorePart> mParts;
     bool mIsDonate = false;
     bool mIsLevelLocked = false;

@@ -73,6 +73,23 @@ TEST_F(FamsPageTest, TheDetailPageListsBonusesSkillsAndTheWarLine) {
     EXPECT_EQ(InfoPage().mBonuses->FilterTotal(), 6.0f);
 }
 
+// The war bonus's army attack covers both entries: the detail page's total and the war line count
+// it once per entry, as the candidate list's row of the same familiar does.
+TEST_F(FamsPageTest, TheDetailPagesFilterTotalIsTheCandidateListsScore) {
+    Filter(kInfantryAtk);
+    Filter(kRangedAtk);
+    OpenFam(3);
+    const auto& lines = InfoPage().mBonuses->Lines();
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_EQ(lines[3].mFilter->text(), QStringLiteral("(1.0 + 0.9) 3.80"));
+    const float total = 4.0f + 2.0f + 2.0f * 0.9f;
+    EXPECT_FLOAT_EQ(InfoPage().mBonuses->FilterTotal(), total);
+    const CandidateList& list = InfoPage().mCandidates->Model();
+    const int row = list.RowOf(InfoPage().mCandidates->Highlighted());
+    ASSERT_GE(row, 0);
+    EXPECT_FLOAT_EQ(list.Rows()[static_cast<std::size_t>(row)].mScore, total);
+}
+
 TEST_F(FamsPageTest, WithoutAWarSkillThereIsNoWarLineAndNoContributionIsLeftOver) {
     Filter(kInfantryAtk);
     FamWithId(3).mWarFamParam = EnumFamProperty::None;

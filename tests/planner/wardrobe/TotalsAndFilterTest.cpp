@@ -107,13 +107,13 @@ TEST_F(TotalsTest, BonusLinesNameTheWeightAndTheContribution) {
          "(0.5) 2.00",
          2},
         {"army switch off", {kArmyAtk, 4}, {{kRangedAtk, 0.5f}}, false, "4%", "", 0},
-        {"first matching entry wins",
+        {"army-wide bonus once per entry it covers",
          {kArmyAtk, 10},
          {{kInfantryAtk, 0.8f}, {kArmyAtk, 1.0f}},
          true,
          "10%",
-         "(0.8) 8.00",
-         8},
+         "(0.8 + 1.0) 18.00",
+         18},
         {"grouped thousands",
          {kTrainingSpeed, 2500},
          {{kTrainingSpeed, 1.0f}},
@@ -125,7 +125,8 @@ TEST_F(TotalsTest, BonusLinesNameTheWeightAndTheContribution) {
     for (const Case& c : cases) {
         ::Filter filter = equipment_fixture::FilterOf(c.filter);
         filter.mSwitches.mArmyProperties = c.army;
-        const BonusLine line = BonusLine::Make(c.bonus, filter);
+        const BonusLine line =
+            BonusLine::Make(c.bonus, FilterScore::Of({c.bonus}, filter).PartsOf(c.bonus.mType));
         EXPECT_EQ(line.mName, LocalizeManager::GetItemProperty(c.bonus.mType) + ": ") << c.name;
         EXPECT_EQ(line.mValue, QString::fromUtf8(c.value)) << c.name;
         EXPECT_EQ(line.mContribution, QString::fromUtf8(c.contribution)) << c.name;

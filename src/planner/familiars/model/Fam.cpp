@@ -20,6 +20,14 @@ const ItemProperty* Fam::WarBonus() const {
     return mWarFamParam != EnumFamProperty::None && mWarParam.mType != kNone ? &mWarParam : nullptr;
 }
 
+ItemProperties Fam::CountedBonuses() const {
+    ItemProperties bonuses = mParams;
+    if (const ItemProperty* war = WarBonus()) {
+        bonuses.push_back(*war);
+    }
+    return bonuses;
+}
+
 void Fam::ApplyChunk(const code_fields::Parts& parts, CodeMode mode) {
     if (mode == CodeMode::Planner) {
         SetLocked(parts.size() > 1 && code_fields::ReadFlag(parts[1]));

@@ -29,6 +29,8 @@ public:
     float GetProperty(int id) const override;
     /// The war bonus that counts: none without a war skill or when its property is NONE.
     const ItemProperty* WarBonus() const;
+    /// The bonuses followed by the war bonus that counts: what the familiar is scored by.
+    ItemProperties CountedBonuses() const;
 
     /// Outside market mode, a chunk's lock.
     void ApplyChunk(const code_fields::Parts& parts, CodeMode mode);
