@@ -10,6 +10,8 @@ packages=(
     coinor-libcbc-dev liblapack-dev libblas-dev libgfortran-12-dev
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     libfribidi-dev libenet-dev libsqlite3-dev nettle-dev nlohmann-json3-dev
+    # The languages' percent patterns, from ICU's CLDR data.
+    libicu-dev
     # The lobby's PostgreSQL backend: libpq, and the server the tests start a cluster of.
     libpq-dev postgresql-15
     # The several-hosts test: it cuts one lobby's network namespace off from the database.

@@ -1,8 +1,11 @@
 #include "engine/NumberFormat.h"
 
+#include <QHash>
+#include <QMutex>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unicode/unum.h>
 
 namespace engine {
 
@@ -21,6 +24,51 @@ QString Localised(QString text, const QLocale& locale) {
         }
     }
     return out;
+}
+
+struct PercentAffixes {
+    QString mPrefix;
+    QString mSuffix = QStringLiteral("%");
+};
+
+/// The positive prefix and suffix of ICU's percent format for `localeName`; a bare "%" after the
+/// number when ICU has no format for it.
+PercentAffixes ReadPercentAffixes(const QByteArray& localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormat* format =
+        unum_open(UNUM_PERCENT, nullptr, 0, localeName.constData(), nullptr, &status);
+    if (U_FAILURE(status)) {
+        return {};
+    }
+    const auto attribute = [format](UNumberFormatTextAttribute which) -> std::optional<QString> {
+        UErrorCode error = U_ZERO_ERROR;
+        UChar text[16];
+        const int32_t length = unum_getTextAttribute(format, which, text, 16, &error);
+        if (U_FAILURE(error)) {
+            return std::nullopt;
+        }
+        return QString(reinterpret_cast<const QChar*>(text), length);
+    };
+    const std::optional<QString> prefix = attribute(UNUM_POSITIVE_PREFIX);
+    const std::optional<QString> suffix = attribute(UNUM_POSITIVE_SUFFIX);
+    unum_close(format);
+    if (!prefix || !suffix || !(prefix->contains(u'%') || suffix->contains(u'%'))) {
+        return {};
+    }
+    return {*prefix, *suffix};
+}
+
+/// The affixes of `locale`, read from ICU once per locale: the totals write hundreds of them.
+PercentAffixes PercentAffixesOf(const QLocale& locale) {
+    static QMutex guard;
+    static QHash<QString, PercentAffixes> known;
+    const QString name = locale.name();
+    const QMutexLocker lock(&guard);
+    const auto found = known.constFind(name);
+    if (found != known.constEnd()) {
+        return *found;
+    }
+    return *known.insert(name, ReadPercentAffixes(name.toLatin1()));
 }
 
 } // namespace
@@ -46,6 +94,11 @@ QString FormatGrouped(double value, int decimals, const QLocale& locale) {
     QLocale grouped = locale;
     grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     return grouped.toString(value, 'f', decimals);
+}
+
+QString WithPercentSign(const QString& number, const QLocale& locale) {
+    const PercentAffixes affixes = PercentAffixesOf(locale);
+    return affixes.mPrefix + number + affixes.mSuffix;
 }
 
 QString FormatTwoDigits(qint64 value) {

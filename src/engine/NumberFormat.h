@@ -14,6 +14,11 @@ QString FormatGeneral(double value, const QLocale& locale = QLocale());
 QString FormatGeneral(double value, int significantDigits, const QLocale& locale = QLocale());
 /// Fixed decimals with group separators: "N1" (decimals 1) and "N2" (decimals 2): 12,345.6.
 QString FormatGrouped(double value, int decimals, const QLocale& locale = QLocale());
+/// `number` (written in `locale`'s digits) as a percentage the way `locale` writes one, with the
+/// affixes of its CLDR percent pattern (from ICU): "87.4%", German and French "87,4 %" (a
+/// no-break space), Turkish "%87,4". For what the app shows; codes, settings and the wire write
+/// their bare "%".
+QString WithPercentSign(const QString& number, const QLocale& locale = QLocale());
 /// Decimal with at least two digits, zero-padded ("{0:D2}"): 5 -> "05", 123 -> "123", -5 -> "-05".
 QString FormatTwoDigits(qint64 value);
 

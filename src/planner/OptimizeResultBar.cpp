@@ -26,8 +26,8 @@ QString OptimizeResultBar::SummaryText(const OptimizeResult& result) {
         result.mStatus == OptimizeStatus::Optimal
             ? LocalizeManager::GetText(PlannerTexts::OptimiseProven)
             : LocalizeManager::GetText(PlannerTexts::OptimiseGap,
-                                       engine::FormatGeneral(result.mGap * 100.0, kShownGapDigits) +
-                                           u'%');
+                                       engine::WithPercentSign(engine::FormatGeneral(
+                                           result.mGap * 100.0, kShownGapDigits)));
     return LocalizeManager::Compose({score, QStringLiteral(", "), standing});
 }
 

@@ -103,6 +103,35 @@ TEST(FormatGrouped, GroupsEvenWhenTheLocaleOmitsSeparators) {
     EXPECT_EQ(FormatGrouped(12345.6, 1, plain), "12,345.6");
 }
 
+// The languages' own conventions (CLDR): some put a no-break space before the sign, Turkish puts
+// the sign first, and a locale ICU has no pattern for gets the bare sign after the number.
+TEST(WithPercentSign, FollowsEachLanguagesPercentPattern) {
+    struct Case {
+        const char* name;
+        QLocale locale;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", kEnglishUs, "87.4%"},
+        {"German", kGerman, "87.4\u00a0%"},
+        {"Russian", kRussian, "87.4\u00a0%"},
+        {"French", QLocale(QLocale::French, QLocale::France), "87.4\u00a0%"},
+        {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "87.4\u00a0%"},
+        {"Italian", QLocale(QLocale::Italian, QLocale::Italy), "87.4%"},
+        {"Polish", QLocale(QLocale::Polish, QLocale::Poland), "87.4%"},
+        {"Simplified Chinese",
+         QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China), "87.4%"},
+        {"Turkish", QLocale(QLocale::Turkish, QLocale::Turkey), "%87.4"},
+        {"C", QLocale::c(), "87.4%"},
+    };
+    for (const Case& c : cases) {
+        // The number is given as written: only the sign and its space come from the locale.
+        EXPECT_EQ(engine::WithPercentSign(QStringLiteral("87.4"), c.locale),
+                  QString::fromUtf8(c.text))
+            << c.name;
+    }
+}
+
 TEST(FormatTwoDigits, PadsToTwoDigits) {
     EXPECT_EQ(FormatTwoDigits(0), "00");
     EXPECT_EQ(FormatTwoDigits(5), "05");

@@ -12,7 +12,8 @@ QString PropertyUnit(int property) {
 }
 
 QString FormatPropertyValue(int property, double value) {
-    return engine::FormatGeneral(value, kShownSignificantDigits) + PropertyUnit(property);
+    const QString number = engine::FormatGeneral(value, kShownSignificantDigits);
+    return PropertyUnit(property).isEmpty() ? number : engine::WithPercentSign(number);
 }
 
 QString FormatPropertyChange(int property, double change) {

@@ -17,9 +17,12 @@ std::optional<double> AboveZero(std::optional<double> value) {
 
 std::optional<double> ReadTypedMinimum(const QString& text) {
     QString number = text.trimmed();
+    // The unit after the number, or before it as Turkish writes it ("%50").
     if (number.endsWith(u'%')) {
         number.chop(1);
         number = number.trimmed();
+    } else if (number.startsWith(u'%')) {
+        number = number.mid(1).trimmed();
     }
     if (number.isEmpty()) {
         return std::nullopt;

@@ -9,7 +9,8 @@
 #include <optional>
 #include <vector>
 
-/// The minimum a typed text gives; nothing for an empty text or one that does not read.
+/// The minimum a typed text gives, its unit "%" after the number or before it (Turkish "%50");
+/// nothing for an empty text or one that does not read.
 std::optional<double> ReadTypedMinimum(const QString& text);
 
 /// The kept form of `minimums`; empty when there are none.

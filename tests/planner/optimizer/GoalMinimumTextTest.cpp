@@ -17,12 +17,20 @@ struct TypedCase {
 };
 
 const TypedCase kTypedCases[] = {
-    {"AWholeNumber", "50", 50.0},         {"WithItsUnitAndSpaces", "  12.5 % ", 12.5},
-    {"ADecimalComma", "7,25", 7.25},      {"AnExponent", "1e3", 1000.0},
-    {"Empty", "", std::nullopt},          {"OnlyTheUnit", "%", std::nullopt},
-    {"Zero", "0", std::nullopt},          {"Negative", "-5", std::nullopt},
-    {"NotANumber", "lots", std::nullopt}, {"Infinite", "1e999", std::nullopt},
+    {"AWholeNumber", "50", 50.0},
+    {"WithItsUnitAndSpaces", "  12.5 % ", 12.5},
+    {"ADecimalComma", "7,25", 7.25},
+    {"AnExponent", "1e3", 1000.0},
+    {"Empty", "", std::nullopt},
+    {"OnlyTheUnit", "%", std::nullopt},
+    {"Zero", "0", std::nullopt},
+    {"Negative", "-5", std::nullopt},
+    {"NotANumber", "lots", std::nullopt},
+    {"Infinite", "1e999", std::nullopt},
     {"TwoNumbers", "5 6", std::nullopt},
+    {"TheUnitFirst", "%12,5", 12.5},
+    {"WithANoBreakSpace", "12,5\u00a0%", 12.5},
+    {"TwoUnits", "%5%", std::nullopt},
 };
 
 class TypedMinimum : public testing::TestWithParam<TypedCase> {};

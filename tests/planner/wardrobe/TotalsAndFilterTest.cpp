@@ -58,6 +58,30 @@ TEST_F(TotalsTest, FlatTotalsHaveNoUnitAndTotalsAtOrBelowZeroOrOfNoneStayHidden)
     EXPECT_EQ(Shown(kRangedAtk), QString());
 }
 
+TEST_F(TotalsTest, PercentTotalsTakeTheLanguagesPercentSignAndFlatOnesNone) {
+    struct Case {
+        const char* name;
+        int language;
+        const char* percent;
+    };
+    const Case cases[] = {
+        {"English", LocalizeManager::kEnglish, "12.5%"},
+        {"German, a space before", 15, "12,5\u00A0%"},
+        {"French, a space before", 14, "12,5\u00A0%"},
+        {"Turkish, before the number", 37, "%12,5"},
+        {"Polish, none", 27, "12,5%"},
+        {"Arabic, Western digits", LocalizeManager::kArabic, "12.5%"},
+    };
+    for (const Case& c : cases) {
+        Korvana::Instance->OnLanguageChanged(LocalizeManager::IndexOfLanguage(c.language));
+        LayOut({{kMaxEnergy, 3}, {kTrainingSpeed, 12.5f}});
+        EXPECT_EQ(Shown(kTrainingSpeed), QString::fromUtf8(c.percent)) << c.name;
+        EXPECT_EQ(Shown(kMaxEnergy), QStringLiteral("3")) << c.name;
+    }
+    Korvana::Instance->OnLanguageChanged(
+        LocalizeManager::IndexOfLanguage(LocalizeManager::kEnglish));
+}
+
 TEST_F(TotalsTest, FilteredRowsAreBoldUntilTheNextRecomputeAfterTheyLeaveTheList) {
     Filter(kInfantryAtk);
     EXPECT_TRUE(Row(kInfantryAtk).mLabel->font().bold());
