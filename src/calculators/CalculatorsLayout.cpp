@@ -4,6 +4,7 @@
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
 #include "calculators/model/CalculatorContent.h"
+#include "engine/NumberField.h"
 #include "gui/SceneBuilder.h"
 #include "gui/WindowTexts.h"
 #include "gui/widgets/LayoutWidgets.h"
@@ -25,13 +26,17 @@ constexpr int kValueNames[kTroopValueCount] = {
     CalculatorTexts::Gold};
 /// Headings and buttons of the army table stand right, over its numbers, in either direction.
 constexpr Qt::Alignment kOverNumbers = Qt::AlignRight | Qt::AlignAbsolute;
+/// A count takes a 64-bit number's digits.
+constexpr int kCountDigits = 19;
 /// Speed-up tabs with more items than this show them in two columns.
 constexpr int kItemsInOneColumn = 6;
 
-/// A count field showing "0"; `changed` runs on every change of its text.
+/// A count field showing "0", its digits grouped as typed; `changed` runs on every change of its
+/// text.
 QLineEdit* NewCountField(SceneBuilder& scene, QWidget* parent, std::function<void()> changed) {
     auto* field = new QLineEdit(QStringLiteral("0"), parent);
     field->setObjectName("CountField");
+    engine::GroupDigitsAsTyped(field, kCountDigits);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setLayoutDirection(Qt::LeftToRight);
     SelectAllOnFocus(field);

@@ -1,6 +1,7 @@
 #include "calculators/GuiArmyCalcHelper.h"
 
 #include "calculators/model/CalcFormats.h"
+#include "engine/NumberField.h"
 
 #include <QSignalBlocker>
 
@@ -11,7 +12,8 @@ qint64 GuiArmyCalcHelper::GetCount() {
     if (!mCount) {
         return 0;
     }
-    if (const std::optional<qint64> count = CalcFormats::ReadTroopCount(mCount->text())) {
+    if (const std::optional<qint64> count =
+            CalcFormats::ReadTroopCount(engine::NumberText(mCount))) {
         return *count;
     }
     // Corrected quietly: the block is summing its rows now.

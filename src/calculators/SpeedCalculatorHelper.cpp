@@ -1,6 +1,7 @@
 #include "calculators/SpeedCalculatorHelper.h"
 
 #include "calculators/model/CalcFormats.h"
+#include "engine/NumberField.h"
 
 #include <QSignalBlocker>
 
@@ -11,7 +12,7 @@ qint64 SpeedCalculatorHelper::GetTime() {
     if (!mTimeSum) {
         return 0;
     }
-    const QString text = mTimeSum->text();
+    const QString text = engine::NumberText(mTimeSum);
     const std::optional<qint64> count = CalcFormats::ReadItemCount(text);
     if (!count) {
         return 0;

@@ -1,9 +1,11 @@
 #include "engine/KeptFields.h"
 
+#include "engine/NumberField.h"
 #include "engine/Widgets.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 
 namespace engine {
 
@@ -12,7 +14,9 @@ KeptParts::Part KeptFieldsPart(const QString& key, std::vector<QPointer<QWidget>
         QJsonArray texts;
         bool anyText = false;
         for (const QPointer<QWidget>& field : fields) {
-            const QString text = WidgetText(field);
+            // A number kept in invariant form, regrouped in the language shown when put back.
+            const auto* line = qobject_cast<const QLineEdit*>(field.data());
+            const QString text = line ? NumberText(line) : WidgetText(field);
             anyText = anyText || !text.isEmpty();
             texts.append(text);
         }

@@ -71,6 +71,42 @@ PercentAffixes PercentAffixesOf(const QLocale& locale) {
     return *known.insert(name, ReadPercentAffixes(name.toLatin1()));
 }
 
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsSign(QChar c) {
+    return c == u'-' || c == u'+';
+}
+
+/// What may group a count's digits, in any of the languages' styles.
+bool IsGroupSeparator(QChar c) {
+    return c.isSpace() || c == u',' || c == u'.' || c == u'\'' || c == u'\u2019';
+}
+
+/// The sign and digits of `text` once its group separators are dropped; nothing when it holds
+/// anything else, or a sign after a digit.
+std::optional<QString> SignAndDigits(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (IsDigit(c) || (IsSign(c) && kept.isEmpty())) {
+            kept += c;
+        } else if (!IsGroupSeparator(c)) {
+            return std::nullopt;
+        }
+    }
+    return kept;
+}
+
+/// Whether `locale` groups a four-digit number (CLDR's minimum grouping digits): Spanish and
+/// Polish write 1250 but 12.500.
+bool GroupsFourDigits(const QLocale& locale) {
+    QLocale grouped = locale;
+    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(1000) != QStringLiteral("1000");
+}
+
 } // namespace
 
 QString FormatGeneral(double value, const QLocale& locale) {
@@ -99,6 +135,38 @@ QString FormatGrouped(double value, int decimals, const QLocale& locale) {
 QString WithPercentSign(const QString& number, const QLocale& locale) {
     const PercentAffixes affixes = PercentAffixesOf(locale);
     return affixes.mPrefix + number + affixes.mSuffix;
+}
+
+GroupedDigits GroupDigits(const QString& text, int cursor, const QLocale& locale) {
+    const std::optional<QString> kept = SignAndDigits(text);
+    if (!kept) {
+        return {text, cursor};
+    }
+    // The cursor stands after as many signs and digits as it did.
+    int keptBefore = 0;
+    for (int k = 0; k < std::min(cursor, static_cast<int>(text.size())); ++k) {
+        keptBefore += IsDigit(text[k]) || IsSign(text[k]) ? 1 : 0;
+    }
+    const bool signed_ = !kept->isEmpty() && IsSign(kept->front());
+    const qsizetype digits = kept->size() - (signed_ ? 1 : 0);
+    const bool groups = digits > 4 || (digits == 4 && GroupsFourDigits(locale));
+    const QString separator = locale.groupSeparator();
+    GroupedDigits grouped;
+    for (qsizetype k = 0; k < kept->size(); ++k) {
+        const qsizetype digitsLeft = kept->size() - k;
+        if (groups && k > (signed_ ? 1 : 0) && digitsLeft % 3 == 0) {
+            grouped.mText += separator;
+        }
+        grouped.mText += (*kept)[k];
+        if (k + 1 == keptBefore) {
+            grouped.mCursor = static_cast<int>(grouped.mText.size());
+        }
+    }
+    return grouped;
+}
+
+QString UngroupDigits(const QString& text) {
+    return SignAndDigits(text).value_or(text);
 }
 
 QString FormatTwoDigits(qint64 value) {

@@ -22,6 +22,24 @@ QString WithPercentSign(const QString& number, const QLocale& locale = QLocale()
 /// Decimal with at least two digits, zero-padded ("{0:D2}"): 5 -> "05", 123 -> "123", -5 -> "-05".
 QString FormatTwoDigits(qint64 value);
 
+/// A whole-number field's text with its digits grouped, and where its cursor stands.
+struct GroupedDigits {
+    QString mText;
+    int mCursor = 0;
+};
+/// `text` (a whole number as typed or pasted, grouped in any style) with its digits grouped as
+/// `locale` groups them ("1,250,000", German "1.250.000", French "1 250 000"; a locale that leaves
+/// four digits alone, such as Spanish and Polish, writes "1250" but "12.500"), and `cursor` moved
+/// to stand after the same digit or sign. A text that is not a sign and digits once
+/// UngroupDigits has dropped its separators comes back as it is.
+GroupedDigits GroupDigits(const QString& text, int cursor, const QLocale& locale);
+/// A whole number in invariant form: `text` without its group separators (white space of any
+/// kind, ',', '.', an apostrophe; a count has no decimals, so a point or comma in it can only
+/// group), as codes, settings and the wire take it: "1 250 000", "1,250,000" and "1.250.000" all
+/// give "1250000", "-1,250" gives "-1250". A text with anything else but one leading sign and
+/// digits comes back as it is, for the reader to refuse.
+QString UngroupDigits(const QString& text);
+
 /// A 32-bit integer: white space around it and one leading sign allowed; nothing else.
 std::optional<int> ParseInt(QStringView text);
 /// The same for a 64-bit integer.

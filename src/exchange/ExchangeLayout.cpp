@@ -1,5 +1,6 @@
 #include "exchange/ExchangeLayout.h"
 
+#include "engine/NumberField.h"
 #include "engine/Widgets.h"
 #include "exchange/ExchangePages.h"
 #include "exchange/ExchangeSellerLayout.h"
@@ -476,13 +477,13 @@ GuiPageMarketBuyerView* BuildOfferPage(SceneBuilder& scene, GuiPageMarketBuyer* 
     return page;
 }
 
-/// A field of the buyer's filter: digits only, left to right in every language; `onChange` runs
-/// at each change.
+/// A field of the buyer's filter: twelve digits at most, grouped as typed, left to right in every
+/// language; `onChange` runs at each change.
 QLineEdit* NewFilterField(QWidget* parent, std::function<void()> onChange) {
     auto* field = new QLineEdit(parent);
     field->setObjectName("FilterField");
     field->setLayoutDirection(Qt::LeftToRight);
-    field->setMaxLength(12);
+    engine::GroupDigitsAsTyped(field, 12);
     field->setFixedWidth(132);
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     QObject::connect(field, &QLineEdit::textChanged, field, [onChange] { onChange(); });

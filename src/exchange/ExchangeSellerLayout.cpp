@@ -1,5 +1,6 @@
 #include "exchange/ExchangeSellerLayout.h"
 
+#include "engine/NumberField.h"
 #include "exchange/ExchangePages.h"
 #include "exchange/ExchangeSellerPages.h"
 #include "exchange/ExchangeTexts.h"
@@ -62,14 +63,14 @@ QGridLayout* NewStageGrid(QWidget* parent, QBoxLayout* column, QWidget** stage =
     return grid;
 }
 
-/// A number field of the offer: right-aligned, left to right in every language, its number
-/// selected on a click.
-QLineEdit* NewOfferField(QWidget* parent, int maxLength) {
+/// A number field of the offer of at most `maxDigits` digits: right-aligned, left to right in every
+/// language, its digits grouped as typed, its number selected on a click.
+QLineEdit* NewOfferField(QWidget* parent, int maxDigits) {
     auto* field = new QLineEdit(parent);
     field->setObjectName("CountField");
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setLayoutDirection(Qt::LeftToRight);
-    field->setMaxLength(maxLength);
+    engine::GroupDigitsAsTyped(field, maxDigits);
     field->setInputMethodHints(Qt::ImhDigitsOnly);
     SelectAllOnFocus(field);
     return field;
@@ -216,9 +217,9 @@ void BuildEditorForm(SceneBuilder& scene, QWidget* object, QBoxLayout* column,
                      GuiPageMarketAdd* page) {
     QWidget* stage = nullptr;
     QGridLayout* grid = NewStageGrid(object, column, &stage);
-    const auto field = [&](int row, int pair, int textId, int maxLength) {
+    const auto field = [&](int row, int pair, int textId, int maxDigits) {
         grid->addWidget(NewFieldCaption(scene, stage, textId), row, pair * 2);
-        QLineEdit* input = NewOfferField(stage, maxLength);
+        QLineEdit* input = NewOfferField(stage, maxDigits);
         grid->addWidget(input, row, pair * 2 + 1);
         return input;
     };

@@ -3,6 +3,7 @@
 #include "academy/research/GuiPageAcademy.h"
 #include "engine/Duration.h"
 #include "engine/KeptParts.h"
+#include "engine/NumberField.h"
 #include "engine/Widgets.h"
 #include "exchange/GuiPageMarketAddArmy.h"
 #include "exchange/GuiPageMarketAddEquipment.h"
@@ -225,11 +226,11 @@ void GuiPageMarketAdd::ShowContents() {
 
 protocol::messages::MarketOffer GuiPageMarketAdd::Typed() const {
     protocol::messages::MarketOffer typed = *mItem;
-    typed.mMight = OfferInput::ReadInt64(mMight ? mMight->text() : QString()).value_or(0);
-    typed.mPrice = OfferInput::ReadInt32(mPrice ? mPrice->text() : QString()).value_or(0);
-    typed.mGem = OfferInput::ReadPositive(mGem ? mGem->text() : QString());
-    typed.mStar = OfferInput::ReadPositive(mStar ? mStar->text() : QString());
-    typed.mArchaicTome = OfferInput::ReadPositive(mArchaicTome ? mArchaicTome->text() : QString());
+    typed.mMight = OfferInput::ReadInt64(engine::NumberText(mMight)).value_or(0);
+    typed.mPrice = OfferInput::ReadInt32(engine::NumberText(mPrice)).value_or(0);
+    typed.mGem = OfferInput::ReadPositive(engine::NumberText(mGem));
+    typed.mStar = OfferInput::ReadPositive(engine::NumberText(mStar));
+    typed.mArchaicTome = OfferInput::ReadPositive(engine::NumberText(mArchaicTome));
     typed.mVip = mVip ? std::max(mVip->currentIndex(), 0) : typed.mVip;
     if (mGarant) {
         typed.mIsGuarantor = mGarant->isChecked();
@@ -351,21 +352,21 @@ void GuiPageMarketAdd::OnSubmit() {
         return;
     }
     MarketItem& item = *mItem;
-    const std::optional<qint64> might = OfferInput::ReadInt64(mMight ? mMight->text() : QString());
+    const std::optional<qint64> might = OfferInput::ReadInt64(engine::NumberText(mMight));
     if (!might || *might < kMinMight) {
         RefuseField(kMightTooLow);
         return;
     }
     item.mMight = *might;
-    const std::optional<qint32> price = OfferInput::ReadInt32(mPrice ? mPrice->text() : QString());
+    const std::optional<qint32> price = OfferInput::ReadInt32(engine::NumberText(mPrice));
     if (!price || *price <= 0) {
         RefuseField(kPriceTooLow);
         return;
     }
     item.mPrice = *price;
-    item.mGem = OfferInput::ReadPositive(mGem ? mGem->text() : QString());
-    item.mStar = OfferInput::ReadPositive(mStar ? mStar->text() : QString());
-    item.mArchaicTome = OfferInput::ReadPositive(mArchaicTome ? mArchaicTome->text() : QString());
+    item.mGem = OfferInput::ReadPositive(engine::NumberText(mGem));
+    item.mStar = OfferInput::ReadPositive(engine::NumberText(mStar));
+    item.mArchaicTome = OfferInput::ReadPositive(engine::NumberText(mArchaicTome));
     item.mVip = mVip ? std::max(mVip->currentIndex(), 0) : 0;
     if (mGarant) {
         item.mIsGuarantor = mGarant->isChecked();

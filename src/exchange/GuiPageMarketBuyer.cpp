@@ -1,5 +1,6 @@
 #include "exchange/GuiPageMarketBuyer.h"
 
+#include "engine/NumberField.h"
 #include "engine/Widgets.h"
 #include "exchange/ExchangeTexts.h"
 #include "exchange/GuiMarketItem.h"
@@ -480,7 +481,7 @@ OfferFilter GuiPageMarketBuyer::FilterOfControls() const {
         filter.mSort = static_cast<OfferSort>(
             std::clamp(mSortBox->currentIndex(), 0, static_cast<int>(kSortTexts.size()) - 1));
     }
-    const auto text = [](const QLineEdit* field) { return field ? field->text() : QString(); };
+    const auto text = [](const QLineEdit* field) { return engine::NumberText(field); };
     filter.mPriceMin = OfferInput::ReadPositive(text(mPriceMinField));
     filter.mPriceMax = OfferInput::ReadPositive(text(mPriceMaxField));
     filter.mMightMin = std::max<qint64>(0, OfferInput::ReadInt64(text(mMightMinField)).value_or(0));

@@ -5,6 +5,7 @@
 // editor's; the page holds it only while it shows.
 // Ownership: its raw pointers name the offer editor that the scene owns for the whole run; none is
 // owned here.
+#include "engine/NumberField.h"
 #include "exchange/OfferEditorPage.h"
 #include "exchange/model/MarketItem.h"
 #include "gui/GuiPage.h"
@@ -43,7 +44,7 @@ public:
             return;
         }
         for (std::size_t k = 0; k < N; ++k) {
-            (*mItem).*mCountFields[k] = Read(mInputs[k] ? mInputs[k]->text() : QString());
+            (*mItem).*mCountFields[k] = Read(engine::NumberText(mInputs[k]));
         }
         mItem.reset();
         Unselect(true);

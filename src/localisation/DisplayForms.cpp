@@ -1,6 +1,7 @@
 #include "localisation/DisplayForms.h"
 
 #include "engine/Duration.h"
+#include "engine/NumberField.h"
 
 #include <QLocale>
 
@@ -45,6 +46,7 @@ QString UnitOr(const QStringList& words, int id, const QString& english) {
 
 void DisplayForms::Apply(int lang, const QStringList& words, bool rightToLeft) {
     QLocale::setDefault(LocaleOf(lang));
+    engine::RegroupNumberFields();
     const engine::DurationUnits english;
     engine::SetDurationUnits({UnitOr(words, kDays, english.mDays),
                               UnitOr(words, kHours, english.mHours),

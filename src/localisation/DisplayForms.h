@@ -12,7 +12,8 @@ public:
     static constexpr int kMinutes = 453;
     static constexpr int kSeconds = 454;
 
-    /// Makes the forms of language `lang` the display default; `words` is its words table as
-    /// loaded, shaped for a right-to-left renderer when `rightToLeft`.
+    /// Makes the forms of language `lang` the display default, the number fields regrouped in
+    /// them; `words` is its words table as loaded, shaped for a right-to-left renderer when
+    /// `rightToLeft`.
     static void Apply(int lang, const QStringList& words, bool rightToLeft);
 };

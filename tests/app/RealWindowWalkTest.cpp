@@ -8,6 +8,7 @@
 // skipped.
 #include "HeadlessApp.h"
 #include "controller/Korvana.h"
+#include "engine/NumberField.h"
 #include "engine/ScaledView.h"
 #include "engine/Widgets.h"
 #include "exchange/GuiMarketPanel.h"
@@ -212,8 +213,8 @@ protected:
     }
     static void ExpectTheDraft() {
         const GuiPageMarketAdd& editor = *GuiPageMarketAdd::Instance;
-        EXPECT_EQ(editor.mMight->text(), QStringLiteral("125000"));
-        EXPECT_EQ(editor.mPrice->text(), QStringLiteral("40"));
+        EXPECT_EQ(engine::NumberText(editor.mMight), QStringLiteral("125000"));
+        EXPECT_EQ(engine::NumberText(editor.mPrice), QStringLiteral("40"));
         EXPECT_EQ(editor.mInfo->toPlainText(), QStringLiteral("Draft castle"));
         EXPECT_FALSE(editor.mDraftNote->isHidden());
     }

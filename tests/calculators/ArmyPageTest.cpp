@@ -3,6 +3,7 @@
 #include "CalculatorsAppFixture.h"
 #include "CaseName.h"
 #include "calculators/model/CalcFormats.h"
+#include "engine/NumberField.h"
 #include "engine/NumberFormat.h"
 #include "gui/GuiPageOkCancel.h"
 #include "localisation/LocalizeManager.h"
@@ -85,9 +86,9 @@ TEST_F(ArmyPageTest, APageTotalOfNothingShowsZeroTimeOnceACountChanged) {
 }
 
 TEST_F(ArmyPageTest, ACountThatIsNoneBecomesZero) {
-    for (const char* typed : {"-5", "abc", "1.5", ""}) {
+    for (const char* typed : {"-5", "abc", "1.5x", ""}) {
         Type(0, 0, QString::fromUtf8(typed));
-        EXPECT_EQ(Row(0, 0).mCount->text(), QStringLiteral("0")) << typed;
+        EXPECT_EQ(engine::NumberText(Row(0, 0).mCount), QStringLiteral("0")) << typed;
         EXPECT_EQ(BlockShows(0, TroopValue::Time), QString()) << typed;
     }
 }
@@ -131,7 +132,7 @@ TEST_F(ArmyPageTest, ABlocksResetEmptiesItAndRecomputesThePage) {
     Type(0, 0, QStringLiteral("1"));
     Type(1, 0, QStringLiteral("2"));
     Block(0).OnReset();
-    EXPECT_EQ(Row(0, 0).mCount->text(), QStringLiteral("0"));
+    EXPECT_EQ(engine::NumberText(Row(0, 0).mCount), QStringLiteral("0"));
     EXPECT_EQ(BlockShows(0, TroopValue::Might), QString());
     EXPECT_EQ(PageShows(TroopValue::Time), QStringLiteral("01m 40s"));
 }

@@ -4,6 +4,7 @@
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
 #include "controller/Korvana.h"
+#include "localisation/LocalizeManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,6 +59,31 @@ TEST_F(CalculatorsKeptTest, CountsBoostAndSumsComeBackAfterARestart) {
     HeadlessApp::Restart(mApp);
     EXPECT_EQ(Shown(), typed);
     EXPECT_EQ(Army().mTrainingBoost, 25.0f);
+}
+
+// The player reads the counts grouped in the language shown; the settings keep the number alone,
+// whatever the language, and a start in another language shows it grouped in that one.
+TEST_F(CalculatorsKeptTest, CountsShowGroupedAndAreKeptInvariant) {
+    const auto language = [](int id) {
+        Korvana::Instance->OnLanguageChanged(LocalizeManager::IndexOfLanguage(id));
+    };
+    language(15);
+    Count(0, 0)->setText(QStringLiteral("1250000"));
+    Items(0, 0)->setText(QStringLiteral("25000"));
+    EXPECT_EQ(Count(0, 0)->text(), QStringLiteral("1.250.000"));
+    EXPECT_EQ(Items(0, 0)->text(), QStringLiteral("25.000"));
+    language(14);
+    EXPECT_EQ(Count(0, 0)->text(), QStringLiteral("1\u202f250\u202f000")) << "regrouped";
+
+    const HeadlessAppOptions next = mApp->CloseForRestart();
+    const QString kept = mApp->SettingsFileText();
+    EXPECT_TRUE(kept.contains(QStringLiteral("1250000"))) << kept.toStdString();
+    EXPECT_TRUE(kept.contains(QStringLiteral("25000"))) << kept.toStdString();
+    mApp.reset();
+    mApp = std::make_unique<HeadlessApp>(next);
+    language(LocalizeManager::kEnglish);
+    EXPECT_EQ(Count(0, 0)->text(), QStringLiteral("1,250,000"));
+    EXPECT_EQ(GuiPageCalcArmy::Instance->mArmyCalculators[0]->mElements[0]->GetCount(), 1250000);
 }
 
 TEST_F(CalculatorsKeptTest, AKeptTextThatIsNoListLeavesTheFieldsAsAtAFirstStart) {

@@ -132,6 +132,60 @@ TEST(WithPercentSign, FollowsEachLanguagesPercentPattern) {
     }
 }
 
+// `|` marks the cursor, before and after.
+TEST(GroupDigits, GroupsInTheLocalesStyleAndKeepsTheCursorAfterTheSameDigit) {
+    struct Case {
+        const char* name;
+        QLocale locale;
+        const char* typed;
+        const char* shown;
+    };
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    const Case cases[] = {
+        {"English", kEnglishUs, "1250000|", "1,250,000|"},
+        {"German", kGerman, "1250000|", "1.250.000|"},
+        {"French, a narrow no-break space", french, "1250000|", "1\u202f250\u202f000|"},
+        {"Russian, a no-break space", kRussian, "1250000|", "1\u00a0250\u00a0000|"},
+        {"Spanish leaves four digits alone", spanish, "1250|", "1250|"},
+        {"Spanish groups five", spanish, "12500|", "12.500|"},
+        {"English groups four", kEnglishUs, "1250|", "1,250|"},
+        {"another style regrouped", kGerman, "1,250,000|", "1.250.000|"},
+        {"pasted with spaces", kEnglishUs, "1 250 000|", "1,250,000|"},
+        {"a digit typed into a group", kEnglishUs, "1,2505|,000", "12,505|,000"},
+        {"the cursor after a separator goes to its digit", kEnglishUs, "12,|345", "12|,345"},
+        {"the cursor at the start", kEnglishUs, "|1234", "|1,234"},
+        {"a sign stays in front", kEnglishUs, "-|1234567", "-|1,234,567"},
+        {"a point in a count groups", kEnglishUs, "1.5|", "15|"},
+        {"not a number stays as it is", kEnglishUs, "12a|34", "12a|34"},
+        {"a sign after a digit is no number", kEnglishUs, "12-3|", "12-3|"},
+        {"empty", kEnglishUs, "|", "|"},
+    };
+    for (const Case& c : cases) {
+        QString typed = QString::fromUtf8(c.typed);
+        const int cursor = static_cast<int>(typed.indexOf(u'|'));
+        typed.remove(cursor, 1);
+        const engine::GroupedDigits grouped = engine::GroupDigits(typed, cursor, c.locale);
+        QString shown = grouped.mText;
+        shown.insert(grouped.mCursor, u'|');
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.name;
+    }
+}
+
+TEST(UngroupDigits, GivesTheInvariantNumberOfAnyGroupingAndLeavesOtherTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,250,000", "1250000"}, {"1.250.000", "1250000"},
+        {"1 250 000", "1250000"}, {"1\u202f250\u00a0000", "1250000"},
+        {"1'250'000", "1250000"}, {" -1,250 ", "-1250"},
+        {"125000", "125000"},     {"", ""},
+        {"abc", "abc"},           {"12 apples", "12 apples"},
+    };
+    for (const auto& [text, invariant] : cases) {
+        EXPECT_EQ(engine::UngroupDigits(QString::fromUtf8(text)), QString::fromUtf8(invariant))
+            << text;
+    }
+}
+
 TEST(FormatTwoDigits, PadsToTwoDigits) {
     EXPECT_EQ(FormatTwoDigits(0), "00");
     EXPECT_EQ(FormatTwoDigits(5), "05");

@@ -3,6 +3,7 @@
 // going back with changes not published asks first, and discarding asks too.
 #include "HeadlessApp.h"
 #include "controller/Korvana.h"
+#include "engine/NumberField.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketAddArmy.h"
 #include "exchange/GuiPageMarketAddEquipment.h"
@@ -62,8 +63,8 @@ protected:
         ASSERT_EQ(Current(), page);
     }
     static void ExpectTheOfferWritten(const QString& set) {
-        EXPECT_EQ(Editor().mMight->text(), QStringLiteral("125000"));
-        EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("40"));
+        EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("125000"));
+        EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("40"));
         EXPECT_EQ(Editor().mInfo->toPlainText(), QStringLiteral("Old castle, \"good\" troops"));
         EXPECT_EQ(Editor().mVip->currentIndex(), 7);
         EXPECT_EQ(Editor().mItem->mArmyT1SiegeEngine, 5000);
@@ -106,18 +107,18 @@ TEST_F(OfferDraftTest, GoingBackWithChangesAsksAndTheDraftStaysEitherWay) {
     GuiPageOkCancel::Instance->Ok();
     EXPECT_EQ(Current(), GuiPageMarketSeller::Instance);
     NewOffer();
-    EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("12"));
+    EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("12"));
 }
 
 TEST_F(OfferDraftTest, DiscardAsksAndThenStartsAgainEmpty) {
     WriteAnOffer();
     Editor().OnDiscard();
     GuiPageOkCancel::Instance->Cancel();
-    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("125000"));
+    EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("125000"));
     Editor().OnDiscard();
     GuiPageOkCancel::Instance->Ok();
     EXPECT_EQ(Current(), &Editor());
-    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("0"));
+    EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("0"));
     EXPECT_EQ(Editor().mItem->mEquipment, "");
     EXPECT_FALSE(Editor().HasUnpublishedChanges());
     EXPECT_TRUE(Editor().mDraftNote->isHidden());
@@ -129,7 +130,7 @@ TEST_F(OfferDraftTest, APublishedDraftIsNoLongerTheNewOffer) {
     WriteAnOffer();
     Editor().AddingComplete(3, 77, 1000);
     NewOffer();
-    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("0"));
+    EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("0"));
     EXPECT_EQ(Editor().mItem->mIdInArray, -1);
 }
 
@@ -145,10 +146,11 @@ TEST_F(OfferDraftTest, AListedOffersChangesAreDiscardedBackToWhatIsPublished) {
     Editor().OnArmy();
     GuiPageMarketAddArmy::Instance->mInputs[0]->setText(QStringLiteral("8"));
     GuiPageMarketAddArmy::Instance->OnSubmit();
-    EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("10")) << "as typed after the sub-page";
+    EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("10"))
+        << "as typed after the sub-page";
     Editor().OnDiscard();
     GuiPageOkCancel::Instance->Ok();
-    EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("9"));
+    EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("9"));
     EXPECT_EQ(listed->mArmyT1Infantry, 0);
     EXPECT_FALSE(Editor().HasUnpublishedChanges());
 }
@@ -159,7 +161,7 @@ TEST_F(OfferDraftTest, AKeptDraftThatDoesNotReadIsNoDraft) {
     mApp.reset();
     mApp = std::make_unique<HeadlessApp>(options);
     NewOffer();
-    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("0"));
+    EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("0"));
     EXPECT_FALSE(Editor().HasUnpublishedChanges());
 }
 

@@ -6,6 +6,7 @@
 #include "HeadlessApp.h"
 #include "academy/research/GuiPageAcademy.h"
 #include "controller/Korvana.h"
+#include "engine/NumberField.h"
 #include "engine/Settings.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketAddArmy.h"
@@ -128,12 +129,12 @@ TEST_F(OfferEditorTest, TheSubPagesShowTheOffersCounts) {
     mOffer->mArmyT5SiegeEngine = 77;
     mOffer->mGold = 123456789012;
     Editor().OnArmy();
-    EXPECT_EQ(Army().mInputs.back()->text(), QStringLiteral("77"));
-    EXPECT_EQ(Army().mInputs.front()->text(), QStringLiteral("0"));
+    EXPECT_EQ(engine::NumberText(Army().mInputs.back()), QStringLiteral("77"));
+    EXPECT_EQ(engine::NumberText(Army().mInputs.front()), QStringLiteral("0"));
     mApp.PressBack();
     EXPECT_EQ(Current(), &Editor()) << "back leaves without storing";
     Editor().OnResources();
-    EXPECT_EQ(Resources().mInputs.back()->text(), QStringLiteral("123456789012"));
+    EXPECT_EQ(engine::NumberText(Resources().mInputs.back()), QStringLiteral("123456789012"));
 }
 
 // --- Submitting ---------------------------------------------------------------------------------
@@ -202,8 +203,25 @@ TEST_F(OfferEditorTest, OfflineASubmitStoresTheFormAndSendsNothing) {
     EXPECT_EQ(mOffer->mInfo, "say 'hi'");
 }
 
+// The seller sees the figures grouped as the language shown groups them, pasted in any style;
+// the offer takes the numbers.
+TEST_F(OfferEditorTest, FiguresShowGroupedAndTheOfferTakesTheNumbers) {
+    Korvana::Instance->OnLanguageChanged(LocalizeManager::IndexOfLanguage(15));
+    Fill(QStringLiteral("48,500,000,000"), QStringLiteral("1 250"), QString(), 0);
+    Editor().mGem->setText(QStringLiteral("25000"));
+    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("48.500.000.000"));
+    EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("1.250"));
+    EXPECT_EQ(Editor().mGem->text(), QStringLiteral("25.000"));
+    Editor().OnSubmit();
+    EXPECT_EQ(mOffer->mMight, 48500000000);
+    EXPECT_EQ(mOffer->mPrice, 1250);
+    EXPECT_EQ(mOffer->mGem, 25000);
+    Korvana::Instance->OnLanguageChanged(
+        LocalizeManager::IndexOfLanguage(LocalizeManager::kEnglish));
+}
+
 TEST_F(OfferEditorTest, AnOfferOpensWithItsValuesAndANewOneWithZeros) {
-    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("0"));
+    EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("0"));
     EXPECT_EQ(Editor().mInfo->toPlainText(), QString());
     EXPECT_EQ(Editor().mVip->currentIndex(), 0);
     EXPECT_FALSE(Editor().mUpButton->isEnabled()) << "a new offer cannot be bumped";
@@ -213,7 +231,7 @@ TEST_F(OfferEditorTest, AnOfferOpensWithItsValuesAndANewOneWithZeros) {
     listed->mVip = 25;
     listed->mInfo = "Castle";
     Editor().Select(listed);
-    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("48500000000"));
+    EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("48500000000"));
     EXPECT_EQ(Editor().mVip->currentIndex(), 25) << "a level past the usual entries";
     EXPECT_EQ(Editor().mInfo->toPlainText(), QStringLiteral("Castle"));
     EXPECT_TRUE(Editor().mDeleteButton->isEnabled());

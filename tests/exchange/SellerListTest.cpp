@@ -6,6 +6,7 @@
 #include "LobbydProcess.h"
 #include "controller/Korvana.h"
 #include "engine/Duration.h"
+#include "engine/NumberField.h"
 #include "exchange/GuiMarketItem.h"
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketBuyer.h"
@@ -128,8 +129,8 @@ TEST_F(SellerListTest, ANewOfferIsSentWithItsFormAndItsTileComesFirst) {
     EXPECT_EQ(Editor().mItem->mUniqueId, uniqueId);
     EXPECT_EQ(Editor().mInfo->toPlainText(), QStringLiteral("A 'fine' castle"));
     EXPECT_EQ(Editor().mVip->currentIndex(), 4);
-    EXPECT_EQ(Editor().mGem->text(), QStringLiteral("0"));
-    EXPECT_EQ(Editor().mPrice->text(), QStringLiteral("1"));
+    EXPECT_EQ(engine::NumberText(Editor().mGem), QStringLiteral("0"));
+    EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("1"));
 }
 
 TEST_F(SellerListTest, TheNextRunWalksTheOwnOffersNewestFirstWithTheAddTileAfter) {
@@ -285,7 +286,7 @@ TEST_F(SellerListTest, AChangedOfferKeepsItsPlaceAndTheServerTakesTheChange) {
     Seller().OnEditItem(*Tiles()[0]);
     ASSERT_TRUE(WaitUntil([] { return Current() == &Editor(); }, "the view form"));
     EXPECT_EQ(Editor().mInfo->toPlainText(), QStringLiteral("second words"));
-    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("5000"));
+    EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("5000"));
 }
 
 TEST_F(SellerListTest, ARefusalByTheServerLeavesTheEditorsOfferAsItWas) {
@@ -300,7 +301,7 @@ TEST_F(SellerListTest, ARefusalByTheServerLeavesTheEditorsOfferAsItWas) {
     EXPECT_EQ(offer->mIdInArray, -1);
     Dialog().Ok();
     EXPECT_EQ(Current(), &Editor());
-    EXPECT_EQ(Editor().mMight->text(), QStringLiteral("1000"));
+    EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("1000"));
     EXPECT_TRUE(Tiles().empty());
 }
 

@@ -3,6 +3,7 @@
 #include "academy/AcademyTexts.h"
 #include "academy/research/GuiAcademyTotalPanel.h"
 #include "academy/research/model/Academy.h"
+#include "engine/NumberField.h"
 #include "engine/NumberFormat.h"
 #include "engine/Widgets.h"
 #include "gui/GuiPageOkCancel.h"
@@ -32,8 +33,9 @@ QString NameWithPage(const AcademyItem& item) {
     return page + QStringLiteral(".") + LocalizeManager::GetAcademyItem(item.mNameId);
 }
 
+/// What `field` holds, a count in invariant form.
 QString Text(const QLineEdit* field) {
-    return field ? field->text() : QString();
+    return engine::NumberText(field);
 }
 
 void Show(QLineEdit* field, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "academy/research/GuiPageAcademy.h"
 #include "academy/research/GuiPageAcademyItemFix.h"
+#include "engine/NumberField.h"
 #include "gui/PageRegistry.h"
 #include "gui/SceneBuilder.h"
 #include "gui/widgets/LayoutWidgets.h"
@@ -39,14 +40,17 @@ GuiPageAcademy* AcademyPage(SceneBuilder& scene) {
     return nullptr;
 }
 
-/// A caption with its field in the grid's next cell pair.
+/// A caption with its count field (a 32-bit number's digits, grouped as typed) in the grid's next
+/// cell pair.
 void AddCount(SceneBuilder& scene, QWidget* parent, QGridLayout* grid, int cell, int captionText,
               QPointer<QLineEdit>& field) {
+    constexpr int kCountDigits = 10;
     constexpr int kColumns = 3;
     const int row = cell / kColumns;
     const int column = cell % kColumns * 2;
     grid->addWidget(NewFixCaption(scene, parent, captionText), row, column);
     field = NewFixField(parent, 130);
+    engine::GroupDigitsAsTyped(field, kCountDigits);
     grid->addWidget(field, row, column + 1);
 }
 

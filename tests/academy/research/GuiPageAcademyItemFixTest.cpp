@@ -11,6 +11,7 @@
 #include "academy/research/GuiPageAcademyItemInfo.h"
 #include "academy/research/GuiPageAcademyTree.h"
 #include "controller/Korvana.h"
+#include "engine/NumberField.h"
 #include "gui/GuiPageOkCancel.h"
 #include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
@@ -94,8 +95,8 @@ TEST_F(ResearchFixTest, ShowsTheNextLevelsRecordInItsFields) {
     EXPECT_EQ(Form().mNameText->text(),
               LocalizeManager::GetText(Section(kAdvancedWonderBattles).mTree->mTitleId) + "." +
                   LocalizeManager::GetAcademyItem(mIronTide->mNameId) + ", Lv. 10");
-    EXPECT_EQ(Form().mOreField->text(), QString::number(level.mOre));
-    EXPECT_EQ(Form().mGoldField->text(), QString::number(level.mGold));
+    EXPECT_EQ(engine::NumberText(Form().mOreField), QString::number(level.mOre));
+    EXPECT_EQ(engine::NumberText(Form().mGoldField), QString::number(level.mGold));
     EXPECT_EQ(Form().mAcademyLevelField->text(), QString::number(level.mAcademyLevel));
     EXPECT_EQ(Form().mTimeDayField->text(), QString::number(level.mTime / 86400));
     EXPECT_EQ(Form().mTimeHourField->text(), QString::number(level.mTime % 86400 / 3600));
