@@ -250,12 +250,16 @@ void GuiPageMarketAdd::ShowDraftNote() {
 }
 
 void GuiPageMarketAdd::SelectPrevPage() {
+    Leave([this] { GuiPage::SelectPrevPage(); });
+}
+
+void GuiPageMarketAdd::Leave(std::function<void()> leave) {
     if (!HasUnpublishedChanges()) {
-        GuiPage::SelectPrevPage();
+        leave();
         return;
     }
-    GuiPageOkCancel::Instance->Confirm(
-        this, kLeaveQuestion, [this] { GuiPage::SelectPrevPage(); }, kLeave, nullptr, kCancelText);
+    GuiPageOkCancel::Instance->Confirm(this, kLeaveQuestion, std::move(leave), kLeave, nullptr,
+                                       kCancelText);
 }
 
 void GuiPageMarketAdd::OnDiscard() {

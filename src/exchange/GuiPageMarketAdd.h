@@ -65,6 +65,8 @@ public:
     /// The back action: with changes that are not published, asks first (the draft stays either
     /// way).
     void SelectPrevPage() override;
+    /// With unpublished changes, asks before `leave` as going back does; the draft stays.
+    void Leave(std::function<void()> leave) override;
     /// Whether the offer as typed differs from what was last published (a new offer: from an
     /// empty one).
     bool HasUnpublishedChanges() const;

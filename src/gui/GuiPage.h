@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class GuiPage : public engine::Behaviour {
 public:
@@ -63,6 +64,10 @@ public:
     virtual bool ShowsOffer() const { return false; }
     /// Goes back: to the previous page, or the home page when there is none.
     virtual void SelectPrevPage();
+    /// Runs `leave` (which opens another page) once this page may be left: at once, or on a page
+    /// with unsaved changes once the player confirms in the confirmation dialog; never when they
+    /// cancel, and the page then stays.
+    virtual void Leave(std::function<void()> leave) { leave(); }
     /// Per-frame step: the back key goes to OnEscPressed.
     void Update() override;
     virtual void OnEscPressed();

@@ -38,14 +38,25 @@ void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
     if (!page || (isShown && !page->ShowsOffer())) {
         return;
     }
-    // Leaving for another page ends an offer's visit to the planners.
-    for (GuiPageButtonHelper* button : mPageButtons) {
-        if (button->mPage) {
-            button->mPage->LeaveMarket();
+    const auto open = [this, page, isShown] {
+        // Leaving for another page ends an offer's visit to the planners.
+        for (GuiPageButtonHelper* button : mPageButtons) {
+            if (button->mPage) {
+                button->mPage->LeaveMarket();
+            }
         }
+        // Opened again over itself it would become its own previous page: it keeps the one it
+        // has.
+        page->SelectFromGui(isShown ? nullptr : mCurPage);
+    };
+    // A page with unsaved changes asks first, as its other ways out do; the toggle's state follows
+    // the page shown either way.
+    if (mCurPage && !isShown) {
+        mCurPage->Leave(open);
+        SyncPageButtons();
+    } else {
+        open();
     }
-    // Opened again over itself it would become its own previous page: it keeps the one it has.
-    page->SelectFromGui(isShown ? nullptr : mCurPage);
 }
 
 void GuiWindow::LeftPanelShow(bool _show) {

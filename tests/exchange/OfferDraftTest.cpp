@@ -110,6 +110,49 @@ TEST_F(OfferDraftTest, GoingBackWithChangesAsksAndTheDraftStaysEitherWay) {
     EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("12"));
 }
 
+TEST_F(OfferDraftTest, LeavingThroughAPageToggleWithChangesAsksAndTheDraftStaysEitherWay) {
+    struct Case {
+        const char* name;
+        std::size_t toggle; // of the page's toggles: 0 on the left panel, 1 on the rail
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"left panel, cancelled", 0, false},
+        {"left panel, confirmed", 0, true},
+        {"rail, cancelled", 1, false},
+        {"rail, confirmed", 1, true},
+    };
+    GuiPage* chosen = mApp->Window().mHomePage;
+    std::vector<GuiPageButtonHelper*> toggles;
+    for (GuiPageButtonHelper* button : mApp->Window().mPageButtons) {
+        if (button->mPage == chosen) {
+            toggles.push_back(button);
+        }
+    }
+    ASSERT_EQ(toggles.size(), 2u);
+    for (const Case& c : cases) {
+        NewOffer();
+        Editor().mPrice->setText(QStringLiteral("12"));
+        toggles[c.toggle]->mToggle->click();
+        ASSERT_EQ(Current(), GuiPageOkCancel::Instance) << c.name;
+        EXPECT_EQ(Current()->mPrevPage, &Editor()) << c.name;
+        if (c.confirmed) {
+            GuiPageOkCancel::Instance->Ok();
+            EXPECT_EQ(Current(), chosen) << c.name;
+            EXPECT_TRUE(toggles[c.toggle]->IsOn()) << c.name;
+        } else {
+            GuiPageOkCancel::Instance->Cancel();
+            EXPECT_EQ(Current(), &Editor()) << c.name;
+            EXPECT_FALSE(toggles[c.toggle]->IsOn()) << c.name;
+        }
+        EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("12")) << c.name;
+    }
+    Editor().OnDiscard();
+    GuiPageOkCancel::Instance->Ok();
+    OpenFromTheLeftPanel(chosen);
+    EXPECT_EQ(Current(), chosen) << "nothing written: no question";
+}
+
 TEST_F(OfferDraftTest, DiscardAsksAndThenStartsAgainEmpty) {
     WriteAnOffer();
     Editor().OnDiscard();
