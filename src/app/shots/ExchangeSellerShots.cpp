@@ -57,10 +57,11 @@ bool ListOwnShotOffers() {
 } // namespace
 
 void AddExchangeSellerShots(ShotList& shots) {
-    // The buyer's offer page left open by the exchange's shots: its equipment, read-only.
+    // The offer the exchange's shots opened, from the buyer's row they end on: its equipment,
+    // read-only.
     shots.push_back({QStringLiteral("exchange_offer_equipment"),
                      [] {
-                         GuiWindow::Instance->OnClose();
+                         GuiWindow::Instance->SelectPage(GuiPageMarketBuyerView::Instance);
                          GuiPageMarketBuyerView::Instance->OnEquipment();
                          SettleFrame();
                      },

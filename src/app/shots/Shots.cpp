@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
@@ -27,6 +28,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <utility>
 
 namespace {
 /// Languages the shots are taken in besides English: the long words of German and Russian, and
@@ -120,6 +123,15 @@ private:
     QThreadPool mPool;
 };
 
+/// The confirmation dialog while it is open: its message and the page it stands over.
+std::optional<std::pair<QString, GuiPage*>> OpenDialog() {
+    const GuiPageOkCancel* dialog = GuiPageOkCancel::Instance;
+    if (!dialog || !dialog->IsActive() || !dialog->mMessage) {
+        return std::nullopt;
+    }
+    return std::pair{dialog->mMessage->text(), dialog->mPrevPage};
+}
+
 void Save(const Scene& scene, PictureWriter& writer, const QString& directory, const QString& name,
           QStringList& written) {
     Shots::Settle(scene);
@@ -205,7 +217,15 @@ QString Shots::Walk(Scene& scene, const std::vector<int>& languages, const ShotV
             } else if (!lobby.Online(korvana)) {
                 return shot.mName + QStringLiteral(": ") + lobby.Error();
             }
+            // A state starts from the one before it, but a dialog of that state is the state's to
+            // answer: one left standing would stand over this state's picture too.
+            const auto inherited = OpenDialog();
             shot.mPrepare();
+            if (inherited && OpenDialog() == inherited) {
+                return shot.mName + QStringLiteral(": the dialog \"%1\" of an earlier state is "
+                                                   "still open")
+                                        .arg(inherited->first);
+            }
             if (shot.mOnline && !lobby.Error().isEmpty()) {
                 return shot.mName + QStringLiteral(": ") + lobby.Error();
             }
