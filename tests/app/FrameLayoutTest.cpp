@@ -3,6 +3,8 @@
 // away; page toggles open their page from anywhere but a message box; the language list opens
 // whole.
 #include "HeadlessApp.h"
+#include "academy/research/GuiPageAcademyItemInfo.h"
+#include "academy/talents/GuiPageTalentInfo.h"
 #include "controller/Korvana.h"
 #include "engine/Settings.h"
 #include "gui/GuiLevelSlider.h"
@@ -210,6 +212,54 @@ TEST_F(FrameTest, ArabicMirrorsTheWholeWindow) {
     }
     EXPECT_EQ(next->text(), QStringLiteral("▶"));
     EXPECT_FALSE(level->isRightToLeft());
+}
+
+// Mirrored, a slider's values start at the right, and its filled part must grow from there: at
+// its maximum the middle of the groove is filled as it is in English, at its minimum it is not.
+TEST_F(FrameTest, EverySliderFillsFromWhereItsValuesStartInArabicToo) {
+    // The detail pages with a level slider, in the window as when they first show.
+    for (GuiPage* page : {static_cast<GuiPage*>(GuiPageTalentInfo::Instance),
+                          static_cast<GuiPage*>(GuiPageAcademyItemInfo::Instance)}) {
+        Window().OnPageShowing(page);
+    }
+    const QList<QSlider*> sliders = mApp.GetScene().Root()->findChildren<QSlider*>();
+    for (const char* name : {"LevelSlider", "FilterEntry"}) {
+        EXPECT_TRUE(std::ranges::any_of(sliders, [name](const QSlider* slider) {
+            return slider->parentWidget()->objectName() == QLatin1String(name);
+        })) << name;
+    }
+    for (const GuiPage* page : {static_cast<GuiPage*>(GuiPageTalentInfo::Instance),
+                                static_cast<GuiPage*>(GuiPageAcademyItemInfo::Instance)}) {
+        EXPECT_EQ(page->Object()->findChildren<QSlider*>().size(), 1);
+    }
+    const auto middleAt = [](QSlider* slider, bool atMaximum) {
+        const QSignalBlocker blocker(slider);
+        const int kept = slider->value();
+        slider->setMaximum(std::max(slider->maximum(), slider->minimum() + 1));
+        slider->setValue(atMaximum ? slider->maximum() : slider->minimum());
+        slider->resize(200, 40);
+        const QImage drawn = slider->grab().toImage();
+        slider->setValue(kept);
+        return drawn.pixel(drawn.width() / 2, drawn.height() / 2);
+    };
+    std::vector<std::pair<QRgb, QRgb>> english;
+    for (QSlider* slider : sliders) {
+        english.emplace_back(middleAt(slider, true), middleAt(slider, false));
+    }
+    Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(LocalizeManager::kArabic));
+    for (qsizetype k = 0; k < sliders.size(); ++k) {
+        QSlider* slider = sliders[k];
+        const QString name = slider->parentWidget()->objectName();
+        EXPECT_TRUE(slider->isRightToLeft()) << name.toStdString();
+        EXPECT_NE(english[static_cast<std::size_t>(k)].first,
+                  english[static_cast<std::size_t>(k)].second)
+            << name.toStdString();
+        EXPECT_EQ(middleAt(slider, true), english[static_cast<std::size_t>(k)].first)
+            << name.toStdString() << ": full";
+        EXPECT_EQ(middleAt(slider, false), english[static_cast<std::size_t>(k)].second)
+            << name.toStdString() << ": empty";
+    }
+    Controller().OnLanguageChanged(0);
 }
 
 TEST_F(FrameTest, LockTogglesShowShutOrOpenHoweverTheirStateWasSet) {

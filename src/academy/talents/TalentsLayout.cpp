@@ -151,8 +151,8 @@ void BuildTalentInfo(SceneBuilder& scene, GuiPageTalents* talents) {
     sliderRoot->setObjectName("LevelSlider");
     auto* sliderRow = new QHBoxLayout(sliderRoot);
     sliderRow->setContentsMargins(12, 6, 12, 6);
-    auto* slider = new QSlider(Qt::Horizontal, sliderRoot);
-    slider->setFocusPolicy(Qt::NoFocus);
+    // Its range is the shown talent's levels.
+    QSlider* slider = NewSlider(sliderRoot, 0, 1);
     QObject::connect(slider, &QSlider::valueChanged, slider,
                      [page](int) { page->OnTalentLevelChanged(); });
     BuildPreview::WhileDragged(slider, [page](int level) { page->PreviewLevel(level); });
