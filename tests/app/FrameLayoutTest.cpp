@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -75,6 +76,46 @@ TEST_F(FrameTest, OnTheHomePageTheRailKeepsPagesSaveLoadSoundAndLanguageInReach)
     for (const QAbstractButton* toggle : railToggles) {
         EXPECT_TRUE(Shown(toggle));
         EXPECT_FALSE(toggle->toolTip().isEmpty()) << "an icon says on hover what it opens";
+    }
+}
+
+// At the design size (the scene's 1280 x 720) each of the rail's buttons stands whole in the
+// rail and the window, and none covers another.
+TEST_F(FrameTest, EveryRailButtonStandsWholeAtTheDesignSize) {
+    QWidget* root = mApp.GetScene().Root();
+    QWidget* rail = Window().mLeftRail;
+    // Laid out as when it is drawn, outside in: a scrolling list sizes its contents when asked.
+    engine::RebuildLayoutsAroundNow(rail);
+    for (QWidget* inside : rail->findChildren<QWidget*>()) {
+        QEvent request(QEvent::LayoutRequest);
+        QApplication::sendEvent(inside, &request);
+        engine::RebuildLayoutNow(inside);
+    }
+    ASSERT_EQ(root->size(), ScreenMetrics::kDesignSize);
+    std::vector<std::pair<QString, QRect>> buttons;
+    for (const QAbstractButton* button : rail->findChildren<QAbstractButton*>()) {
+        if (Shown(button)) {
+            const QRect place(button->mapTo(root, QPoint(0, 0)), button->size());
+            buttons.emplace_back(button->toolTip(), place);
+            EXPECT_TRUE(QRect(rail->mapTo(root, QPoint(0, 0)), rail->size()).contains(place))
+                << button->toolTip().toStdString();
+            EXPECT_TRUE(root->rect().contains(place)) << button->toolTip().toStdString();
+            for (const QWidget* up = button->parentWidget(); up != rail; up = up->parentWidget()) {
+                if (const auto* list = qobject_cast<const QScrollArea*>(up)) {
+                    const QWidget* view = list->viewport();
+                    EXPECT_TRUE(
+                        QRect(view->mapTo(root, QPoint(0, 0)), view->size()).contains(place))
+                        << button->toolTip().toStdString() << " is cut by its list";
+                }
+            }
+        }
+    }
+    EXPECT_GE(buttons.size(), 14u) << "ten pages, save, load, sound and language";
+    for (std::size_t a = 0; a < buttons.size(); ++a) {
+        for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+            EXPECT_FALSE(buttons[a].second.intersects(buttons[b].second))
+                << buttons[a].first.toStdString() << " and " << buttons[b].first.toStdString();
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // A player's walk in a real window: the app on an X server of its own (Xvfb, 1280 x 720), driven
 // by real input events (xdotool moves the pointer, clicks and types; Qt receives them as from a
 // person). Three flows: an offer written, left for a planner and another page of the left panel
-// and found again;
+// (which asks first) and found again;
 // a detail page's step undone and redone with the keys and the top bar's button; and both the
 // offer and the build there again after a restart on the same settings file. Every page's toggle
 // and the language list stand whole in the window. Without Xvfb or xdotool the walk says it is
@@ -16,6 +16,7 @@
 #include "exchange/GuiPageMarketAdd.h"
 #include "exchange/GuiPageMarketBuyer.h"
 #include "gui/GuiPageButtonHelper.h"
+#include "gui/GuiPageOkCancel.h"
 #include "gui/GuiWindow.h"
 #include "gui/ScreenMetrics.h"
 #include "localisation/LocalizeManager.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -185,9 +187,13 @@ protected:
         ASSERT_TRUE(WaitFor([field] { return field->hasFocus(); })) << "the click never came";
         Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+        // A number field shows the digits grouped; its number is what was typed.
         const auto shown = [field] {
-            const auto* lines = qobject_cast<const QPlainTextEdit*>(field);
-            return lines ? lines->toPlainText() : engine::WidgetText(field);
+            if (const auto* lines = qobject_cast<const QPlainTextEdit*>(field)) {
+                return lines->toPlainText();
+            }
+            const auto* line = qobject_cast<const QLineEdit*>(field);
+            return line ? engine::NumberText(line) : engine::WidgetText(field);
         };
         ASSERT_TRUE(WaitFor([&] { return shown() == text; })) << "typed: " << text.toStdString();
     }
@@ -258,6 +264,7 @@ TEST_F(RealWindowWalkTest, TheOfferTheUndoAndARestart) {
     OpenNewOffer();
     GuiPageMarketAdd& editor = *GuiPageMarketAdd::Instance;
     TypeInto(editor.mMight, QStringLiteral("125000"));
+    EXPECT_EQ(editor.mMight->text(), QStringLiteral("125,000")) << "grouped as it was typed";
     TypeInto(editor.mPrice, QStringLiteral("40"));
     TypeInto(editor.mInfo, QStringLiteral("Draft castle"));
     Click(editor.Object()->findChildren<QWidget*>("OfferContent")[3]);
@@ -267,9 +274,13 @@ TEST_F(RealWindowWalkTest, TheOfferTheUndoAndARestart) {
     OpenNewOffer();
     ExpectTheDraft();
 
+    // Leaving the editor through the left panel asks first, the offer not being published.
+    Click(ToggleOf(GuiPageWardrobe::Instance));
+    ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageOkCancel::Instance; }));
+    Click(GuiPageOkCancel::Instance->mOkButton);
+
     // The undo: a detail page's step, back with Ctrl+Z, forward with Ctrl+Shift+Z, back with the
     // top bar's button.
-    Click(ToggleOf(GuiPageWardrobe::Instance));
     ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageWardrobe::Instance; }));
     const QString before = GuiPageWardrobe::Instance->mCodeString;
     Click(GuiPageWardrobe::Instance->mSlotViews[0].mSlot);
