@@ -224,7 +224,8 @@ void Korvana::OnLanguageChanged(int index) {
             row->OnChangeLanguage();
         }
     }
-    // The rows' preview and pinned marks and the comparison's headings are composed texts.
+    // The rows' figures in the new language's number forms, their preview and pinned marks and
+    // the comparison's headings are composed texts.
     SetupProperties();
     StoreLanguage();
 }

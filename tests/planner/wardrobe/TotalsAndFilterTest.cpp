@@ -72,9 +72,10 @@ TEST_F(TotalsTest, PercentTotalsTakeTheLanguagesPercentSignAndFlatOnesNone) {
         {"Polish, none", 27, "12,5%"},
         {"Arabic, Western digits", LocalizeManager::kArabic, "12.5%"},
     };
+    LayOut({{kMaxEnergy, 3}, {kTrainingSpeed, 12.5f}});
     for (const Case& c : cases) {
+        // The totals shown take the language at once, before anything is recomputed.
         Korvana::Instance->OnLanguageChanged(LocalizeManager::IndexOfLanguage(c.language));
-        LayOut({{kMaxEnergy, 3}, {kTrainingSpeed, 12.5f}});
         EXPECT_EQ(Shown(kTrainingSpeed), QString::fromUtf8(c.percent)) << c.name;
         EXPECT_EQ(Shown(kMaxEnergy), QStringLiteral("3")) << c.name;
     }
