@@ -7,6 +7,8 @@
 #include "engine/FrameLoop.h"
 #include "localisation/LocalizeManager.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +155,23 @@ TEST_F(ShotsRun, EveryFixedLabelShowsWholeInEveryLanguageAndState) {
 TEST_F(ShotsRun, LeaveTheUsersSettingsFileAlone) {
     ASSERT_FALSE(sRun->mFiles.isEmpty()) << "the run failed";
     EXPECT_EQ(sRun->mSettingsAfter, QByteArray(kSettingsBefore));
+}
+
+// A popup that will not close ends the closing, hidden and named, instead of holding the walk.
+TEST(ShotsClosePopups, EndAlsoWhenAPopupRefusesToClose) {
+    class Stubborn : public QWidget {
+    public:
+        Stubborn() : QWidget(nullptr, Qt::Popup) { setObjectName("Stubborn"); }
+
+    protected:
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    Stubborn popup;
+    popup.show();
+    ASSERT_EQ(QApplication::activePopupWidget(), &popup);
+    EXPECT_EQ(Shots::ClosePopups(), QStringLiteral("the popup \"Stubborn\" does not close"));
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(Shots::ClosePopups(), QString()) << "nothing open any more";
 }
 
 } // namespace

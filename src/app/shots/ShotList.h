@@ -18,6 +18,11 @@ struct Shot {
 };
 using ShotList = std::vector<Shot>;
 
+/// Stops the walk once the state being brought has run, with `why` (it names what the state could
+/// not bring about): a state that cannot be reached fails clearly instead of waiting or showing
+/// another.
+void FailShot(const QString& why);
+
 /// Runs a frame and the events it posts, for a state that settles over two frames (the filter
 /// panel moves the page beside it a frame after it shows).
 inline void SettleFrame() {

@@ -123,6 +123,12 @@ private:
     QThreadPool mPool;
 };
 
+/// Why the state being brought could not be, as FailShot gave it.
+QString& ShotFailure() {
+    static QString failure;
+    return failure;
+}
+
 /// The confirmation dialog while it is open: its message and the page it stands over.
 std::optional<std::pair<QString, GuiPage*>> OpenDialog() {
     const GuiPageOkCancel* dialog = GuiPageOkCancel::Instance;
@@ -165,6 +171,12 @@ bool RenderSet(Scene& scene, const std::vector<int>& languages, const QString& d
 }
 } // namespace
 
+void FailShot(const QString& why) {
+    if (ShotFailure().isEmpty()) {
+        ShotFailure() = why;
+    }
+}
+
 ShotList Shots::States(Scene& scene) {
     Korvana& korvana = scene.Controller();
     GuiWindow& window = *korvana.mGuiWindow;
@@ -188,14 +200,24 @@ void Shots::Settle(const Scene& scene) {
     }
 }
 
-void Shots::ClosePopups() {
+QString Shots::ClosePopups() {
+    // Each popup is closed once: one that stays open would hold the walk here for good.
+    QString failure;
+    QWidget* closed = nullptr;
     while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (popup == closed) {
+            failure = QStringLiteral("the popup \"%1\" does not close").arg(popup->objectName());
+            popup->hide();
+            break;
+        }
         popup->close();
+        closed = popup;
     }
     // A notice belongs to the state it was taken in.
     if (GuiToast::Instance) {
         GuiToast::Instance->Hide();
     }
+    return failure;
 }
 
 std::vector<int> Shots::ReviewLanguages() {
@@ -222,15 +244,19 @@ QString Shots::Walk(Scene& scene, const std::vector<int>& languages, const ShotV
             const auto inherited = OpenDialog();
             shot.mPrepare();
             if (inherited && OpenDialog() == inherited) {
-                return shot.mName + QStringLiteral(": the dialog \"%1\" of an earlier state is "
-                                                   "still open")
-                                        .arg(inherited->first);
+                FailShot(QStringLiteral("the dialog \"%1\" of an earlier state is still open")
+                             .arg(inherited->first));
+            }
+            if (const QString failure = std::exchange(ShotFailure(), {}); !failure.isEmpty()) {
+                return shot.mName + QStringLiteral(": ") + failure;
             }
             if (shot.mOnline && !lobby.Error().isEmpty()) {
                 return shot.mName + QStringLiteral(": ") + lobby.Error();
             }
             visit(shot);
-            ClosePopups();
+            if (const QString failure = ClosePopups(); !failure.isEmpty()) {
+                return shot.mName + QStringLiteral(": ") + failure;
+            }
         }
     }
     korvana.OnLanguageChanged(found);
@@ -266,7 +292,12 @@ QStringList Shots::RenderAll(App& app, const QString& directory, const ShotCheck
         const QString listPath = QDir(directory).filePath("window_960x600_language_list.png");
         writer.Write(view.grab().toImage(), listPath);
         written << listPath;
-        Shots::ClosePopups();
+        if (const QString failure = Shots::ClosePopups(); !failure.isEmpty()) {
+            QTextStream(stderr) << "korvana --shots: the window's language list: " << failure
+                                << '\n';
+            writer.Finish();
+            return {};
+        }
     }
 
     app.RebuildScene(kPhoneSize);

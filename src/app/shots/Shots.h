@@ -42,6 +42,7 @@ public:
     static ShotList States(Scene& scene);
     /// Runs a frame and the pending events: the state is then drawn as the app shows it.
     static void Settle(const Scene& scene);
-    /// Closes the lists and menus a state left open, and its notice.
-    static void ClosePopups();
+    /// Closes the lists and menus a state left open, and its notice; each popup is closed once,
+    /// so a popup that refuses is hidden and named in what it returns (empty when all closed).
+    static QString ClosePopups();
 };
