@@ -2,27 +2,28 @@
 
 namespace server {
 
-std::unique_ptr<PgArenaStore> PgArenaStore::Create(PgConnection& connection, std::string& error) {
-    std::unique_ptr<PgArenaStore> store(new PgArenaStore(connection));
-    store->mLocked = PgLockedWrite::Create(connection, error);
-    store->mFindVote = connection.Prepare(
-        "SELECT is_like FROM arena_votes WHERE user_id = $1 AND enemy = $2 AND team = $3", error);
-    store->mWriteVote =
-        connection.Prepare("INSERT INTO arena_votes (user_id, enemy, team, is_like) "
-                           "VALUES ($1, $2, $3, $4) "
-                           "ON CONFLICT (user_id, enemy, team) DO UPDATE SET is_like = $4",
-                           error);
-    store->mAddToCounter =
-        connection.Prepare("INSERT INTO arena_counters (enemy, team, likes, dislikes) "
-                           "VALUES ($1, $2, $3, $4) "
-                           "ON CONFLICT (enemy, team) DO UPDATE SET "
-                           "likes = arena_counters.likes + $3, "
-                           "dislikes = arena_counters.dislikes + $4",
-                           error);
+std::unique_ptr<PgArenaStore> PgArenaStore::Create(PgConnection& connection, PgWriteTurns& turns,
+                                                   std::string& error) {
+    std::unique_ptr<PgArenaStore> store(new PgArenaStore(connection, turns));
+    // One statement, one round trip: the earlier vote, the new one when it differs, and the sums
+    // it moves, a moved vote taking its count from the other side. Every part reads the snapshot
+    // from before the statement, so `earlier` is the vote the insertion replaces (the enemy's
+    // lock keeps every other writer of it out meanwhile).
+    store->mVote = connection.Prepare(
+        "WITH earlier AS (SELECT is_like FROM arena_votes "
+        "  WHERE user_id = $1 AND enemy = $2 AND team = $3), "
+        "written AS (INSERT INTO arena_votes (user_id, enemy, team, is_like) "
+        "  VALUES ($1, $2, $3, $4) ON CONFLICT (user_id, enemy, team) DO UPDATE SET is_like = $4 "
+        "  WHERE arena_votes.is_like <> $4 RETURNING (SELECT count(*) FROM earlier) AS moved) "
+        "INSERT INTO arena_counters (enemy, team, likes, dislikes) "
+        "SELECT $2, $3, CASE WHEN $4 THEN 1 ELSE -moved END, CASE WHEN $4 THEN -moved ELSE 1 END "
+        "FROM written ON CONFLICT (enemy, team) DO UPDATE SET "
+        "likes = arena_counters.likes + excluded.likes, "
+        "dislikes = arena_counters.dislikes + excluded.dislikes",
+        error);
     store->mCountersOf = connection.Prepare(
         "SELECT team, likes, dislikes FROM arena_counters WHERE enemy = $1", error);
-    if (!store->mLocked || !store->mFindVote || !store->mWriteVote || !store->mAddToCounter ||
-        !store->mCountersOf) {
+    if (!store->mVote || !store->mCountersOf) {
         return nullptr;
     }
     return store;
@@ -46,34 +47,16 @@ StoreResult<bool> PgArenaStore::RecordVote(std::int32_t userId, std::int64_t ene
                                            std::int64_t team, Vote vote, const WriteCheck& admit) {
     // Lineups that fold to one key only share a lock, which costs some waiting and nothing else.
     const auto key = static_cast<std::int32_t>(enemy ^ (enemy >> 32));
-    return mLocked->Run(PgLock::ArenaEnemy, key, admit, "cannot record arena vote",
-                        [&] { return ApplyVote(userId, enemy, team, vote); });
+    return mLocked.Run(PgLock::ArenaEnemy, key, admit, "cannot record arena vote",
+                       [&] { return ApplyVote(userId, enemy, team, vote); });
 }
 
 StoreStatus PgArenaStore::ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
                                     Vote vote) {
-    const char* what = "cannot record arena vote";
-    const auto earlier =
-        mConnection.Run(*mFindVote, PgParams().Add(userId).Add(enemy).Add(team), what);
-    if (!earlier) {
-        return earlier.Error();
-    }
-    const bool like = vote == Vote::Like;
-    const bool voted = earlier->Rows() > 0;
-    if (voted && earlier->Bool(0, 0) == like) {
-        return Done{};
-    }
-    // A moved vote takes its count from the other side.
-    const std::int32_t taken = voted ? -1 : 0;
-    const auto written =
-        mConnection.Run(*mWriteVote, PgParams().Add(userId).Add(enemy).Add(team).Add(like), what);
-    if (!written) {
-        return written.Error();
-    }
-    const auto summed = mConnection.Run(
-        *mAddToCounter, PgParams().Add(enemy).Add(team).Add(like ? 1 : taken).Add(like ? taken : 1),
-        what);
-    return summed ? StoreStatus(Done{}) : StoreStatus(summed.Error());
+    const auto voted =
+        mConnection.Run(*mVote, PgParams().Add(userId).Add(enemy).Add(team).Add(vote == Vote::Like),
+                        "cannot record arena vote");
+    return voted ? StoreStatus(Done{}) : StoreStatus(voted.Error());
 }
 
 } // namespace server

@@ -16,7 +16,8 @@ namespace server {
 class PgArenaStore final : public ArenaStore {
 public:
     /// Prepares the statements; null, with `error` set, when that fails.
-    static std::unique_ptr<PgArenaStore> Create(PgConnection& connection, std::string& error);
+    static std::unique_ptr<PgArenaStore> Create(PgConnection& connection, PgWriteTurns& turns,
+                                                std::string& error);
 
     StoreStatus Counters(std::int64_t enemy,
                          std::vector<protocol::messages::CounterLineup>& counters) override;
@@ -24,15 +25,14 @@ public:
                                  Vote vote, const WriteCheck& admit) override;
 
 private:
-    explicit PgArenaStore(PgConnection& connection) : mConnection(connection) {}
+    PgArenaStore(PgConnection& connection, PgWriteTurns& turns)
+        : mConnection(connection), mLocked(turns) {}
     /// Writes the vote and moves the sums as the earlier vote of the user requires.
     StoreStatus ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote);
 
     PgConnection& mConnection;
-    std::unique_ptr<PgLockedWrite> mLocked;
-    const PgStatement* mFindVote = nullptr;
-    const PgStatement* mWriteVote = nullptr;
-    const PgStatement* mAddToCounter = nullptr;
+    PgLockedWrite mLocked;
+    const PgStatement* mVote = nullptr;
     const PgStatement* mCountersOf = nullptr;
 };
 

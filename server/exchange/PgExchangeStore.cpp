@@ -61,8 +61,8 @@ StoreStatus StatusOf(const StoreResult<PgResult>& result) {
 } // namespace
 
 std::unique_ptr<PgExchangeStore> PgExchangeStore::Create(PgConnection& connection,
-                                                         std::string& error) {
-    std::unique_ptr<PgExchangeStore> store(new PgExchangeStore(connection));
+                                                         PgWriteTurns& turns, std::string& error) {
+    std::unique_ptr<PgExchangeStore> store(new PgExchangeStore(connection, turns));
     if (!store->Prepare(error)) {
         return nullptr;
     }
@@ -99,14 +99,15 @@ bool PgExchangeStore::Prepare(std::string& error) {
               "WHERE id = 1";
     const std::string state = "SELECT newest_update_time, last_unique_id, version FROM "
                               "exchange_state WHERE id = 1";
-    mLockState = mConnection.Prepare((state + " FOR UPDATE").c_str(), error);
     mReadState = mConnection.Prepare(state.c_str(), error);
-    mChangesSince = mConnection.Prepare(
-        ("SELECT c.version, c.unique_id, c.slot, o.unique_id, o.slot, o.seller_id, "
-         "o.update_stamp, o.changed_at, " +
+    // The state and the changes after a version in one statement, so they agree without a
+    // transaction of their own: one row without a change when there is none.
+    mFollow = mConnection.Prepare(
+        ("SELECT s.newest_update_time, s.last_unique_id, s.version, c.version, c.unique_id, "
+         "c.slot, o.unique_id, o.slot, o.seller_id, o.update_stamp, o.changed_at, " +
          numbers +
-         " FROM offer_changes c LEFT JOIN offers o ON o.unique_id = c.unique_id "
-         "WHERE c.version > $1 ORDER BY c.version")
+         " FROM exchange_state s LEFT JOIN offer_changes c ON c.version > $1 "
+         "LEFT JOIN offers o ON o.unique_id = c.unique_id WHERE s.id = 1 ORDER BY c.version")
             .c_str(),
         error);
     mAllOffers = mConnection.Prepare(("SELECT " + std::string(KeyColumns) + ", " + numbers +
@@ -133,12 +134,12 @@ bool PgExchangeStore::Prepare(std::string& error) {
         ("SELECT " + AccountColumnList(Columns::Texts) + " FROM offers WHERE unique_id = $1")
             .c_str(),
         error);
-    return mLockState && mReadState && mChangesSince && mAllOffers && mInsert && mChange && mBump &&
-           mDelete && mPrune && mTexts;
+    return mReadState && mFollow && mAllOffers && mInsert && mChange && mBump && mDelete &&
+           mPrune && mTexts;
 }
 
-StoreResult<PgExchangeStore::State> PgExchangeStore::ReadState(const PgStatement& query) {
-    const auto row = mConnection.Run(query, {}, "cannot read the exchange's state");
+StoreResult<PgExchangeStore::State> PgExchangeStore::ReadState() {
+    const auto row = mConnection.Run(*mReadState, {}, "cannot read the exchange's state");
     if (!row) {
         return row.Error();
     }
@@ -149,73 +150,101 @@ StoreResult<PgExchangeStore::State> PgExchangeStore::ReadState(const PgStatement
 }
 
 StoreStatus PgExchangeStore::CatchUp() {
-    // One snapshot for the state and the changes, so they agree.
-    const auto followed = mConnection.InTransaction(
-        "cannot follow the exchange",
-        [&]() -> StoreStatus {
-            const auto state = ReadState(*mReadState);
-            return state ? Follow(*state) : StoreStatus(state.Error());
-        },
-        "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    const auto followed = Follow("cannot follow the exchange");
     mBehind = !followed;
     return followed;
 }
 
-StoreStatus PgExchangeStore::Follow(const State& state) {
+StoreStatus PgExchangeStore::Follow(const char* what) {
+    const auto changes = mConnection.Run(*mFollow, PgParams().Add(mVersion), what);
+    if (!changes) {
+        return changes.Error();
+    }
+    if (changes->Rows() == 0) {
+        return StoreError{StoreError::Kind::Failed, "the exchange's state row is missing"};
+    }
+    const State state{changes->Int(0, 0), changes->Int(0, 1), changes->Int64(0, 2)};
     if (state.version != mVersion) {
-        const auto changes = mConnection.Run(*mChangesSince, PgParams().Add(mVersion),
-                                             "cannot read the exchange's changes");
-        if (!changes) {
-            return changes.Error();
-        }
         // Versions have no gaps: fewer rows than versions means the first were pruned.
-        const bool whole = state.version > mVersion && changes->Rows() == state.version - mVersion;
+        const int count = changes->Null(0, 3) ? 0 : changes->Rows();
+        const bool whole = state.version > mVersion && count == state.version - mVersion;
         if (!whole) {
-            return Reload(state);
+            return Reload(what);
         }
-        for (int row = 0; row < changes->Rows(); ++row) {
-            if (changes->Null(row, 3)) {
+        for (int row = 0; row < count; ++row) {
+            if (changes->Null(row, 6)) {
                 if (const StoredOffer* gone =
-                        mIndex.Find(changes->Int(row, 2), changes->Int(row, 1))) {
+                        mIndex.Find(changes->Int(row, 5), changes->Int(row, 4))) {
                     mIndex.Remove(*gone);
                 }
             } else {
-                mIndex.Place(ReadOffer(*changes, row, 3));
+                mIndex.Place(ReadOffer(*changes, row, 6));
             }
         }
     }
-    mVersion = state.version;
-    mNewestStamp = state.newestStamp;
-    mLastUniqueId = state.lastUniqueId;
+    Take(state);
     return Done{};
 }
 
-StoreStatus PgExchangeStore::Reload(const State& state) {
-    const auto offers = mConnection.Run(*mAllOffers, {}, "cannot read the offers");
-    if (!offers) {
-        return offers.Error();
-    }
-    OfferIndex index;
-    for (int row = 0; row < offers->Rows(); ++row) {
-        index.Add(ReadOffer(*offers, row, 0));
-    }
-    mIndex = std::move(index);
-    mVersion = state.version;
-    mNewestStamp = state.newestStamp;
-    mLastUniqueId = state.lastUniqueId;
-    return Done{};
-}
-
-template <typename Write> StoreStatus PgExchangeStore::Locked(const char* what, Write write) {
-    return mConnection.InTransaction(what, [&]() -> StoreStatus {
-        const auto state = ReadState(*mLockState);
+StoreStatus PgExchangeStore::Reload(const char* what) {
+    const auto load = [&]() -> StoreStatus {
+        const auto state = ReadState();
         if (!state) {
             return state.Error();
         }
-        if (auto followed = Follow(*state); !followed) {
-            return followed;
+        const auto offers = mConnection.Run(*mAllOffers, {}, "cannot read the offers");
+        if (!offers) {
+            return offers.Error();
         }
-        return write(*state);
+        OfferIndex index;
+        for (int row = 0; row < offers->Rows(); ++row) {
+            index.Add(ReadOffer(*offers, row, 0));
+        }
+        mIndex = std::move(index);
+        Take(*state);
+        return Done{};
+    };
+    // Under the exchange's lock nothing changes between the two reads; elsewhere one snapshot
+    // makes them agree.
+    return mConnection.InTransactionBlock() || mConnection.Deferred() > 0
+               ? load()
+               : mConnection.InTransaction(what, load,
+                                           "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+}
+
+void PgExchangeStore::Take(const State& state) {
+    mVersion = state.version;
+    mNewestStamp = state.newestStamp;
+    mLastUniqueId = state.lastUniqueId;
+}
+
+template <typename Write> StoreStatus PgExchangeStore::Locked(const char* what, Write write) {
+    return mTurns.Unit(what, [&]() -> StoreStatus {
+        // A turn that holds the lock wrote the exchange last: its memory is the exchange.
+        if (!mTurns.Holds(PgLock::Exchange, 0)) {
+            if (auto locked = mTurns.Lock(PgLock::Exchange, 0, what); !locked) {
+                return locked;
+            }
+            if (auto followed = Follow(what); !followed) {
+                return followed;
+            }
+        }
+        return write(State{mNewestStamp, mLastUniqueId, mVersion});
+    });
+}
+
+void PgExchangeStore::UndoLater(std::optional<Address> made, std::vector<StoredOffer> before) {
+    mTurns.OnUndo([this, made, before = std::move(before),
+                   kept = State{mNewestStamp, mLastUniqueId, mVersion}] {
+        if (made) {
+            if (const StoredOffer* now = mIndex.Find(made->slot, made->uniqueId)) {
+                mIndex.Remove(*now);
+            }
+        }
+        for (const StoredOffer& offer : before) {
+            mIndex.Place(offer);
+        }
+        Take(kept);
     });
 }
 
@@ -270,6 +299,7 @@ PgExchangeStore::List(const MarketOffer& offer, std::int32_t changedAt, const Wr
     if (!listed) {
         return listed.Error();
     }
+    UndoLater(Address{stored.slot, stored.offer.mUniqueId}, {});
     mVersion = version;
     mLastUniqueId = stored.offer.mUniqueId;
     mNewestStamp = stored.offer.mUpdateTime;
@@ -297,8 +327,10 @@ StoreResult<bool> PgExchangeStore::Change(const StoredOffer& stored, const Marke
     if (!changed) {
         return changed.Error();
     }
+    const StoredOffer& changing = *mIndex.Find(at.slot, at.uniqueId);
+    UndoLater(at, {changing});
     mVersion = version;
-    mIndex.ChangeAccount(*mIndex.Find(at.slot, at.uniqueId), offer);
+    mIndex.ChangeAccount(changing, offer);
     return true;
 }
 
@@ -328,9 +360,11 @@ PgExchangeStore::Bump(const StoredOffer& stored, std::int32_t changedAt, const O
     if (!bumped) {
         return bumped.Error();
     }
+    const StoredOffer& bumping = *mIndex.Find(at.slot, at.uniqueId);
+    UndoLater(at, {bumping});
     mVersion = version;
     mNewestStamp = stamp;
-    return &mIndex.Renew(*mIndex.Find(at.slot, at.uniqueId), stamp, changedAt);
+    return &mIndex.Renew(bumping, stamp, changedAt);
 }
 
 StoreStatus PgExchangeStore::Delete(const std::vector<Address>& offers, const State& state,
@@ -346,10 +380,15 @@ StoreStatus PgExchangeStore::Delete(const std::vector<Address>& offers, const St
 }
 
 void PgExchangeStore::Forget(const std::vector<Address>& offers) {
+    std::vector<StoredOffer> gone;
     for (const Address& offer : offers) {
-        if (const StoredOffer* gone = mIndex.Find(offer.slot, offer.uniqueId)) {
-            mIndex.Remove(*gone);
+        if (const StoredOffer* found = mIndex.Find(offer.slot, offer.uniqueId)) {
+            gone.push_back(*found);
         }
+    }
+    UndoLater(std::nullopt, gone);
+    for (const StoredOffer& offer : gone) {
+        mIndex.Remove(*mIndex.Find(offer.slot, offer.offer.mUniqueId));
     }
 }
 
@@ -371,8 +410,8 @@ StoreStatus PgExchangeStore::Remove(const StoredOffer& stored) {
     if (!deleted) {
         return deleted;
     }
-    mVersion = version;
     Forget(removed);
+    mVersion = version;
     return Done{};
 }
 
@@ -402,8 +441,8 @@ StoreResult<std::size_t> PgExchangeStore::RemoveChangedBefore(std::int32_t cutof
     if (!removed) {
         return removed.Error();
     }
-    mVersion = version;
     Forget(due);
+    mVersion = version;
     return due.size();
 }
 

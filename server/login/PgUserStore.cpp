@@ -4,9 +4,9 @@
 
 namespace server {
 
-std::unique_ptr<PgUserStore> PgUserStore::Create(PgConnection& connection, std::string& error) {
-    std::unique_ptr<PgUserStore> store(new PgUserStore(connection));
-    store->mLocked = PgLockedWrite::Create(connection, error);
+std::unique_ptr<PgUserStore> PgUserStore::Create(PgConnection& connection, PgWriteTurns& turns,
+                                                 std::string& error) {
+    std::unique_ptr<PgUserStore> store(new PgUserStore(connection, turns));
     store->mFindUser = connection.Prepare(
         "SELECT user_id, slot, login_token FROM users WHERE user_id = $1", error);
     store->mFindUserByDevice = connection.Prepare(
@@ -26,7 +26,7 @@ std::unique_ptr<PgUserStore> PgUserStore::Create(PgConnection& connection, std::
         "SELECT COUNT(*) FROM new_user_origins WHERE address = $1 AND created_at >= $2", error);
     store->mCountAll =
         connection.Prepare("SELECT COUNT(*) FROM new_user_origins WHERE created_at >= $1", error);
-    if (!store->mLocked || !store->mFindUser || !store->mFindUserByDevice || !store->mInsertUser ||
+    if (!store->mFindUser || !store->mFindUserByDevice || !store->mInsertUser ||
         !store->mForgetOrigins || !store->mInsertOrigin || !store->mCountFromAddress ||
         !store->mCountAll) {
         return nullptr;
@@ -60,7 +60,7 @@ PgUserStore::CreateUser(std::string_view deviceId, std::string_view loginToken,
     const char* what = "cannot create user";
     std::optional<UserRecord> user;
     // One lock for every address: the limit of all addresses together counts them all.
-    const auto made = mLocked->Run(PgLock::NewUsers, 0, admit, what, [&]() -> StoreStatus {
+    const auto made = mLocked.Run(PgLock::NewUsers, 0, admit, what, [&]() -> StoreStatus {
         const auto created =
             FindOne(*mInsertUser, PgParams().Add(deviceId).Add(loginToken).Add(createdAt), what);
         if (!created) {

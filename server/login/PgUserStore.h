@@ -13,11 +13,12 @@ namespace server {
 /// processes making the user of one device at once make one: the other's insertion fails. A new
 /// user is made under the new users' advisory lock, and the address it came from is kept an hour
 /// in `new_user_origins`, so the limits on new users count what every process made. The
-/// connection must outlive it.
+/// connection and the turns must outlive it.
 class PgUserStore final : public UserStore {
 public:
     /// Prepares the statements; null, with `error` set, when that fails.
-    static std::unique_ptr<PgUserStore> Create(PgConnection& connection, std::string& error);
+    static std::unique_ptr<PgUserStore> Create(PgConnection& connection, PgWriteTurns& turns,
+                                               std::string& error);
 
     StoreResult<std::optional<UserRecord>> FindUser(std::int32_t userId) override;
     StoreResult<std::optional<UserRecord>> FindUserByDevice(std::string_view deviceId) override;
@@ -28,13 +29,14 @@ public:
     StoreResult<std::int64_t> AllNewUsersSince(std::int32_t since) override;
 
 private:
-    explicit PgUserStore(PgConnection& connection) : mConnection(connection) {}
+    PgUserStore(PgConnection& connection, PgWriteTurns& turns)
+        : mConnection(connection), mLocked(turns) {}
     /// The one user of a query of user_id, slot and login_token, if any.
     StoreResult<std::optional<UserRecord>> FindOne(const PgStatement& query, const PgParams& params,
                                                    const char* what);
 
     PgConnection& mConnection;
-    std::unique_ptr<PgLockedWrite> mLocked;
+    PgLockedWrite mLocked;
     const PgStatement* mFindUser = nullptr;
     const PgStatement* mFindUserByDevice = nullptr;
     const PgStatement* mInsertUser = nullptr;

@@ -277,16 +277,20 @@ bool PgConnection::Setup(std::string& error) {
     PQsetNoticeProcessor(
         mConnection, [](void*, const char*) {}, nullptr);
     mBackendPid = PQbackendPID(mConnection);
+    mDeferred.clear();
     // The lobby never leaves a transaction waiting between its statements: one left open is a
-    // lobby cut off mid-write, whose locks (the exchange's state row, an advisory lock) would hold
-    // every other process's writes until the server noticed the dead connection, which TCP alone
-    // takes hours to. The server ends such a session after a few seconds, and keeps its side of
-    // the connection alive and timed out as the lobby does its own, so a host that is gone does not
-    // keep a session (and the notices queued for it) for long either.
+    // lobby cut off mid-write, whose locks (the exchange's, an advisory lock) would hold every
+    // other process's writes until the server noticed the dead connection, which TCP alone takes
+    // hours to. The server ends such a session after a few seconds, and keeps its side of the
+    // connection alive and timed out as the lobby does its own, so a host that is gone does not
+    // keep a session (and the notices queued for it) for long either. A lock held by a process
+    // that stopped without losing its connection fails the writes that wait for it as busy
+    // instead of stopping every process.
     std::vector<std::string> setup = {
         "SET synchronous_commit = on",  "SET idle_in_transaction_session_timeout = '3s'",
         "SET tcp_keepalives_idle = 5",  "SET tcp_keepalives_interval = 2",
-        "SET tcp_keepalives_count = 2", "SET tcp_user_timeout = 5000"};
+        "SET tcp_keepalives_count = 2", "SET tcp_user_timeout = 5000",
+        "SET lock_timeout = '2s'"};
     for (const std::string& channel : mChannels) {
         setup.push_back("LISTEN " + channel);
     }
@@ -333,16 +337,28 @@ bool PgConnection::Listen(const char* channel, std::string& error) {
     return true;
 }
 
+StoreError PgConnection::Lost(const char* what) const {
+    return {StoreError::Kind::Unavailable, std::string(what) + ": the database connection is lost"};
+}
+
 StoreResult<PgResult> PgConnection::Run(const PgStatement& statement, const PgParams& params,
                                         const char* what) {
     if (!Connected()) {
-        return StoreError{StoreError::Kind::Unavailable,
-                          std::string(what) + ": the database connection is lost"};
+        return Lost(what);
     }
     if (!params.Usable()) {
         return StoreError{StoreError::Kind::Failed, std::string(what) + ": a text holds NUL"};
     }
     const std::vector<const char*> values = params.Pointers();
+    ++mRuns;
+    if (!mDeferred.empty()) {
+        return RunPipelined(
+            [&] {
+                return PQsendQueryPrepared(mConnection, statement.Name().c_str(), params.Count(),
+                                           values.data(), nullptr, nullptr, 0) != 0;
+            },
+            what);
+    }
     PgResult result(PQexecPrepared(mConnection, statement.Name().c_str(), params.Count(),
                                    values.data(), nullptr, nullptr, 0));
     if (!result.Ok()) {
@@ -362,8 +378,17 @@ StoreResult<std::int64_t> PgConnection::Count(const PgStatement& statement, cons
 
 StoreStatus PgConnection::Exec(const char* sql, const char* what) {
     if (!Connected()) {
-        return StoreError{StoreError::Kind::Unavailable,
-                          std::string(what) + ": the database connection is lost"};
+        return Lost(what);
+    }
+    ++mRuns;
+    if (!mDeferred.empty()) {
+        const auto done = RunPipelined(
+            [&] {
+                return PQsendQueryParams(mConnection, sql, 0, nullptr, nullptr, nullptr, nullptr,
+                                         0) != 0;
+            },
+            what);
+        return done ? StoreStatus(Done{}) : StoreStatus(done.Error());
     }
     const PgResult result(PQexec(mConnection, sql));
     if (!result.Ok()) {
@@ -372,12 +397,105 @@ StoreStatus PgConnection::Exec(const char* sql, const char* what) {
     return Done{};
 }
 
+void PgConnection::Defer(const PgStatement& statement, PgParams params) {
+    // On a lost connection the next run fails anyway; nothing may wait for the next session.
+    if (Connected()) {
+        mDeferred.push_back({&statement, nullptr, std::move(params)});
+    }
+}
+
+void PgConnection::Defer(const char* sql) {
+    if (Connected()) {
+        mDeferred.push_back({nullptr, sql, {}});
+    }
+}
+
+bool PgConnection::InTransactionBlock() const {
+    return Connected() && PQtransactionStatus(mConnection) != PQTRANS_IDLE;
+}
+
+bool PgConnection::TransactionAborted() const {
+    return Connected() && PQtransactionStatus(mConnection) == PQTRANS_INERROR;
+}
+
+template <typename Send>
+StoreResult<PgResult> PgConnection::RunPipelined(Send last, const char* what) {
+    std::vector<DeferredStatement> deferred = std::exchange(mDeferred, {});
+    if (PQenterPipelineMode(mConnection) == 0) {
+        return Failure(what, PgResult());
+    }
+    std::size_t sent = 0;
+    bool sending = true;
+    for (const DeferredStatement& statement : deferred) {
+        const std::vector<const char*> values = statement.params.Pointers();
+        sending = statement.params.Usable() &&
+                  (statement.statement
+                       ? PQsendQueryPrepared(mConnection, statement.statement->Name().c_str(),
+                                             statement.params.Count(), values.data(), nullptr,
+                                             nullptr, 0) != 0
+                       : PQsendQueryParams(mConnection, statement.sql, 0, nullptr, nullptr, nullptr,
+                                           nullptr, 0) != 0);
+        if (!sending) {
+            break;
+        }
+        ++sent;
+    }
+    sending = sending && last();
+    sent += sending ? 1 : 0;
+    // Whatever went out is answered up to the sync, failed or not, so the connection stays usable.
+    if (PQpipelineSync(mConnection) == 0) {
+        NoteLost(PQerrorMessage(mConnection));
+        return Lost(what);
+    }
+    std::optional<StoreError> failed;
+    PgResult answer;
+    for (std::size_t at = 0; at < sent; ++at) {
+        PgResult result(PQgetResult(mConnection));
+        if (result.mResult == nullptr || PQresultStatus(result.mResult) == PGRES_PIPELINE_SYNC) {
+            NoteLost("the server's answers to a pipeline ran short");
+            return Lost(what);
+        }
+        // One result a statement, then a null.
+        while (PGresult* extra = PQgetResult(mConnection)) {
+            PQclear(extra);
+        }
+        if (!failed && !result.Ok()) {
+            // Statements behind a failed one are skipped (PIPELINE_ABORTED): the first failure is
+            // the one to report.
+            failed = Failure(what, result);
+            if (!Connected()) {
+                return *failed;
+            }
+        }
+        answer = std::move(result);
+    }
+    const PgResult sync(PQgetResult(mConnection));
+    if (PQresultStatus(sync.mResult) != PGRES_PIPELINE_SYNC ||
+        PQexitPipelineMode(mConnection) == 0) {
+        NoteLost("the pipeline did not end at its sync");
+        return Lost(what);
+    }
+    if (failed) {
+        return *failed;
+    }
+    if (!sending) {
+        return StoreError{StoreError::Kind::Failed,
+                          std::string(what) + ": " + ErrorOf(mConnection)};
+    }
+    return answer;
+}
+
 StoreError PgConnection::Failure(const char* what, const PgResult& result) {
     const std::string why = std::string(what) + ": " + result.Message();
     const std::string state = result.SqlState();
     if (PQstatus(mConnection) != CONNECTION_OK || state.starts_with("08") ||
         state.starts_with("57P")) {
         NoteLost(result.Message());
+        return {StoreError::Kind::Unavailable, why};
+    }
+    // A lock another process held past lock_timeout, or a deadlock the server broke: busy now,
+    // not broken.
+    if (state == "55P03" || state == "40P01") {
         return {StoreError::Kind::Unavailable, why};
     }
     // Class 53: the server is out of disk, memory or connections.
@@ -415,6 +533,7 @@ void PgConnection::NoteLost(const std::string& why) {
     const std::string reason = OneLine(why);
     PQfinish(mConnection);
     mConnection = nullptr;
+    mDeferred.clear();
     mRetryAtMs = 0;
     mPauseMs = FirstPauseMs;
     mAttempts = 0;

@@ -5,8 +5,10 @@
 #include "server/Logger.h"
 #include "server/StoreResult.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,7 @@ public:
     std::string Message() const;
 
 private:
+    friend class PgConnection;
     pg_result* mResult = nullptr;
 };
 
@@ -120,15 +123,36 @@ public:
     /// Prepares `sql` now (false, with `error` set, when that fails) and after every reconnect.
     const PgStatement* Prepare(const char* sql, std::string& error);
     /// Runs `statement` with `params`; a failure, as `what` and why, when it does not finish.
+    /// Statements deferred before go out ahead of it, in one pipeline: a failure of one of them is
+    /// this run's.
     StoreResult<PgResult> Run(const PgStatement& statement, const PgParams& params,
                               const char* what);
     /// Runs `statement`, a query of one whole number (a count), and reads it.
     StoreResult<std::int64_t> Count(const PgStatement& statement, const PgParams& params,
                                     const char* what);
-    /// Runs fixed text (a transaction's start and end, a migration): never outside input.
+    /// Runs fixed text (a transaction's start and end, a migration): never outside input. With
+    /// statements deferred, it goes out behind them and must be one statement.
     StoreStatus Exec(const char* sql, const char* what);
+    /// Sends `statement` ahead of the next one that runs instead of on its own: for the statements
+    /// of a transaction whose answers matter only when they fail (a savepoint, a lock), which then
+    /// cost no round trip of their own.
+    void Defer(const PgStatement& statement, PgParams params = {});
+    /// Fixed text of one statement, deferred as above.
+    void Defer(const char* sql);
+    /// How many statements wait to go out.
+    std::size_t Deferred() const { return mDeferred.size(); }
+    /// How many runs went to the server so far: when it has not moved, nothing deferred since went
+    /// out.
+    std::uint64_t Runs() const { return mRuns; }
+    /// Forgets the statements deferred since there were `count`, which then never go out.
+    void DropDeferred(std::size_t count) { mDeferred.resize(std::min(count, mDeferred.size())); }
+    /// Whether a transaction is open on the server (statements that began it went out), and
+    /// whether a failure in it aborted it.
+    bool InTransactionBlock() const;
+    bool TransactionAborted() const;
     /// A transaction of `writes` (which return a StoreStatus): begun, and committed when they all
-    /// worked, else rolled back; `begin` is the statement that starts it.
+    /// worked, else rolled back; `begin` is the statement that starts it. Not inside a turn: the
+    /// stores' writes go through PgWriteTurns.
     template <typename Writes>
     StoreStatus InTransaction(const char* what, Writes writes, const char* begin = "BEGIN") {
         if (auto begun = Exec(begin, what); !begun) {
@@ -169,6 +193,10 @@ private:
     bool Setup(std::string& error);
     /// The failure of the last call, as a store reports it; notes a lost connection.
     StoreError Failure(const char* what, const PgResult& result);
+    StoreError Lost(const char* what) const;
+    /// Sends the deferred statements and then `last` (which sends one statement, false when it
+    /// cannot) in one pipeline, and reads their answers: `last`'s, or the first failure.
+    template <typename Send> StoreResult<PgResult> RunPipelined(Send last, const char* what);
     void NoteLost(const std::string& why);
 
     std::string mConninfo;
@@ -179,6 +207,14 @@ private:
     std::int64_t mPendingSinceMs = 0;
     int mPendingState = 0;
     std::vector<std::unique_ptr<PgStatement>> mStatements;
+    /// A statement that waits to go out ahead of the next run: prepared, or fixed text.
+    struct DeferredStatement {
+        const PgStatement* statement;
+        const char* sql;
+        PgParams params;
+    };
+    std::vector<DeferredStatement> mDeferred;
+    std::uint64_t mRuns = 0;
     std::vector<std::string> mChannels;
     int mBackendPid = 0;
     /// While lost: the next attempt's time (steady ms) and the pause after it.

@@ -30,6 +30,29 @@ enum class PgLock : int {
     Translations,
     ArenaEnemy,
     NewUsers,
+    /// Every write of the exchange's offers: the one order of their stamps, ids and slots.
+    Exchange,
 };
+
+/// The place of a lock class in the one order in which a transaction takes its locks
+/// (PgWriteTurns). The exchange's, which most turns take and hold longest, comes last, so a
+/// transaction always waits for it in order.
+constexpr int PgLockRank(PgLock lock) {
+    switch (lock) {
+    case PgLock::ArenaEnemy:
+        return 0;
+    case PgLock::Reports:
+        return 1;
+    case PgLock::Translations:
+        return 2;
+    case PgLock::NewUsers:
+        return 3;
+    case PgLock::Exchange:
+        return 4;
+    case PgLock::Schema:
+        break;
+    }
+    return -1;
+}
 
 } // namespace server

@@ -29,13 +29,14 @@ std::unique_ptr<PgStores> PgStores::Open(const std::string& conninfo, Logger* lo
     }
     const std::string where = stores->mConnection->Describe();
     PgConnection& connection = *stores->mConnection;
-    const bool ready = PgSchema::Migrate(connection, error) &&
-                       connection.Listen("korvana_offers", error) &&
-                       (stores->mUsers = PgUserStore::Create(connection, error)) &&
-                       (stores->mExchange = PgExchangeStore::Create(connection, error)) &&
-                       (stores->mArena = PgArenaStore::Create(connection, error)) &&
-                       (stores->mReports = PgReportStore::Create(connection, error)) &&
-                       (stores->mTranslations = PgTranslationStore::Create(connection, error));
+    const bool ready =
+        PgSchema::Migrate(connection, error) && connection.Listen("korvana_offers", error) &&
+        (stores->mTurns = PgWriteTurns::Create(connection, error)) &&
+        (stores->mUsers = PgUserStore::Create(connection, *stores->mTurns, error)) &&
+        (stores->mExchange = PgExchangeStore::Create(connection, *stores->mTurns, error)) &&
+        (stores->mArena = PgArenaStore::Create(connection, *stores->mTurns, error)) &&
+        (stores->mReports = PgReportStore::Create(connection, *stores->mTurns, error)) &&
+        (stores->mTranslations = PgTranslationStore::Create(connection, *stores->mTurns, error));
     if (!ready) {
         error = where + ": " + error;
         return nullptr;

@@ -31,8 +31,8 @@ public:
     ArenaStore& Arena() override { return *mArena; }
     ReportStore& Reports() override { return *mReports; }
     TranslationStore& Translations() override { return *mTranslations; }
-    /// Each write commits on its own (PgWriteTurns).
-    WriteTurns& Turns() override { return mTurns; }
+    /// Each turn is one transaction (PgWriteTurns).
+    WriteTurns& Turns() override { return *mTurns; }
     /// Nothing: the database's server does its own upkeep.
     bool StartBackgroundWork(std::string&) override { return true; }
     void Attach(LobbyServer& server) override;
@@ -48,12 +48,12 @@ private:
 
     // Declared first, destroyed last.
     std::unique_ptr<PgConnection> mConnection;
+    std::unique_ptr<PgWriteTurns> mTurns;
     std::unique_ptr<PgUserStore> mUsers;
     std::unique_ptr<PgExchangeStore> mExchange;
     std::unique_ptr<PgArenaStore> mArena;
     std::unique_ptr<PgReportStore> mReports;
     std::unique_ptr<PgTranslationStore> mTranslations;
-    PgWriteTurns mTurns;
 };
 
 } // namespace server

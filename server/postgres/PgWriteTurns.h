@@ -1,26 +1,105 @@
 #pragma once
-// The turns of the stores on a PostgreSQL database that several lobby processes share.
+// The turns of the stores on a PostgreSQL database that several lobby processes share, and the
+// locks that keep their rules across those processes.
 
 #include "server/WriteTurns.h"
+#include "server/postgres/PgConnection.h"
+#include "server/postgres/PgSchema.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace server {
 
-/// Turns in which every write commits on its own, before its store's call returns, as outside a
-/// turn: the server still sends a turn's replies only after the turn, so each one follows the
-/// commit that holds its write. Nothing is grouped, and nothing a turn wrote is ever undone, so
-/// `Commit` always succeeds and no request is served again.
+/// Turns of one transaction each, begun by the turn's first write. Each store write is a unit
+/// (`Unit`): a transaction of its own outside a turn, a savepoint of the turn's transaction inside
+/// one, so a unit that fails is undone alone; a store that changed its memory after a unit
+/// registers how to change it back (`OnUndo`), which runs when the turn's commit fails. The
+/// transaction's start, the savepoints and the locks are deferred (PgConnection::Defer): they go
+/// out with the unit's own statements, so a unit costs their round trips only, and a turn of many
+/// writes one commit.
 ///
-/// Writes are not held open for a whole turn because each takes an advisory lock that every other
-/// process's writes of its kind wait for (PgLockedWrite): held to the turn's end, those locks would
-/// make processes wait on each other's turns, and two turns taking two of them in a different order
-/// would deadlock one another.
+/// The rules that hold across processes are kept by advisory locks that a transaction holds to its
+/// end (`Lock`): inside a turn, to the turn's commit. So that two turns never wait for each other's
+/// locks, a transaction takes its locks in one order (PgLockRank, then the key): it waits only for
+/// a lock after every one it holds. One before them is only tried; when another process holds it,
+/// the turn gives its transaction up at once, so that nobody waits for it, and is lost: what it
+/// wrote, in the database and in memory, is undone, its further writes fail, and `Commit` says so,
+/// and the server serves its requests again one by one, each with a transaction and a lock of its
+/// own. A lock held elsewhere past the connection's lock_timeout fails the unit as busy.
 class PgWriteTurns final : public WriteTurns {
 public:
-    void Begin() override {}
-    bool Wrote() const override { return false; }
-    StoreStatus Commit() override { return Done{}; }
+    /// Prepares the lock statements; null, with `error` set, when that fails.
+    static std::unique_ptr<PgWriteTurns> Create(PgConnection& connection, std::string& error);
+
+    /// Runs `writes` (which return a StoreStatus) as one unit: all or nothing, committed before it
+    /// returns outside a turn, kept in the turn's transaction inside one. Their failure, with the
+    /// unit undone, when they fail.
+    template <typename Writes> StoreStatus Unit(const char* what, Writes writes) {
+        if (StoreStatus opened = OpenUnit(what); !opened) {
+            return opened;
+        }
+        StoreStatus done = writes();
+        return done ? CloseUnit(what) : UndoUnit(std::move(done.Error()));
+    }
+    /// Takes the lock (`lockClass`, `key`) for the transaction of the unit under way; the lock
+    /// goes with that transaction. Fails when the turn had to give up its transaction for it.
+    StoreStatus Lock(PgLock lockClass, std::int32_t key, const char* what);
+    /// Whether the transaction under way holds that lock already.
+    bool Holds(PgLock lockClass, std::int32_t key) const;
+    /// Inside a turn, `undo` changes a store's memory back to what it was before its last unit;
+    /// it runs, the latest first, when the turn's commit fails. Outside a turn it is dropped: the
+    /// unit is committed.
+    void OnUndo(std::function<void()> undo);
+
+    void Begin() override;
+    bool Wrote() const override { return mWrote; }
+    StoreStatus Commit() override;
     /// Nothing: PostgreSQL's server does its own upkeep.
     void Upkeep() override {}
+
+private:
+    enum class Turn {
+        None,    ///< outside a turn: every unit commits alone
+        Pending, ///< a turn whose transaction its first unit begins
+        Open,    ///< a turn with its transaction begun
+        Lost,    ///< a turn whose transaction was given up after it wrote
+    };
+    /// A lock in the order in which a transaction takes them.
+    struct Held {
+        int rank;
+        std::int32_t key;
+        auto operator<=>(const Held&) const = default;
+    };
+
+    PgWriteTurns(PgConnection& connection, const PgStatement& take, const PgStatement& tryTake)
+        : mConnection(connection), mTake(take), mTry(tryTake) {}
+    StoreStatus OpenUnit(const char* what);
+    StoreStatus CloseUnit(const char* what);
+    StoreStatus UndoUnit(StoreError error);
+    /// Ends the turn's transaction on the server, keeping nothing of it.
+    void RollBack();
+    /// Gives the turn's transaction up after it wrote: the turn is lost, for `why`.
+    void Lose(StoreError why);
+    void EndTurn();
+
+    PgConnection& mConnection;
+    const PgStatement& mTake;
+    const PgStatement& mTry;
+    Turn mTurn = Turn::None;
+    bool mWrote = false;
+    /// Why a lost turn was lost.
+    StoreError mLost;
+    std::vector<std::function<void()>> mUndo;
+    /// The locks the transaction under way holds, in the order taken (so rising).
+    std::vector<Held> mHeld;
+    /// At the start of the unit under way: the locks held, the statements deferred, the runs.
+    std::size_t mHeldAtUnit = 0;
+    std::size_t mDeferredAtUnit = 0;
+    std::uint64_t mRunsAtUnit = 0;
 };
 
 } // namespace server

@@ -7,9 +7,9 @@ namespace server {
 using protocol::messages::AcademyItemFixRequest;
 using protocol::messages::FixRequest;
 
-std::unique_ptr<PgReportStore> PgReportStore::Create(PgConnection& connection, std::string& error) {
-    std::unique_ptr<PgReportStore> store(new PgReportStore(connection));
-    store->mLocked = PgLockedWrite::Create(connection, error);
+std::unique_ptr<PgReportStore> PgReportStore::Create(PgConnection& connection, PgWriteTurns& turns,
+                                                     std::string& error) {
+    std::unique_ptr<PgReportStore> store(new PgReportStore(connection, turns));
     store->mInsertReport =
         connection.Prepare("INSERT INTO reports (user_id, created_at, page, item_id, language, "
                            "text) VALUES ($1, $2, $3, $4, $5, $6)",
@@ -30,8 +30,8 @@ std::unique_ptr<PgReportStore> PgReportStore::Create(PgConnection& connection, s
                            error);
     store->mReports = connection.Prepare(ReportListQuery, error);
     store->mCorrections = connection.Prepare(CorrectionListQuery, error);
-    if (!store->mLocked || !store->mInsertReport || !store->mInsertCorrection ||
-        !store->mCountSince || !store->mCountAllSince || !store->mReports || !store->mCorrections) {
+    if (!store->mInsertReport || !store->mInsertCorrection || !store->mCountSince ||
+        !store->mCountAllSince || !store->mReports || !store->mCorrections) {
         return nullptr;
     }
     return store;
@@ -40,7 +40,7 @@ std::unique_ptr<PgReportStore> PgReportStore::Create(PgConnection& connection, s
 StoreResult<bool> PgReportStore::Insert(const PgStatement& insertion, const PgParams& params,
                                         const WriteCheck& admit, const char* what) {
     // One lock for every sender: the quota of all users counts them all.
-    return mLocked->Run(PgLock::Reports, 0, admit, what, [&]() -> StoreStatus {
+    return mLocked.Run(PgLock::Reports, 0, admit, what, [&]() -> StoreStatus {
         const auto inserted = mConnection.Run(insertion, params, what);
         return inserted ? StoreStatus(Done{}) : StoreStatus(inserted.Error());
     });

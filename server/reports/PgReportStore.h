@@ -14,7 +14,8 @@ namespace server {
 class PgReportStore final : public ReportStore {
 public:
     /// Prepares the statements; null, with `error` set, when that fails.
-    static std::unique_ptr<PgReportStore> Create(PgConnection& connection, std::string& error);
+    static std::unique_ptr<PgReportStore> Create(PgConnection& connection, PgWriteTurns& turns,
+                                                 std::string& error);
 
     StoreResult<bool> AddReport(std::int32_t userId, std::int32_t createdAt,
                                 const protocol::messages::FixRequest& report,
@@ -28,12 +29,13 @@ public:
     StoreResult<std::vector<StoredCorrection>> Corrections() override;
 
 private:
-    explicit PgReportStore(PgConnection& connection) : mConnection(connection) {}
+    PgReportStore(PgConnection& connection, PgWriteTurns& turns)
+        : mConnection(connection), mLocked(turns) {}
     StoreResult<bool> Insert(const PgStatement& insertion, const PgParams& params,
                              const WriteCheck& admit, const char* what);
 
     PgConnection& mConnection;
-    std::unique_ptr<PgLockedWrite> mLocked;
+    PgLockedWrite mLocked;
     const PgStatement* mInsertReport = nullptr;
     const PgStatement* mInsertCorrection = nullptr;
     const PgStatement* mCountSince = nullptr;

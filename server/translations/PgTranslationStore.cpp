@@ -2,10 +2,9 @@
 
 namespace server {
 
-std::unique_ptr<PgTranslationStore> PgTranslationStore::Create(PgConnection& connection,
-                                                               std::string& error) {
-    std::unique_ptr<PgTranslationStore> store(new PgTranslationStore(connection));
-    store->mLocked = PgLockedWrite::Create(connection, error);
+std::unique_ptr<PgTranslationStore>
+PgTranslationStore::Create(PgConnection& connection, PgWriteTurns& turns, std::string& error) {
+    std::unique_ptr<PgTranslationStore> store(new PgTranslationStore(connection, turns));
     store->mInsert = connection.Prepare(
         "INSERT INTO translations (user_id, created_at, language, section, entry, text) "
         "VALUES ($1, $2, $3, $4, $5, $6)",
@@ -30,8 +29,8 @@ std::unique_ptr<PgTranslationStore> PgTranslationStore::Create(PgConnection& con
         error);
     store->mHide = connection.Prepare(
         "UPDATE translations SET hidden = true WHERE translation_id = $1", error);
-    if (!store->mLocked || !store->mInsert || !store->mCountSince || !store->mCountAllSince ||
-        !store->mAccepted || !store->mAcceptedOf || !store->mList || !store->mHide) {
+    if (!store->mInsert || !store->mCountSince || !store->mCountAllSince || !store->mAccepted ||
+        !store->mAcceptedOf || !store->mList || !store->mHide) {
         return nullptr;
     }
     return store;
@@ -48,7 +47,7 @@ StoreResult<bool> PgTranslationStore::Add(std::int32_t userId, std::int32_t crea
                                 .Add(line.entry)
                                 .Add(text);
     // One lock for every sender: the quota of all users counts them all.
-    return mLocked->Run(
+    return mLocked.Run(
         PgLock::Translations, 0, admit, "cannot add translation", [&]() -> StoreStatus {
             const auto inserted = mConnection.Run(*mInsert, params, "cannot add translation");
             return inserted ? StoreStatus(Done{}) : StoreStatus(inserted.Error());

@@ -14,7 +14,8 @@ namespace server {
 class PgTranslationStore final : public TranslationStore {
 public:
     /// Prepares the statements; null, with `error` set, when that fails.
-    static std::unique_ptr<PgTranslationStore> Create(PgConnection& connection, std::string& error);
+    static std::unique_ptr<PgTranslationStore> Create(PgConnection& connection, PgWriteTurns& turns,
+                                                      std::string& error);
 
     StoreResult<bool> Add(std::int32_t userId, std::int32_t createdAt, const TextLine& line,
                           std::string_view text, const WriteCheck& admit) override;
@@ -26,14 +27,15 @@ public:
     StoreResult<bool> Hide(std::int64_t id) override;
 
 private:
-    explicit PgTranslationStore(PgConnection& connection) : mConnection(connection) {}
+    PgTranslationStore(PgConnection& connection, PgWriteTurns& turns)
+        : mConnection(connection), mLocked(turns) {}
     /// Every row of `query` (translation_id, user_id, created_at, language, section, entry, text,
     /// hidden).
     StoreResult<std::vector<StoredTranslation>> ReadAll(const PgStatement& query,
                                                         const PgParams& params);
 
     PgConnection& mConnection;
-    std::unique_ptr<PgLockedWrite> mLocked;
+    PgLockedWrite mLocked;
     const PgStatement* mInsert = nullptr;
     const PgStatement* mCountSince = nullptr;
     const PgStatement* mCountAllSince = nullptr;

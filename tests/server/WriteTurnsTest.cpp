@@ -46,8 +46,7 @@ TEST_P(WriteTurnsTest, AWriteThatFailsInATurnFailsAloneAndTheRestIsCommitted) {
     ASSERT_TRUE(Exchange().List(Offer(mUsers[0], 5), 10));
     EXPECT_FALSE(mStores->Reports().AddReport(mUsers[0], 10, mReport));
     ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 10, {30, 0, 0}, "Да"));
-    // On PostgreSQL each write committed alone: nothing the turn's commit could lose.
-    EXPECT_EQ(Turns().Wrote(), GetParam() == Backend::Sqlite);
+    EXPECT_TRUE(Turns().Wrote());
     ASSERT_TRUE(Turns().Commit());
     EXPECT_EQ(Ok(mStores->Reports().CountSince(mUsers[0], 0)), 0);
     EXPECT_EQ(Ok(mStores->Translations().CountAllSince(0)), 1);

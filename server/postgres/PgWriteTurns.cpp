@@ -1,0 +1,194 @@
+#include "server/postgres/PgWriteTurns.h"
+
+#include <algorithm>
+
+namespace server {
+
+std::unique_ptr<PgWriteTurns> PgWriteTurns::Create(PgConnection& connection, std::string& error) {
+    const PgStatement* take = connection.Prepare("SELECT pg_advisory_xact_lock($1, $2)", error);
+    const PgStatement* tryTake =
+        connection.Prepare("SELECT pg_try_advisory_xact_lock($1, $2)", error);
+    return take && tryTake
+               ? std::unique_ptr<PgWriteTurns>(new PgWriteTurns(connection, *take, *tryTake))
+               : nullptr;
+}
+
+void PgWriteTurns::Begin() {
+    mTurn = Turn::Pending;
+    mWrote = false;
+}
+
+StoreStatus PgWriteTurns::OpenUnit(const char* what) {
+    switch (mTurn) {
+    case Turn::None:
+        mHeld.clear();
+        mDeferredAtUnit = mConnection.Deferred();
+        mConnection.Defer("BEGIN");
+        break;
+    case Turn::Lost:
+        return mLost;
+    case Turn::Open:
+        // A read that failed on the server aborted the transaction it ran in.
+        if (mConnection.TransactionAborted()) {
+            if (mWrote) {
+                Lose({StoreError::Kind::Failed,
+                      std::string(what) + ": a failed read aborted the turn's transaction"});
+                return mLost;
+            }
+            RollBack();
+            mTurn = Turn::Pending;
+        }
+        [[fallthrough]];
+    case Turn::Pending:
+        mDeferredAtUnit = mConnection.Deferred();
+        if (mTurn == Turn::Pending) {
+            mConnection.Defer("BEGIN");
+            mTurn = Turn::Open;
+        }
+        mConnection.Defer("SAVEPOINT unit");
+        break;
+    }
+    mHeldAtUnit = mHeld.size();
+    mRunsAtUnit = mConnection.Runs();
+    return Done{};
+}
+
+StoreStatus PgWriteTurns::CloseUnit(const char* what) {
+    if (mTurn == Turn::None) {
+        StoreStatus committed = mConnection.Exec("COMMIT", what);
+        if (!committed) {
+            RollBack();
+        }
+        mHeld.clear();
+        return committed;
+    }
+    mConnection.Defer("RELEASE SAVEPOINT unit");
+    mWrote = true;
+    return Done{};
+}
+
+StoreStatus PgWriteTurns::UndoUnit(StoreError error) {
+    const bool sent = mConnection.Runs() != mRunsAtUnit;
+    switch (mTurn) {
+    case Turn::None:
+        if (sent) {
+            RollBack();
+        } else {
+            mConnection.DropDeferred(mDeferredAtUnit);
+        }
+        mHeld.clear();
+        break;
+    case Turn::Pending:
+    case Turn::Open:
+        if (sent) {
+            // The locks the unit took go with its savepoint. A failed statement aborted the
+            // transaction, which nothing but this may then meet; a refusal only leaves it.
+            if (mConnection.TransactionAborted()) {
+                [[maybe_unused]] const auto back =
+                    mConnection.Exec("ROLLBACK TO SAVEPOINT unit", "cannot undo a write");
+            } else {
+                mConnection.Defer("ROLLBACK TO SAVEPOINT unit");
+            }
+            mConnection.Defer("RELEASE SAVEPOINT unit");
+        } else {
+            // Nothing of it went out: not even the transaction's start, when it was the first.
+            mConnection.DropDeferred(mDeferredAtUnit);
+            if (!mConnection.InTransactionBlock() && mConnection.Deferred() == 0) {
+                mTurn = Turn::Pending;
+            }
+        }
+        mHeld.resize(mHeldAtUnit);
+        break;
+    case Turn::Lost:
+        break;
+    }
+    return error;
+}
+
+StoreStatus PgWriteTurns::Lock(PgLock lockClass, std::int32_t key, const char* what) {
+    const Held lock{PgLockRank(lockClass), key};
+    if (Holds(lockClass, key)) {
+        return Done{};
+    }
+    const PgParams params = PgParams().Add(static_cast<std::int32_t>(lockClass)).Add(key);
+    if (mHeld.empty() || mHeld.back() < lock) {
+        mConnection.Defer(mTake, params);
+        mHeld.push_back(lock);
+        return Done{};
+    }
+    // Waiting for it here could close a circle of turns that wait for each other.
+    const auto tried = mConnection.Run(mTry, params, what);
+    if (!tried) {
+        return tried.Error();
+    }
+    if (tried->Bool(0, 0)) {
+        mHeld.insert(std::upper_bound(mHeld.begin(), mHeld.end(), lock), lock);
+        return Done{};
+    }
+    const StoreError busy{StoreError::Kind::Unavailable,
+                          std::string(what) + ": another process holds a lock the turn needs "
+                                              "before one it holds"};
+    if (mTurn == Turn::None) {
+        return busy;
+    }
+    Lose(busy);
+    return busy;
+}
+
+bool PgWriteTurns::Holds(PgLock lockClass, std::int32_t key) const {
+    return std::binary_search(mHeld.begin(), mHeld.end(), Held{PgLockRank(lockClass), key});
+}
+
+void PgWriteTurns::OnUndo(std::function<void()> undo) {
+    if (mTurn != Turn::None) {
+        mUndo.push_back(std::move(undo));
+    }
+}
+
+void PgWriteTurns::RollBack() {
+    mConnection.DropDeferred(0);
+    if (mConnection.InTransactionBlock()) {
+        [[maybe_unused]] const auto ignored = mConnection.Exec("ROLLBACK", "cannot roll back");
+    }
+    mHeld.clear();
+}
+
+void PgWriteTurns::Lose(StoreError why) {
+    RollBack();
+    mTurn = Turn::Lost;
+    mLost = std::move(why);
+}
+
+StoreStatus PgWriteTurns::Commit() {
+    StoreStatus committed = Done{};
+    if (mTurn == Turn::Lost) {
+        committed = mLost;
+    } else if (mTurn == Turn::Open && !mWrote) {
+        // Only reads, or units that failed or were refused: nothing to keep.
+        RollBack();
+    } else if (mTurn == Turn::Open) {
+        committed = mConnection.TransactionAborted()
+                        ? StoreStatus(StoreError{StoreError::Kind::Failed,
+                                                 "a failure aborted the turn's transaction"})
+                        : mConnection.Exec("COMMIT", "cannot commit the turn");
+        if (!committed) {
+            RollBack();
+        }
+    }
+    if (!committed) {
+        for (auto undo = mUndo.rbegin(); undo != mUndo.rend(); ++undo) {
+            (*undo)();
+        }
+    }
+    EndTurn();
+    return committed;
+}
+
+void PgWriteTurns::EndTurn() {
+    mUndo.clear();
+    mHeld.clear();
+    mTurn = Turn::None;
+    mWrote = false;
+}
+
+} // namespace server
