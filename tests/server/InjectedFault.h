@@ -11,7 +11,8 @@ namespace lobbytest {
 /// Makes every `event` ("INSERT", "UPDATE" or "DELETE") on `table` fail, through a connection of
 /// its own. On SQLite, with ABORT the statement alone fails, with ROLLBACK the whole transaction it
 /// is part of is rolled back, as a full disk or an I/O error can do; on PostgreSQL the statement
-/// fails (ABORT only). `Heal` takes the fault away again.
+/// fails (ABORT), or, with COMMIT, the commit of the transaction it is part of. `Heal` takes the
+/// fault away again.
 class InjectedFault {
 public:
     InjectedFault(const TestDatabase& database, const std::string& event, const std::string& table,
@@ -34,10 +35,15 @@ private:
             Exec("CREATE TRIGGER injected_fault BEFORE " + event + " ON " + table +
                  " BEGIN SELECT RAISE(" + action + ", 'injected fault'); END");
         } else {
-            Exec("CREATE FUNCTION injected_fault() RETURNS trigger LANGUAGE plpgsql AS "
+            // A constraint trigger deferred to the commit, or one before the statement's rows.
+            const std::string when = action == "COMMIT" ? "CONSTRAINT TRIGGER injected_fault AFTER "
+                                                        : "TRIGGER injected_fault BEFORE ";
+            const std::string deferred = action == "COMMIT" ? " DEFERRABLE INITIALLY DEFERRED" : "";
+            Exec("CREATE OR REPLACE FUNCTION injected_fault() RETURNS trigger LANGUAGE plpgsql AS "
                  "$$ BEGIN RAISE EXCEPTION 'injected fault'; END $$;"
-                 "CREATE TRIGGER injected_fault BEFORE " +
-                 event + " ON " + table + " FOR EACH ROW EXECUTE FUNCTION injected_fault()");
+                 "CREATE " +
+                 when + event + " ON " + table + deferred +
+                 " FOR EACH ROW EXECUTE FUNCTION injected_fault()");
         }
     }
     void Exec(const std::string& sql) const { TestDatabase::Exec(mBackend, mLocation, sql); }

@@ -1,8 +1,8 @@
-// The stores' writes in turns: a failing write fails alone, and on SQLite, where a turn is one
-// transaction, a turn whose transaction is lost keeps nothing, in the database or in the stores'
-// memory.
-#include "ExchangePeer.h"
+// The stores' writes in turns: a failing write fails alone, and a turn whose transaction a failure
+// inside it rolled back (as SQLite's can be) keeps nothing, in the database or in the stores'
+// memory. PostgreSQL's lost turns: postgres/PgWriteTurnsTest.cpp.
 #include "InjectedFault.h"
+#include "StoredOffers.h"
 #include "StoresFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +11,10 @@ namespace {
 
 using lobbytest::Backend;
 using lobbytest::InjectedFault;
+using lobbytest::OfferOf;
+using lobbytest::OffersOf;
 using lobbytest::Ok;
 using protocol::messages::FixRequest;
-using protocol::messages::MarketOffer;
-
-MarketOffer Offer(std::int32_t seller, std::int32_t price) {
-    MarketOffer offer = lobbytest::OfferToList();
-    offer.mUserId = seller;
-    offer.mPrice = price;
-    return offer;
-}
-
-/// Unique id, stamp and price of every offer, newest first.
-std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>>
-Offers(server::ExchangeStore& exchange) {
-    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> offers;
-    for (const server::StoredOffer* offer = exchange.Newest(); offer;
-         offer = exchange.Older(*offer)) {
-        offers.emplace_back(offer->offer.mUniqueId, offer->offer.mUpdateTime, offer->offer.mPrice);
-    }
-    return offers;
-}
 
 class WriteTurnsTest : public lobbytest::StoresWithUsersFixture {
 protected:
@@ -43,7 +26,7 @@ protected:
 TEST_P(WriteTurnsTest, AWriteThatFailsInATurnFailsAloneAndTheRestIsCommitted) {
     const InjectedFault fault(mDatabase, "INSERT", "reports");
     Turns().Begin();
-    ASSERT_TRUE(Exchange().List(Offer(mUsers[0], 5), 10));
+    ASSERT_TRUE(Exchange().List(OfferOf(mUsers[0], 5), 10));
     EXPECT_FALSE(mStores->Reports().AddReport(mUsers[0], 10, mReport));
     ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 10, {30, 0, 0}, "Да"));
     EXPECT_TRUE(Turns().Wrote());
@@ -53,21 +36,21 @@ TEST_P(WriteTurnsTest, AWriteThatFailsInATurnFailsAloneAndTheRestIsCommitted) {
 
     mStores.reset();
     mStores = Open();
-    EXPECT_EQ(Offers(Exchange()).size(), 1U);
+    EXPECT_EQ(OffersOf(Exchange()).size(), 1U);
     EXPECT_TRUE(Ok(mStores->Reports().Reports()).empty());
     EXPECT_EQ(Ok(mStores->Translations().Accepted({30, 0, 0})), "Да");
     EXPECT_EQ(Ok(mStores->Translations().CountSince(mUsers[1], 0)), 1) << "counts load at start";
 }
 
-/// The cases of a turn that is one transaction.
+/// The cases of a transaction that a failure inside the turn rolls back whole.
 using SqliteWriteTurnsTest = WriteTurnsTest;
 
 TEST_P(SqliteWriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabaseOrInMemory) {
     for (std::int32_t at = 1; at <= 3; ++at) {
-        ASSERT_TRUE(Exchange().List(Offer(mUsers[0], at), at));
+        ASSERT_TRUE(Exchange().List(OfferOf(mUsers[0], at), at));
     }
     ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 3, {30, 0, 0}, "Да"));
-    const auto before = Offers(Exchange());
+    const auto before = OffersOf(Exchange());
     const std::int32_t newestStamp = Exchange().NewestUpdateStamp();
     const std::int32_t countedBefore = Exchange().OffersChangedSince(mUsers[0], 2);
     const InjectedFault fault(mDatabase, "INSERT", "reports", "ROLLBACK");
@@ -76,8 +59,8 @@ TEST_P(SqliteWriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabas
     const server::StoredOffer* oldest = Exchange().Oldest();
     ASSERT_TRUE(Exchange().Bump(*oldest, 20));
     ASSERT_TRUE(Exchange().Remove(*Exchange().Older(*Exchange().Newest())));
-    ASSERT_TRUE(Exchange().Change(*Exchange().Newest(), Offer(mUsers[0], 99)));
-    ASSERT_TRUE(Exchange().List(Offer(mUsers[1], 7), 21));
+    ASSERT_TRUE(Exchange().Change(*Exchange().Newest(), OfferOf(mUsers[0], 99)));
+    ASSERT_TRUE(Exchange().List(OfferOf(mUsers[1], 7), 21));
     ASSERT_TRUE(mStores->Translations().Add(mUsers[1], 21, {30, 0, 1}, "Нет"));
     EXPECT_EQ(Ok(mStores->Translations().CountSince(mUsers[1], 0)), 2);
     EXPECT_FALSE(mStores->Reports().AddReport(mUsers[0], 21, mReport));
@@ -88,21 +71,21 @@ TEST_P(SqliteWriteTurnsTest, ATurnWhoseTransactionIsLostKeepsNothingInTheDatabas
     EXPECT_NE(committed.Error().why.find("injected fault"), std::string::npos)
         << committed.Error().why;
 
-    EXPECT_EQ(Offers(Exchange()), before) << "the index is as it was, in stamp order";
+    EXPECT_EQ(OffersOf(Exchange()), before) << "the index is as it was, in stamp order";
     EXPECT_EQ(Exchange().NewestUpdateStamp(), newestStamp);
     EXPECT_EQ(Exchange().OffersOf(mUsers[1]).size(), 0U);
     EXPECT_EQ(Exchange().OffersChangedSince(mUsers[0], 2), countedBefore);
     EXPECT_EQ(Exchange().OffersChangedSince(mUsers[1], 0), 0) << "the counts are undone too";
     EXPECT_EQ(Ok(mStores->Translations().CountSince(mUsers[1], 0)), 1);
     fault.Heal();
-    const auto listed = Ok(Exchange().List(Offer(mUsers[1], 8), 22));
+    const auto listed = Ok(Exchange().List(OfferOf(mUsers[1], 8), 22));
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->offer.mUniqueId, std::get<0>(before.front()) + 1) << "no id was used up";
 
-    const auto kept = Offers(Exchange());
+    const auto kept = OffersOf(Exchange());
     mStores.reset();
     mStores = Open();
-    EXPECT_EQ(Offers(Exchange()), kept);
+    EXPECT_EQ(OffersOf(Exchange()), kept);
     EXPECT_EQ(Ok(mStores->Translations().Accepted({30, 0, 1})), "");
 }
 
@@ -111,10 +94,10 @@ TEST_P(WriteTurnsTest, ATurnOfReadsCommitsNothingAndWritesAfterItCommitAlone) {
     EXPECT_TRUE(mStores->Users().FindUserByDevice("device-a"));
     EXPECT_FALSE(Turns().Wrote());
     EXPECT_TRUE(Turns().Commit());
-    ASSERT_TRUE(Exchange().List(Offer(mUsers[0], 5), 10));
+    ASSERT_TRUE(Exchange().List(OfferOf(mUsers[0], 5), 10));
     mStores.reset();
     mStores = Open();
-    EXPECT_EQ(Offers(Exchange()).size(), 1U);
+    EXPECT_EQ(OffersOf(Exchange()).size(), 1U);
 }
 
 KORVANA_ON_EVERY_BACKEND(WriteTurnsTest);
