@@ -53,10 +53,8 @@ StoreResult<bool> PgArenaStore::RecordVote(std::int32_t userId, std::int64_t ene
 
 StoreStatus PgArenaStore::ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
                                     Vote vote) {
-    const auto voted =
-        mConnection.Run(*mVote, PgParams().Add(userId).Add(enemy).Add(team).Add(vote == Vote::Like),
-                        "cannot record arena vote");
-    return voted ? StoreStatus(Done{}) : StoreStatus(voted.Error());
+    mTurns.Write(*mVote, PgParams().Add(userId).Add(enemy).Add(team).Add(vote == Vote::Like));
+    return Done{};
 }
 
 } // namespace server

@@ -26,11 +26,12 @@ public:
 
 private:
     PgArenaStore(PgConnection& connection, PgWriteTurns& turns)
-        : mConnection(connection), mLocked(turns) {}
+        : mConnection(connection), mTurns(turns), mLocked(turns) {}
     /// Writes the vote and moves the sums as the earlier vote of the user requires.
     StoreStatus ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote);
 
     PgConnection& mConnection;
+    PgWriteTurns& mTurns;
     PgLockedWrite mLocked;
     const PgStatement* mVote = nullptr;
     const PgStatement* mCountersOf = nullptr;

@@ -54,10 +54,6 @@ StoredOffer ReadOffer(const PgResult& rows, int row, int column) {
     return stored;
 }
 
-StoreStatus StatusOf(const StoreResult<PgResult>& result) {
-    return result ? StoreStatus(Done{}) : StoreStatus(result.Error());
-}
-
 } // namespace
 
 std::unique_ptr<PgExchangeStore> PgExchangeStore::Create(PgConnection& connection,
@@ -291,7 +287,8 @@ PgExchangeStore::List(const MarketOffer& offer, std::int32_t changedAt, const Wr
             .Add(stored.changedAt);
         AddAccount(params, stored.offer);
         params.Add(version);
-        return StatusOf(mConnection.Run(*mInsert, params, "cannot list the offer"));
+        mTurns.Write(*mInsert, std::move(params));
+        return Done{};
     });
     if (refused) {
         return nullptr;
@@ -319,7 +316,8 @@ StoreResult<bool> PgExchangeStore::Change(const StoredOffer& stored, const Marke
         PgParams params;
         params.Add(at.uniqueId).Add(at.slot).Add(version);
         AddAccount(params, offer);
-        return StatusOf(mConnection.Run(*mChange, params, "cannot change the offer"));
+        mTurns.Write(*mChange, std::move(params));
+        return Done{};
     });
     if (gone) {
         return false;
@@ -350,9 +348,10 @@ PgExchangeStore::Bump(const StoredOffer& stored, std::int32_t changedAt, const O
             return StoreError{StoreError::Kind::Failed, "the exchange's stamps ran out"};
         }
         version = state.version + 1;
-        return StatusOf(mConnection.Run(
-            *mBump, PgParams().Add(at.uniqueId).Add(at.slot).Add(stamp).Add(changedAt).Add(version),
-            "cannot bump the offer"));
+        mTurns.Write(
+            *mBump,
+            PgParams().Add(at.uniqueId).Add(at.slot).Add(stamp).Add(changedAt).Add(version));
+        return Done{};
     });
     if (refused) {
         return nullptr;
@@ -367,16 +366,15 @@ PgExchangeStore::Bump(const StoredOffer& stored, std::int32_t changedAt, const O
     return &mIndex.Renew(bumping, stamp, changedAt);
 }
 
-StoreStatus PgExchangeStore::Delete(const std::vector<Address>& offers, const State& state,
-                                    const char* what) {
+StoreStatus PgExchangeStore::Delete(const std::vector<Address>& offers, const State& state) {
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> slots;
     for (const Address& offer : offers) {
         ids.push_back(offer.uniqueId);
         slots.push_back(offer.slot);
     }
-    return StatusOf(mConnection.Run(
-        *mDelete, PgParams().AddArray(ids).AddArray(slots).Add(state.version), what));
+    mTurns.Write(*mDelete, PgParams().AddArray(ids).AddArray(slots).Add(state.version));
+    return Done{};
 }
 
 void PgExchangeStore::Forget(const std::vector<Address>& offers) {
@@ -402,7 +400,7 @@ StoreStatus PgExchangeStore::Remove(const StoredOffer& stored) {
             return StoreError{StoreError::Kind::Failed, "gone"};
         }
         version = state.version + 1;
-        return Delete(removed, state, "cannot delete the offer");
+        return Delete(removed, state);
     });
     if (gone) {
         return Done{};
@@ -432,11 +430,11 @@ StoreResult<std::size_t> PgExchangeStore::RemoveChangedBefore(std::int32_t cutof
             if (due.empty()) {
                 return Done{};
             }
-            if (auto deleted = Delete(due, state, "cannot remove expired offers"); !deleted) {
+            if (auto deleted = Delete(due, state); !deleted) {
                 return deleted;
             }
-            return StatusOf(mConnection.Run(*mPrune, PgParams().Add(version - KeptChanges),
-                                            "cannot prune the exchange's changes"));
+            mTurns.Write(*mPrune, PgParams().Add(version - KeptChanges));
+            return Done{};
         });
     if (!removed) {
         return removed.Error();

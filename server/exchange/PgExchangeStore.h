@@ -78,8 +78,8 @@ private:
     /// A write: a unit that takes the exchange's lock and follows the changes unless its turn holds
     /// the lock already, then runs `write` (given the state; a StoreStatus, an error to undo it).
     template <typename Write> StoreStatus Locked(const char* what, Write write);
-    /// Deletes `offers` as versions from `state.version`, in the open transaction.
-    StoreStatus Delete(const std::vector<Address>& offers, const State& state, const char* what);
+    /// Deletes `offers` as versions from `state.version`, in the unit under way.
+    StoreStatus Delete(const std::vector<Address>& offers, const State& state);
     /// Removes `offers` from the index.
     void Forget(const std::vector<Address>& offers);
     /// Before a write changes the index: how to change it back when the turn is lost, taking away

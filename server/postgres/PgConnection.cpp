@@ -404,6 +404,12 @@ void PgConnection::Defer(const PgStatement& statement, PgParams params) {
     }
 }
 
+void PgConnection::DeferWrite(const PgStatement& statement, PgParams params) {
+    if (Connected()) {
+        mDeferred.push_back({&statement, nullptr, std::move(params), true});
+    }
+}
+
 void PgConnection::Defer(const char* sql) {
     if (Connected()) {
         mDeferred.push_back({nullptr, sql, {}});
@@ -463,6 +469,8 @@ StoreResult<PgResult> PgConnection::RunPipelined(Send last, const char* what) {
             // Statements behind a failed one are skipped (PIPELINE_ABORTED): the first failure is
             // the one to report.
             failed = Failure(what, result);
+            mDeferredWriteFailed =
+                mDeferredWriteFailed || (at < deferred.size() && deferred[at].write);
             if (!Connected()) {
                 return *failed;
             }
@@ -534,6 +542,7 @@ void PgConnection::NoteLost(const std::string& why) {
     PQfinish(mConnection);
     mConnection = nullptr;
     mDeferred.clear();
+    mDeferredWriteFailed = false;
     mRetryAtMs = 0;
     mPauseMs = FirstPauseMs;
     mAttempts = 0;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -139,6 +140,11 @@ public:
     void Defer(const PgStatement& statement, PgParams params = {});
     /// Fixed text of one statement, deferred as above.
     void Defer(const char* sql);
+    /// A write deferred as above whose failure, found by a later run, is noted for its writer to
+    /// take (`TakeDeferredWriteFailure`) rather than being only that run's.
+    void DeferWrite(const PgStatement& statement, PgParams params);
+    /// Whether a deferred write failed since the last call.
+    bool TakeDeferredWriteFailure() { return std::exchange(mDeferredWriteFailed, false); }
     /// How many statements wait to go out.
     std::size_t Deferred() const { return mDeferred.size(); }
     /// How many runs went to the server so far: when it has not moved, nothing deferred since went
@@ -212,8 +218,10 @@ private:
         const PgStatement* statement;
         const char* sql;
         PgParams params;
+        bool write = false;
     };
     std::vector<DeferredStatement> mDeferred;
+    bool mDeferredWriteFailed = false;
     std::uint64_t mRuns = 0;
     std::vector<std::string> mChannels;
     int mBackendPid = 0;

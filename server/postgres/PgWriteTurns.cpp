@@ -28,8 +28,8 @@ StoreStatus PgWriteTurns::OpenUnit(const char* what) {
     case Turn::Lost:
         return mLost;
     case Turn::Open:
-        // A read that failed on the server aborted the transaction it ran in.
-        if (mConnection.TransactionAborted()) {
+        // A write of an earlier unit, or a read, failed on the server and aborted the transaction.
+        if (mConnection.TakeDeferredWriteFailure() || mConnection.TransactionAborted()) {
             if (mWrote) {
                 Lose({StoreError::Kind::Failed,
                       std::string(what) + ": a failed read aborted the turn's transaction"});
@@ -69,6 +69,11 @@ StoreStatus PgWriteTurns::CloseUnit(const char* what) {
 
 StoreStatus PgWriteTurns::UndoUnit(StoreError error) {
     const bool sent = mConnection.Runs() != mRunsAtUnit;
+    if (mTurn == Turn::Open && mConnection.TakeDeferredWriteFailure()) {
+        // What failed is a write this turn had already taken as made.
+        Lose(error);
+        return error;
+    }
     switch (mTurn) {
     case Turn::None:
         if (sent) {
@@ -185,6 +190,7 @@ StoreStatus PgWriteTurns::Commit() {
 }
 
 void PgWriteTurns::EndTurn() {
+    [[maybe_unused]] const bool failed = mConnection.TakeDeferredWriteFailure();
     mUndo.clear();
     mHeld.clear();
     mTurn = Turn::None;

@@ -19,8 +19,9 @@ namespace server {
 /// one, so a unit that fails is undone alone; a store that changed its memory after a unit
 /// registers how to change it back (`OnUndo`), which runs when the turn's commit fails. The
 /// transaction's start, the savepoints and the locks are deferred (PgConnection::Defer): they go
-/// out with the unit's own statements, so a unit costs their round trips only, and a turn of many
-/// writes one commit.
+/// out with the unit's own statements, and so do the writes whose results nothing reads (`Write`),
+/// so a unit costs the round trips of its reads only, and a turn of many writes little more than
+/// its commit.
 ///
 /// The rules that hold across processes are kept by advisory locks that a transaction holds to its
 /// end (`Lock`): inside a turn, to the turn's commit. So that two turns never wait for each other's
@@ -44,6 +45,13 @@ public:
         }
         StoreStatus done = writes();
         return done ? CloseUnit(what) : UndoUnit(std::move(done.Error()));
+    }
+    /// Sends a write of the unit under way (`statement` with `params`) with the next statement
+    /// that runs instead of waiting for it: for a write whose result nothing reads. Outside a turn
+    /// it goes out with the unit's commit, which fails when it does; inside a turn its failure
+    /// loses the turn, whose requests are then served again one by one, each write failing alone.
+    void Write(const PgStatement& statement, PgParams params) {
+        mConnection.DeferWrite(statement, std::move(params));
     }
     /// Takes the lock (`lockClass`, `key`) for the transaction of the unit under way; the lock
     /// goes with that transaction. Fails when the turn had to give up its transaction for it.

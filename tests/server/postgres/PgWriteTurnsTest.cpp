@@ -87,6 +87,29 @@ TEST_F(PgWriteTurnsTest, ATurnWhoseCommitFailsKeepsNothingInTheDatabaseOrInMemor
     EXPECT_EQ(Ok(mFirst->Translations().Accepted({30, 0, 1})), "");
 }
 
+TEST_F(PgWriteTurnsTest, AListingThatFailsAfterItsCallLosesTheTurnAndFailsAloneServedAgain) {
+    server::ExchangeStore& exchange = mFirst->Exchange();
+    ASSERT_TRUE(exchange.List(OfferOf(mUsers[0], 1), 1));
+    const auto before = OffersOf(exchange);
+    const InjectedFault fault(mDatabase, "INSERT", "offers");
+
+    // The listing's insertion goes out with the next statement, which finds its failure.
+    mFirst->Turns().Begin();
+    ASSERT_TRUE(Ok(exchange.List(OfferOf(mUsers[1], 2), 2)));
+    EXPECT_FALSE(mFirst->Reports().AddReport(mUsers[0], 2, mReport));
+    EXPECT_FALSE(mFirst->Translations().Add(mUsers[1], 2, {30, 0, 0}, "Да")) << "the turn is lost";
+    EXPECT_FALSE(mFirst->Turns().Commit());
+    EXPECT_EQ(OffersOf(exchange), before);
+
+    // Served again without a turn, the listing fails alone and the rest is written.
+    EXPECT_FALSE(exchange.List(OfferOf(mUsers[1], 2), 2));
+    ASSERT_TRUE(Ok(mFirst->Reports().AddReport(mUsers[0], 2, mReport)));
+    ASSERT_TRUE(Ok(mFirst->Translations().Add(mUsers[1], 2, {30, 0, 0}, "Да")));
+    EXPECT_EQ(OffersOf(exchange), before);
+    EXPECT_EQ(Ok(mFirst->Reports().CountAllSince(0)), 1);
+    EXPECT_EQ(OffersOf(Open()->Exchange()), before);
+}
+
 TEST_F(PgWriteTurnsTest, ALockBeforeOneTheTurnHoldsIsOnlyTriedAndTheTurnIsLostWhenAnotherHasIt) {
     // The exchange's lock comes after the reports' one: a turn that listed holds it when its
     // report needs the reports' lock, which the other process's turn may hold.
