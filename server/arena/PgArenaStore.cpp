@@ -47,8 +47,10 @@ StoreResult<bool> PgArenaStore::RecordVote(std::int32_t userId, std::int64_t ene
                                            std::int64_t team, Vote vote, const WriteCheck& admit) {
     // Lineups that fold to one key only share a lock, which costs some waiting and nothing else.
     const auto key = static_cast<std::int32_t>(enemy ^ (enemy >> 32));
-    return mLocked.Run(PgLock::ArenaEnemy, key, admit, "cannot record arena vote",
-                       [&] { return ApplyVote(userId, enemy, team, vote); });
+    // The vote's one statement fails only with the database.
+    return mLocked.Run(
+        PgLock::ArenaEnemy, key, admit, "cannot record arena vote",
+        [&] { return ApplyVote(userId, enemy, team, vote); }, PgUndo::Turn);
 }
 
 StoreStatus PgArenaStore::ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,

@@ -215,18 +215,22 @@ void PgExchangeStore::Take(const State& state) {
 }
 
 template <typename Write> StoreStatus PgExchangeStore::Locked(const char* what, Write write) {
-    return mTurns.Unit(what, [&]() -> StoreStatus {
-        // A turn that holds the lock wrote the exchange last: its memory is the exchange.
-        if (!mTurns.Holds(PgLock::Exchange, 0)) {
-            if (auto locked = mTurns.Lock(PgLock::Exchange, 0, what); !locked) {
-                return locked;
+    // Under the lock, what the writes change is free: they fail only with the database.
+    return mTurns.Unit(
+        what,
+        [&]() -> StoreStatus {
+            // A turn that holds the lock wrote the exchange last: its memory is the exchange.
+            if (!mTurns.Holds(PgLock::Exchange, 0)) {
+                if (auto locked = mTurns.Lock(PgLock::Exchange, 0, what); !locked) {
+                    return locked;
+                }
+                if (auto followed = Follow(what); !followed) {
+                    return followed;
+                }
             }
-            if (auto followed = Follow(what); !followed) {
-                return followed;
-            }
-        }
-        return write(State{mNewestStamp, mLastUniqueId, mVersion});
-    });
+            return write(State{mNewestStamp, mLastUniqueId, mVersion});
+        },
+        PgUndo::Turn);
 }
 
 void PgExchangeStore::UndoLater(std::optional<Address> made, std::vector<StoredOffer> before) {

@@ -14,19 +14,22 @@ public:
     explicit PgLockedWrite(PgWriteTurns& turns) : mTurns(turns) {}
 
     /// Under the lock (`lockClass`, `key`), runs `write` (which returns a StoreStatus) when `admit`
-    /// lets it; false, with nothing written, when it does not.
+    /// lets it, undone as `undo` says; false, with nothing written, when it does not.
     template <typename Write>
     StoreResult<bool> Run(PgLock lockClass, std::int32_t key, const WriteCheck& admit,
-                          const char* what, Write write) {
+                          const char* what, Write write, PgUndo undo = PgUndo::Savepoint) {
         bool admitted = true;
-        const auto done = mTurns.Unit(what, [&]() -> StoreStatus {
-            if (auto locked = mTurns.Lock(lockClass, key, what); !locked) {
-                return locked;
-            }
-            admitted = !admit || admit();
-            // A refusal undoes the unit, which only lets the lock go.
-            return admitted ? write() : StoreStatus(StoreError{StoreError::Kind::Failed, ""});
-        });
+        const auto done = mTurns.Unit(
+            what,
+            [&]() -> StoreStatus {
+                if (auto locked = mTurns.Lock(lockClass, key, what); !locked) {
+                    return locked;
+                }
+                admitted = !admit || admit();
+                // A refusal undoes the unit, which wrote nothing.
+                return admitted ? write() : StoreStatus(StoreError{StoreError::Kind::Failed, ""});
+            },
+            undo);
         if (!admitted) {
             return false;
         }

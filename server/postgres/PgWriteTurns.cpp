@@ -18,7 +18,7 @@ void PgWriteTurns::Begin() {
     mWrote = false;
 }
 
-StoreStatus PgWriteTurns::OpenUnit(const char* what) {
+StoreStatus PgWriteTurns::OpenUnit(const char* what, PgUndo undo) {
     switch (mTurn) {
     case Turn::None:
         mHeld.clear();
@@ -32,7 +32,7 @@ StoreStatus PgWriteTurns::OpenUnit(const char* what) {
         if (mConnection.TakeDeferredWriteFailure() || mConnection.TransactionAborted()) {
             if (mWrote) {
                 Lose({StoreError::Kind::Failed,
-                      std::string(what) + ": a failed read aborted the turn's transaction"});
+                      std::string(what) + ": a failure aborted the turn's transaction"});
                 return mLost;
             }
             RollBack();
@@ -45,9 +45,12 @@ StoreStatus PgWriteTurns::OpenUnit(const char* what) {
             mConnection.Defer("BEGIN");
             mTurn = Turn::Open;
         }
-        mConnection.Defer("SAVEPOINT unit");
+        if (undo == PgUndo::Savepoint) {
+            mConnection.Defer("SAVEPOINT unit");
+        }
         break;
     }
+    mUnitUndo = undo;
     mHeldAtUnit = mHeld.size();
     mRunsAtUnit = mConnection.Runs();
     return Done{};
@@ -62,51 +65,51 @@ StoreStatus PgWriteTurns::CloseUnit(const char* what) {
         mHeld.clear();
         return committed;
     }
-    mConnection.Defer("RELEASE SAVEPOINT unit");
+    if (mUnitUndo == PgUndo::Savepoint) {
+        mConnection.Defer("RELEASE SAVEPOINT unit");
+    }
     mWrote = true;
     return Done{};
 }
 
 StoreStatus PgWriteTurns::UndoUnit(StoreError error) {
-    const bool sent = mConnection.Runs() != mRunsAtUnit;
-    if (mTurn == Turn::Open && mConnection.TakeDeferredWriteFailure()) {
-        // What failed is a write this turn had already taken as made.
-        Lose(error);
+    if (mTurn == Turn::Lost) {
         return error;
     }
-    switch (mTurn) {
-    case Turn::None:
-        if (sent) {
-            RollBack();
-        } else {
-            mConnection.DropDeferred(mDeferredAtUnit);
-        }
-        mHeld.clear();
-        break;
-    case Turn::Pending:
-    case Turn::Open:
-        if (sent) {
-            // The locks the unit took go with its savepoint. A failed statement aborted the
-            // transaction, which nothing but this may then meet; a refusal only leaves it.
-            if (mConnection.TransactionAborted()) {
-                [[maybe_unused]] const auto back =
-                    mConnection.Exec("ROLLBACK TO SAVEPOINT unit", "cannot undo a write");
-            } else {
-                mConnection.Defer("ROLLBACK TO SAVEPOINT unit");
-            }
-            mConnection.Defer("RELEASE SAVEPOINT unit");
-        } else {
-            // Nothing of it went out: not even the transaction's start, when it was the first.
-            mConnection.DropDeferred(mDeferredAtUnit);
-            if (!mConnection.InTransactionBlock() && mConnection.Deferred() == 0) {
-                mTurn = Turn::Pending;
-            }
-        }
-        mHeld.resize(mHeldAtUnit);
-        break;
-    case Turn::Lost:
-        break;
+    if (mTurn == Turn::None) {
+        RollBack();
+        return error;
     }
+    const bool sent = mConnection.Runs() != mRunsAtUnit;
+    const bool aborted = mConnection.TransactionAborted();
+    if (mConnection.TakeDeferredWriteFailure() ||
+        (aborted && mUnitUndo == PgUndo::Turn && mWrote)) {
+        // What failed is a write this turn had already taken as made, or the unit has no
+        // savepoint to fall back to.
+        Lose(error);
+    } else if (aborted && mUnitUndo == PgUndo::Turn) {
+        RollBack();
+        mTurn = Turn::Pending;
+    } else if (!sent) {
+        // Nothing of it went out: not even the transaction's start, when it was the first.
+        mConnection.DropDeferred(mDeferredAtUnit);
+        mHeld.resize(mHeldAtUnit);
+        if (!mConnection.InTransactionBlock() && mConnection.Deferred() == 0) {
+            mTurn = Turn::Pending;
+        }
+    } else if (mUnitUndo == PgUndo::Savepoint) {
+        // The locks the unit took go with its savepoint. A failed statement aborted the
+        // transaction, which nothing but this may then meet; a refusal only leaves it.
+        if (aborted) {
+            [[maybe_unused]] const auto back =
+                mConnection.Exec("ROLLBACK TO SAVEPOINT unit", "cannot undo a write");
+        } else {
+            mConnection.Defer("ROLLBACK TO SAVEPOINT unit");
+        }
+        mConnection.Defer("RELEASE SAVEPOINT unit");
+        mHeld.resize(mHeldAtUnit);
+    }
+    // Else a refusal after the unit's reads, which wrote nothing: its locks stay to the turn's end.
     return error;
 }
 

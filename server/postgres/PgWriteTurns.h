@@ -14,9 +14,21 @@
 
 namespace server {
 
+/// How a failure on the database server undoes a unit of a turn (PgWriteTurns).
+enum class PgUndo {
+    /// Its own savepoint, so it fails alone: for writes that may fail by what the database holds
+    /// (a unique key, a check).
+    Savepoint,
+    /// The turn's loss, its requests served again one by one: for a unit whose statements fail
+    /// only when the database does, which so costs no savepoint. A refusal of its check leaves the
+    /// locks it took to the turn's end.
+    Turn,
+};
+
 /// Turns of one transaction each, begun by the turn's first write. Each store write is a unit
 /// (`Unit`): a transaction of its own outside a turn, a savepoint of the turn's transaction inside
-/// one, so a unit that fails is undone alone; a store that changed its memory after a unit
+/// one, so a unit that fails is undone alone (or, for writes that fail only with the database, the
+/// turn, PgUndo); a store that changed its memory after a unit
 /// registers how to change it back (`OnUndo`), which runs when the turn's commit fails. The
 /// transaction's start, the savepoints and the locks are deferred (PgConnection::Defer): they go
 /// out with the unit's own statements, and so do the writes whose results nothing reads (`Write`),
@@ -39,8 +51,9 @@ public:
     /// Runs `writes` (which return a StoreStatus) as one unit: all or nothing, committed before it
     /// returns outside a turn, kept in the turn's transaction inside one. Their failure, with the
     /// unit undone, when they fail.
-    template <typename Writes> StoreStatus Unit(const char* what, Writes writes) {
-        if (StoreStatus opened = OpenUnit(what); !opened) {
+    template <typename Writes>
+    StoreStatus Unit(const char* what, Writes writes, PgUndo undo = PgUndo::Savepoint) {
+        if (StoreStatus opened = OpenUnit(what, undo); !opened) {
             return opened;
         }
         StoreStatus done = writes();
@@ -85,7 +98,7 @@ private:
 
     PgWriteTurns(PgConnection& connection, const PgStatement& take, const PgStatement& tryTake)
         : mConnection(connection), mTake(take), mTry(tryTake) {}
-    StoreStatus OpenUnit(const char* what);
+    StoreStatus OpenUnit(const char* what, PgUndo undo);
     StoreStatus CloseUnit(const char* what);
     StoreStatus UndoUnit(StoreError error);
     /// Ends the turn's transaction on the server, keeping nothing of it.
@@ -104,6 +117,7 @@ private:
     std::vector<std::function<void()>> mUndo;
     /// The locks the transaction under way holds, in the order taken (so rising).
     std::vector<Held> mHeld;
+    PgUndo mUnitUndo = PgUndo::Savepoint;
     /// At the start of the unit under way: the locks held, the statements deferred, the runs.
     std::size_t mHeldAtUnit = 0;
     std::size_t mDeferredAtUnit = 0;
