@@ -97,13 +97,17 @@ bool PgExchangeStore::Prepare(std::string& error) {
                               "exchange_state WHERE id = 1";
     mReadState = mConnection.Prepare(state.c_str(), error);
     // The state and the changes after a version in one statement, so they agree without a
-    // transaction of their own: one row without a change when there is none.
+    // transaction of their own: one row without a change when there is none. The changes come in
+    // the order of their key, and their offers by theirs one by one, whatever the tables' sizes
+    // (a plan for any version would rather read every offer), at most one more than are kept.
     mFollow = mConnection.Prepare(
         ("SELECT s.newest_update_time, s.last_unique_id, s.version, c.version, c.unique_id, "
          "c.slot, o.unique_id, o.slot, o.seller_id, o.update_stamp, o.changed_at, " +
          numbers +
-         " FROM exchange_state s LEFT JOIN offer_changes c ON c.version > $1 "
-         "LEFT JOIN offers o ON o.unique_id = c.unique_id WHERE s.id = 1 ORDER BY c.version")
+         " FROM exchange_state s LEFT JOIN LATERAL (SELECT version, unique_id, slot FROM "
+         "offer_changes WHERE version > $1 ORDER BY version LIMIT $2) c ON true "
+         "LEFT JOIN LATERAL (SELECT * FROM offers WHERE unique_id = c.unique_id OFFSET 0) o "
+         "ON true WHERE s.id = 1 ORDER BY c.version")
             .c_str(),
         error);
     mAllOffers = mConnection.Prepare(("SELECT " + std::string(KeyColumns) + ", " + numbers +
@@ -152,7 +156,8 @@ StoreStatus PgExchangeStore::CatchUp() {
 }
 
 StoreStatus PgExchangeStore::Follow(const char* what) {
-    const auto changes = mConnection.Run(*mFollow, PgParams().Add(mVersion), what);
+    const auto changes =
+        mConnection.Run(*mFollow, PgParams().Add(mVersion).Add(KeptChanges + 1), what);
     if (!changes) {
         return changes.Error();
     }
