@@ -3,6 +3,7 @@
 // exit code is 0 when everything held, 1 when something did not, 2 for a bad command line.
 //
 //   korvana_lobby_load mixed [--peers 1000] [--seconds 30] [--rate 10] [--threads 4]
+//   korvana_lobby_load mixed-pg [--processes 4] [the options of mixed]
 //   korvana_lobby_load churn [--connections 20000] [--batch 100] [--threads 4]
 //   korvana_lobby_load flood [--peers 200] [--seconds 10] [--rate 10] [--flood-rate 5000]
 //                            [--unsequenced]
@@ -10,7 +11,8 @@
 //
 // mixed: every app logs in, then runs the mixed script (Scenario.h) at --rate requests per second
 // for --seconds; then the server is stopped with SIGTERM, started again on its database, and every
-// acknowledged user must be found again. churn: apps connect, log in and leave, --connections
+// acknowledged user must be found again. mixed-pg: the same against several processes on one
+// PostgreSQL database of a throwaway cluster. churn: apps connect, log in and leave, --connections
 // times; the server's sessions and memory must come back to where they were. flood: the script
 // runs quiet, then again while one more app sends --flood-rate requests per second; the others'
 // p99 must stay within twice the quiet one. smoke: all three, small and short.
@@ -41,6 +43,8 @@ struct Options {
     std::size_t batch = 100;
     double floodRate = 5000;
     bool unsequenced = false;
+    /// Lobby processes on one PostgreSQL database (mixed-pg).
+    std::size_t processes = 4;
     /// Whether the flood's p99 ratio is judged; a smoke run on a busy machine leaves it out.
     bool judgeTiming = true;
 };
@@ -170,6 +174,70 @@ bool Mixed(const Options& options) {
     const std::uint64_t lostOffers = LostOffers(lobbyd.Port(), apps);
     held &= Expect(lostOffers == 0, "lost listings after a restart: " + std::to_string(lostOffers) +
                                         " of " + std::to_string(listed) + " acknowledged offers");
+    return held;
+}
+
+/// The mixed script against `processes` lobby processes on one database of a throwaway PostgreSQL
+/// cluster, the apps' client threads spread over them, beside the echo server; then every process
+/// is stopped with SIGTERM, one is started again, and every acknowledged user and listing must be
+/// found through it.
+bool MixedOnPostgres(const Options& options) {
+    const LoadOptions load{.duration = Duration(options.seconds),
+                           .requestsPerSecond = options.rate,
+                           .threads = std::max(options.threads, options.processes)};
+    std::printf("mixed on PostgreSQL: %zu apps x %.0f s at %.0f requests/s each over %zu lobby "
+                "processes on one database, %zu client threads\n",
+                options.peers, options.seconds, options.rate, options.processes, load.threads);
+    PgCluster cluster;
+    std::string error;
+    const std::string database = cluster.NewDatabase(error);
+    if (database.empty()) {
+        return Expect(false, "a PostgreSQL database: " + error);
+    }
+    std::vector<std::unique_ptr<Lobbyd>> lobbies;
+    std::vector<std::uint16_t> ports;
+    for (std::size_t at = 0; at < options.processes; ++at) {
+        std::vector<std::string> serverOptions = MixedScriptServerOptions();
+        serverOptions.insert(serverOptions.end(), {"--db", database});
+        lobbies.push_back(std::make_unique<Lobbyd>(std::move(serverOptions)));
+        if (!lobbies.back()->WaitListening(10s)) {
+            return Expect(false, "korvana-lobbyd " + std::to_string(at) + " starts");
+        }
+        ports.push_back(lobbies.back()->Port());
+    }
+    EchoServer echo;
+    std::vector<AppState> echoApps = Apps("echo-", options.peers);
+    LoadOptions echoLoad = load;
+    echoLoad.echoed = true;
+    const LoadFigures echoed = RunLoad(echo.Port(), echoApps, MixedScript(), echoLoad);
+    std::vector<AppState> apps = Apps("load-", options.peers);
+    const LoadFigures figures = RunLoad(ports, apps, MixedScript(), load);
+
+    PrintHeader();
+    PrintRow("echo", echoed);
+    PrintRow("korvana-lobbyd", figures);
+    bool held = Expect(Clean(echoed), "the echo server answered every request");
+    held &= Expect(Clean(figures), "the lobby processes answered every request rightly");
+    for (std::size_t at = 0; at < lobbies.size(); ++at) {
+        held &= Expect(lobbies[at]->Stop(5s) == 0,
+                       "SIGTERM: process " + std::to_string(at) + " ends with exit code 0");
+    }
+    lobbies.front()->Restart();
+    if (!lobbies.front()->WaitListening(10s)) {
+        return Expect(false, "korvana-lobbyd starts again on the database");
+    }
+    std::size_t acknowledged = 0;
+    std::size_t listed = 0;
+    for (const AppState& app : apps) {
+        acknowledged += app.login ? 1 : 0;
+        listed += app.offers.size();
+    }
+    const std::uint64_t lost = LostUsers(lobbies.front()->Port(), apps, options.threads);
+    held &= Expect(lost == 0, "lost writes: " + std::to_string(lost) + " of " +
+                                  std::to_string(acknowledged) + " acknowledged users");
+    const std::uint64_t lostOffers = LostOffers(lobbies.front()->Port(), apps);
+    held &= Expect(lostOffers == 0, "lost listings: " + std::to_string(lostOffers) + " of " +
+                                        std::to_string(listed) + " acknowledged offers");
     return held;
 }
 
@@ -398,6 +466,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         {"--connections", [&](const std::string& v) { options.connections = std::stoull(v); }},
         {"--batch", [&](const std::string& v) { options.batch = std::stoul(v); }},
         {"--flood-rate", [&](const std::string& v) { options.floodRate = std::stod(v); }},
+        {"--processes", [&](const std::string& v) { options.processes = std::stoul(v); }},
     };
     for (int i = 2; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -420,9 +489,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         }
     }
     if (options.peers == 0 || options.peers > 4000 || options.threads == 0 || options.batch == 0 ||
-        options.rate <= 0 || options.seconds <= 0) {
-        std::fprintf(stderr, "korvana_lobby_load: peers 1..4000, threads, batch, rate and "
-                             "seconds above 0\n");
+        options.rate <= 0 || options.seconds <= 0 || options.processes == 0 ||
+        options.processes > 16) {
+        std::fprintf(stderr, "korvana_lobby_load: peers 1..4000, processes 1..16, threads, batch, "
+                             "rate and seconds above 0\n");
         return false;
     }
     return true;
@@ -440,6 +510,7 @@ int main(int argc, char** argv) {
     }
     const std::map<std::string, std::pair<Options, bool (*)(const Options&)>> modes = {
         {"mixed", {Options{.peers = 1000, .seconds = 30}, Mixed}},
+        {"mixed-pg", {Options{.peers = 1000, .seconds = 30}, MixedOnPostgres}},
         {"churn", {Options{.peers = 1, .seconds = 1}, Churn}},
         {"flood", {Options{.peers = 200, .seconds = 10}, Flood}},
         {"abuse", {Options{.peers = 200, .seconds = 10}, Abuse}},
@@ -447,7 +518,8 @@ int main(int argc, char** argv) {
     const auto found = modes.find(mode);
     if (found == modes.end()) {
         std::fprintf(stderr,
-                     "usage: korvana_lobby_load mixed|churn|flood|abuse|smoke [options]; see "
+                     "usage: korvana_lobby_load mixed|mixed-pg|churn|flood|abuse|smoke [options]; "
+                     "see "
                      "bench/lobby/README.md\n");
         return 2;
     }

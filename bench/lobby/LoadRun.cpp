@@ -263,6 +263,11 @@ std::vector<AppState> Apps(const std::string& prefix, std::size_t count) {
 
 LoadFigures RunLoad(std::uint16_t port, std::vector<AppState>& apps,
                     const std::vector<ScenarioEntry>& script, const LoadOptions& options) {
+    return RunLoad(std::vector<std::uint16_t>{port}, apps, script, options);
+}
+
+LoadFigures RunLoad(const std::vector<std::uint16_t>& ports, std::vector<AppState>& apps,
+                    const std::vector<ScenarioEntry>& script, const LoadOptions& options) {
     const std::vector<std::span<AppState>> shares = Shares(apps, options.threads);
     std::vector<LoadFigures> figures(shares.size());
     Clock::time_point start;
@@ -276,7 +281,7 @@ LoadFigures RunLoad(std::uint16_t port, std::vector<AppState>& apps,
     for (std::size_t t = 0; t < shares.size(); ++t) {
         threads.emplace_back([&, t] {
             AppDriver driver(shares[t], script, options, static_cast<unsigned>(t + 1));
-            const bool ready = driver.Connect(port) && driver.LogIn();
+            const bool ready = driver.Connect(ports[t % ports.size()]) && driver.LogIn();
             loggedIn.arrive_and_wait();
             if (ready) {
                 driver.Run(start, start + options.duration);

@@ -69,6 +69,10 @@ std::vector<AppState> Apps(const std::string& prefix, std::size_t count);
 /// runs `script` for `options.duration`, waits for the last answers and disconnects.
 LoadFigures RunLoad(std::uint16_t port, std::vector<AppState>& apps,
                     const std::vector<ScenarioEntry>& script, const LoadOptions& options);
+/// The same against several servers on 127.0.0.1 (lobby processes on one database): client thread
+/// t drives its apps against `ports`[t % size].
+LoadFigures RunLoad(const std::vector<std::uint16_t>& ports, std::vector<AppState>& apps,
+                    const std::vector<ScenarioEntry>& script, const LoadOptions& options);
 
 /// How many of `apps` are not given the user of their acknowledged login when they log in again
 /// by device id alone (a fresh start of the app); apps never acknowledged are not counted.
