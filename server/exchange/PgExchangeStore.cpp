@@ -226,9 +226,7 @@ template <typename Write> StoreStatus PgExchangeStore::Locked(const char* what, 
         [&]() -> StoreStatus {
             // A turn that holds the lock wrote the exchange last: its memory is the exchange.
             if (!mTurns.Holds(PgLock::Exchange, 0)) {
-                if (auto locked = mTurns.Lock(PgLock::Exchange, 0, what); !locked) {
-                    return locked;
-                }
+                mTurns.Lock(PgLock::Exchange, 0);
                 if (auto followed = Follow(what); !followed) {
                     return followed;
                 }

@@ -397,11 +397,23 @@ StoreStatus PgConnection::Exec(const char* sql, const char* what) {
     return Done{};
 }
 
-void PgConnection::Defer(const PgStatement& statement, PgParams params) {
+void PgConnection::Defer(const PgStatement& statement, PgParams params, PgResult* answer) {
     // On a lost connection the next run fails anyway; nothing may wait for the next session.
     if (Connected()) {
-        mDeferred.push_back({&statement, nullptr, std::move(params)});
+        mDeferred.push_back({&statement, nullptr, std::move(params), false, answer});
     }
+}
+
+StoreStatus PgConnection::Flush(const char* what) {
+    if (mDeferred.empty()) {
+        return Done{};
+    }
+    if (!Connected()) {
+        return Lost(what);
+    }
+    ++mRuns;
+    const auto flushed = RunPipelined([] { return true; }, what, false);
+    return flushed ? StoreStatus(Done{}) : StoreStatus(flushed.Error());
 }
 
 void PgConnection::DeferWrite(const PgStatement& statement, PgParams params) {
@@ -425,7 +437,7 @@ bool PgConnection::TransactionAborted() const {
 }
 
 template <typename Send>
-StoreResult<PgResult> PgConnection::RunPipelined(Send last, const char* what) {
+StoreResult<PgResult> PgConnection::RunPipelined(Send last, const char* what, bool lastSends) {
     std::vector<DeferredStatement> deferred = std::exchange(mDeferred, {});
     if (PQenterPipelineMode(mConnection) == 0) {
         return Failure(what, PgResult());
@@ -447,7 +459,7 @@ StoreResult<PgResult> PgConnection::RunPipelined(Send last, const char* what) {
         ++sent;
     }
     sending = sending && last();
-    sent += sending ? 1 : 0;
+    sent += sending && lastSends ? 1 : 0;
     // Whatever went out is answered up to the sync, failed or not, so the connection stays usable.
     if (PQpipelineSync(mConnection) == 0) {
         NoteLost(PQerrorMessage(mConnection));
@@ -475,7 +487,11 @@ StoreResult<PgResult> PgConnection::RunPipelined(Send last, const char* what) {
                 return *failed;
             }
         }
-        answer = std::move(result);
+        if (at < deferred.size() && deferred[at].answer != nullptr) {
+            *deferred[at].answer = std::move(result);
+        } else {
+            answer = std::move(result);
+        }
     }
     const PgResult sync(PQgetResult(mConnection));
     if (PQresultStatus(sync.mResult) != PGRES_PIPELINE_SYNC ||

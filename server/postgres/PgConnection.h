@@ -137,7 +137,8 @@ public:
     /// Sends `statement` ahead of the next one that runs instead of on its own: for the statements
     /// of a transaction whose answers matter only when they fail (a savepoint, a lock), which then
     /// cost no round trip of their own.
-    void Defer(const PgStatement& statement, PgParams params = {});
+    /// With `answer`, its answer is put there when it comes (a failure: the run's).
+    void Defer(const PgStatement& statement, PgParams params = {}, PgResult* answer = nullptr);
     /// Fixed text of one statement, deferred as above.
     void Defer(const char* sql);
     /// A write deferred as above whose failure, found by a later run, is noted for its writer to
@@ -145,6 +146,8 @@ public:
     void DeferWrite(const PgStatement& statement, PgParams params);
     /// Whether a deferred write failed since the last call.
     bool TakeDeferredWriteFailure() { return std::exchange(mDeferredWriteFailed, false); }
+    /// Sends the deferred statements now, alone; the failure of one of them.
+    StoreStatus Flush(const char* what);
     /// How many statements wait to go out.
     std::size_t Deferred() const { return mDeferred.size(); }
     /// How many runs went to the server so far: when it has not moved, nothing deferred since went
@@ -201,8 +204,10 @@ private:
     StoreError Failure(const char* what, const PgResult& result);
     StoreError Lost(const char* what) const;
     /// Sends the deferred statements and then `last` (which sends one statement, false when it
-    /// cannot) in one pipeline, and reads their answers: `last`'s, or the first failure.
-    template <typename Send> StoreResult<PgResult> RunPipelined(Send last, const char* what);
+    /// cannot; none without `lastSends`) in one pipeline, and reads their answers: `last`'s, or the
+    /// first failure.
+    template <typename Send>
+    StoreResult<PgResult> RunPipelined(Send last, const char* what, bool lastSends = true);
     void NoteLost(const std::string& why);
 
     std::string mConninfo;
@@ -219,6 +224,7 @@ private:
         const char* sql;
         PgParams params;
         bool write = false;
+        PgResult* answer = nullptr;
     };
     std::vector<DeferredStatement> mDeferred;
     bool mDeferredWriteFailed = false;

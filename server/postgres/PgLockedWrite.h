@@ -22,9 +22,7 @@ public:
         const auto done = mTurns.Unit(
             what,
             [&]() -> StoreStatus {
-                if (auto locked = mTurns.Lock(lockClass, key, what); !locked) {
-                    return locked;
-                }
+                mTurns.Lock(lockClass, key);
                 admitted = !admit || admit();
                 // A refusal undoes the unit, which wrote nothing.
                 return admitted ? write() : StoreStatus(StoreError{StoreError::Kind::Failed, ""});

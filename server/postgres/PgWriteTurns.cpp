@@ -51,12 +51,15 @@ StoreStatus PgWriteTurns::OpenUnit(const char* what, PgUndo undo) {
         break;
     }
     mUnitUndo = undo;
-    mHeldAtUnit = mHeld.size();
+    mHeldAtUnit = mHeld;
     mRunsAtUnit = mConnection.Runs();
     return Done{};
 }
 
 StoreStatus PgWriteTurns::CloseUnit(const char* what) {
+    if (auto settled = SettleTry(what); !settled) {
+        return settled;
+    }
     if (mTurn == Turn::None) {
         StoreStatus committed = mConnection.Exec("COMMIT", what);
         if (!committed) {
@@ -73,6 +76,13 @@ StoreStatus PgWriteTurns::CloseUnit(const char* what) {
 }
 
 StoreStatus PgWriteTurns::UndoUnit(StoreError error) {
+    const bool sent = mConnection.Runs() != mRunsAtUnit;
+    // A refusal may keep the unit's locks: only those it has. Nothing of a unit that sent nothing
+    // goes out.
+    mTrying = mTrying && sent;
+    if (auto settled = SettleTry("cannot undo a write"); !settled) {
+        return error;
+    }
     if (mTurn == Turn::Lost) {
         return error;
     }
@@ -80,7 +90,6 @@ StoreStatus PgWriteTurns::UndoUnit(StoreError error) {
         RollBack();
         return error;
     }
-    const bool sent = mConnection.Runs() != mRunsAtUnit;
     const bool aborted = mConnection.TransactionAborted();
     if (mConnection.TakeDeferredWriteFailure() ||
         (aborted && mUnitUndo == PgUndo::Turn && mWrote)) {
@@ -93,7 +102,7 @@ StoreStatus PgWriteTurns::UndoUnit(StoreError error) {
     } else if (!sent) {
         // Nothing of it went out: not even the transaction's start, when it was the first.
         mConnection.DropDeferred(mDeferredAtUnit);
-        mHeld.resize(mHeldAtUnit);
+        mHeld = mHeldAtUnit;
         if (!mConnection.InTransactionBlock() && mConnection.Deferred() == 0) {
             mTurn = Turn::Pending;
         }
@@ -107,39 +116,50 @@ StoreStatus PgWriteTurns::UndoUnit(StoreError error) {
             mConnection.Defer("ROLLBACK TO SAVEPOINT unit");
         }
         mConnection.Defer("RELEASE SAVEPOINT unit");
-        mHeld.resize(mHeldAtUnit);
+        mHeld = mHeldAtUnit;
     }
     // Else a refusal after the unit's reads, which wrote nothing: its locks stay to the turn's end.
     return error;
 }
 
-StoreStatus PgWriteTurns::Lock(PgLock lockClass, std::int32_t key, const char* what) {
+void PgWriteTurns::Lock(PgLock lockClass, std::int32_t key) {
     const Held lock{PgLockRank(lockClass), key};
     if (Holds(lockClass, key)) {
-        return Done{};
+        return;
     }
     const PgParams params = PgParams().Add(static_cast<std::int32_t>(lockClass)).Add(key);
     if (mHeld.empty() || mHeld.back() < lock) {
         mConnection.Defer(mTake, params);
         mHeld.push_back(lock);
+        return;
+    }
+    // Waiting for it here could close a circle of turns that wait for each other: it is only
+    // tried, with the unit's next statement, and the unit ends only once the try says it has it.
+    mHeld.insert(std::upper_bound(mHeld.begin(), mHeld.end(), lock), lock);
+    mTried = PgResult();
+    mTrying = true;
+    mConnection.Defer(mTry, params, &mTried);
+}
+
+StoreStatus PgWriteTurns::SettleTry(const char* what) {
+    if (!mTrying) {
         return Done{};
     }
-    // Waiting for it here could close a circle of turns that wait for each other.
-    const auto tried = mConnection.Run(mTry, params, what);
-    if (!tried) {
-        return tried.Error();
+    mTrying = false;
+    if (auto flushed = mConnection.Flush(what); !flushed) {
+        return flushed;
     }
-    if (tried->Bool(0, 0)) {
-        mHeld.insert(std::upper_bound(mHeld.begin(), mHeld.end(), lock), lock);
+    if (mTried.Ok() && mTried.Rows() == 1 && mTried.Bool(0, 0)) {
         return Done{};
     }
     const StoreError busy{StoreError::Kind::Unavailable,
                           std::string(what) + ": another process holds a lock the turn needs "
                                               "before one it holds"};
     if (mTurn == Turn::None) {
-        return busy;
+        RollBack();
+    } else {
+        Lose(busy);
     }
-    Lose(busy);
     return busy;
 }
 
@@ -193,6 +213,7 @@ StoreStatus PgWriteTurns::Commit() {
 }
 
 void PgWriteTurns::EndTurn() {
+    mTrying = false;
     [[maybe_unused]] const bool failed = mConnection.TakeDeferredWriteFailure();
     mUndo.clear();
     mHeld.clear();

@@ -66,9 +66,10 @@ public:
     void Write(const PgStatement& statement, PgParams params) {
         mConnection.DeferWrite(statement, std::move(params));
     }
-    /// Takes the lock (`lockClass`, `key`) for the transaction of the unit under way; the lock
-    /// goes with that transaction. Fails when the turn had to give up its transaction for it.
-    StoreStatus Lock(PgLock lockClass, std::int32_t key, const char* what);
+    /// Takes the lock (`lockClass`, `key`) for the transaction of the unit under way, with the
+    /// unit's next statement; the lock goes with that transaction. The unit fails when the turn
+    /// had to give up its transaction for it.
+    void Lock(PgLock lockClass, std::int32_t key);
     /// Whether the transaction under way holds that lock already.
     bool Holds(PgLock lockClass, std::int32_t key) const;
     /// Inside a turn, `undo` changes a store's memory back to what it was before its last unit;
@@ -101,6 +102,9 @@ private:
     StoreStatus OpenUnit(const char* what, PgUndo undo);
     StoreStatus CloseUnit(const char* what);
     StoreStatus UndoUnit(StoreError error);
+    /// Once a lock tried in the unit under way was answered: fine when it was taken, else the turn
+    /// is lost (outside a turn, the unit's transaction given up).
+    StoreStatus SettleTry(const char* what);
     /// Ends the turn's transaction on the server, keeping nothing of it.
     void RollBack();
     /// Gives the turn's transaction up after it wrote: the turn is lost, for `why`.
@@ -118,8 +122,11 @@ private:
     /// The locks the transaction under way holds, in the order taken (so rising).
     std::vector<Held> mHeld;
     PgUndo mUnitUndo = PgUndo::Savepoint;
+    /// A lock the unit under way tries, and the try's answer once it came.
+    bool mTrying = false;
+    PgResult mTried;
     /// At the start of the unit under way: the locks held, the statements deferred, the runs.
-    std::size_t mHeldAtUnit = 0;
+    std::vector<Held> mHeldAtUnit;
     std::size_t mDeferredAtUnit = 0;
     std::uint64_t mRunsAtUnit = 0;
 };
