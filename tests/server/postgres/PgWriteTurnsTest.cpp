@@ -6,6 +6,7 @@
 #include "StoresFixture.h"
 #include "server/postgres/PgStores.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -111,39 +112,54 @@ TEST_F(PgWriteTurnsTest, AListingThatFailsAfterItsCallLosesTheTurnAndFailsAloneS
 }
 
 TEST_F(PgWriteTurnsTest, ALockBeforeOneTheTurnHoldsIsOnlyTriedAndTheTurnIsLostWhenAnotherHasIt) {
-    // The exchange's lock comes after the reports' one: a turn that listed holds it when its
-    // report needs the reports' lock, which the other process's turn may hold.
+    // The exchange's lock comes after the reports' one and the enemy lineups': a turn that listed
+    // holds it when its report or vote needs one of those, which the other process's turn may hold.
+    using Write = std::function<server::StoreResult<bool>(server::Stores&, std::int32_t user)>;
+    const Write report = [&](server::Stores& stores, std::int32_t user) {
+        return stores.Reports().AddReport(user, 10, mReport);
+    };
+    // As the server votes: its check reads the enemy's counters under the lock.
+    const Write vote = [](server::Stores& stores, std::int32_t user) {
+        return stores.Arena().RecordVote(user, 7, 8 + user, server::Vote::Like, [&] {
+            std::vector<protocol::messages::CounterLineup> counters;
+            return static_cast<bool>(stores.Arena().Counters(7, counters));
+        });
+    };
     const struct {
         const char* name;
+        const Write& write;
         bool otherHoldsIt;
-    } cases[] = {{"free", false}, {"held by the other process", true}};
+    } cases[] = {{"a report, its lock free", report, false},
+                 {"a report, its lock held by the other process", report, true},
+                 {"a vote, its lock held by the other process", vote, true}};
     for (const auto& lockCase : cases) {
         SCOPED_TRACE(lockCase.name);
         const std::size_t offers = mFirst->Exchange().Size();
-        const std::int64_t reports = Ok(mFirst->Reports().CountAllSince(0));
         if (lockCase.otherHoldsIt) {
             mSecond->Turns().Begin();
-            ASSERT_TRUE(Ok(mSecond->Reports().AddReport(mUsers[1], 10, mReport)));
+            ASSERT_TRUE(Ok(lockCase.write(*mSecond, mUsers[1])));
         }
         mFirst->Turns().Begin();
         ASSERT_TRUE(Ok(mFirst->Exchange().List(OfferOf(mUsers[0], 5), 10)));
-        const auto reported = mFirst->Reports().AddReport(mUsers[0], 10, mReport);
+        const auto written = lockCase.write(*mFirst, mUsers[0]);
         const auto committed = mFirst->Turns().Commit();
-        EXPECT_EQ(static_cast<bool>(reported), !lockCase.otherHoldsIt);
+        EXPECT_EQ(static_cast<bool>(written), !lockCase.otherHoldsIt);
         EXPECT_EQ(static_cast<bool>(committed), !lockCase.otherHoldsIt);
         if (lockCase.otherHoldsIt) {
-            EXPECT_EQ(reported.Error().kind, server::StoreError::Kind::Unavailable);
+            EXPECT_EQ(written.Error().kind, server::StoreError::Kind::Unavailable);
             EXPECT_EQ(mFirst->Exchange().Size(), offers) << "the lost turn's listing is undone";
             // The other process was not kept waiting, and the lost turn's requests, served again
             // one by one, go through.
             ASSERT_TRUE(mSecond->Turns().Commit());
             ASSERT_TRUE(Ok(mFirst->Exchange().List(OfferOf(mUsers[0], 5), 10)));
-            ASSERT_TRUE(Ok(mFirst->Reports().AddReport(mUsers[0], 10, mReport)));
+            ASSERT_TRUE(Ok(lockCase.write(*mFirst, mUsers[0])));
         }
         EXPECT_EQ(mFirst->Exchange().Size(), offers + 1);
-        EXPECT_EQ(Ok(mFirst->Reports().CountAllSince(0)),
-                  reports + (lockCase.otherHoldsIt ? 2 : 1));
     }
+    EXPECT_EQ(Ok(mFirst->Reports().CountAllSince(0)), 3) << "each report once";
+    std::vector<protocol::messages::CounterLineup> counters;
+    ASSERT_TRUE(mFirst->Arena().Counters(7, counters));
+    EXPECT_EQ(counters.size(), 2U) << "each user's vote once";
 }
 
 TEST_F(PgWriteTurnsTest, AListingThatWaitsForAnotherProcessesTurnComesAfterItsOffers) {
