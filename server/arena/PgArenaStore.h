@@ -9,10 +9,11 @@
 namespace server {
 
 /// Votes in `arena_votes` and their sums in `arena_counters`, as the embedded store keeps them. A
-/// vote takes the advisory lock of its enemy lineup before it reads the earlier vote and its check
-/// reads the counters: two processes recording votes against one enemy come one after the other,
-/// so a user keeps one vote per counter and the counters per enemy stay within their bound. The
-/// connection must outlive it.
+/// vote takes the advisory lock of its enemy lineup before its check reads the counters, then
+/// writes itself and moves the sums in one statement sent with the next one (PgWriteTurns::Write):
+/// two processes recording votes against one enemy come one after the other, so a user keeps one
+/// vote per counter and the counters per enemy stay within their bound. The connection and the
+/// turns must outlive it.
 class PgArenaStore final : public ArenaStore {
 public:
     /// Prepares the statements; null, with `error` set, when that fails.
@@ -27,7 +28,8 @@ public:
 private:
     PgArenaStore(PgConnection& connection, PgWriteTurns& turns)
         : mConnection(connection), mTurns(turns), mLocked(turns) {}
-    /// Writes the vote and moves the sums as the earlier vote of the user requires.
+    /// Writes the vote and moves the sums as the earlier vote of the user requires, with the next
+    /// statement.
     StoreStatus ApplyVote(std::int32_t userId, std::int64_t enemy, std::int64_t team, Vote vote);
 
     PgConnection& mConnection;
