@@ -169,7 +169,9 @@ bool LobbyServer::Service(transport::EnetHost& host) {
     ENetEvent event;
     int handled = 0;
     mServedInTurn = 0;
-    const auto room = [&] { return handled < EventsPerTurn && mServedInTurn < RequestsPerTurn; };
+    const auto room = [&] {
+        return handled < EventsPerTurn && mServedInTurn < RequestsPerTurn && !mTurns.Due();
+    };
     for (; room() && host.Service(event, 0) > 0; ++handled) {
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT:

@@ -30,6 +30,10 @@ public:
     /// Whether a write of the current turn succeeded: from the request that made this true on, the
     /// turn's requests may have seen what a failing `Commit` undoes.
     virtual bool Wrote() const = 0;
+    /// Whether the turn should end before more requests join it: its transaction has held what
+    /// other processes' writes wait for long enough. The caller then commits it and serves the
+    /// requests that are left in the next turn.
+    virtual bool Due() const { return false; }
     /// Ends the turn, committing what it wrote.
     virtual StoreStatus Commit() = 0;
     /// Work the database does where no request waits for it (a checkpoint of its log, ...): the

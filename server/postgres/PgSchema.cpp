@@ -118,6 +118,28 @@ constexpr const char* Migrations[] = {
     "  created_at integer NOT NULL);"
     "CREATE INDEX new_user_origins_by_address ON new_user_origins (address, created_at);"
     "CREATE INDEX new_user_origins_by_time ON new_user_origins (created_at);",
+    // 3: what every user sent, by second (0: reports and corrections, 1: translations), kept by
+    // triggers of the insertions, so the hourly quota of all users sums at most an hour of seconds
+    // instead of counting every row of the hour under its lock.
+    "CREATE TABLE submission_seconds ("
+    "  kind smallint NOT NULL,"
+    "  second integer NOT NULL,"
+    "  count integer NOT NULL,"
+    "  PRIMARY KEY (kind, second));"
+    "INSERT INTO submission_seconds SELECT 0, created_at, count(*) FROM (SELECT created_at FROM "
+    "  reports UNION ALL SELECT created_at FROM research_corrections) sent GROUP BY created_at;"
+    "INSERT INTO submission_seconds SELECT 1, created_at, count(*) FROM translations "
+    "  GROUP BY created_at;"
+    "CREATE FUNCTION count_submission() RETURNS trigger LANGUAGE plpgsql AS $$"
+    "  BEGIN INSERT INTO submission_seconds VALUES (TG_ARGV[0]::smallint, NEW.created_at, 1)"
+    "  ON CONFLICT (kind, second) DO UPDATE SET count = submission_seconds.count + 1;"
+    "  RETURN NULL; END $$;"
+    "CREATE TRIGGER reports_counted AFTER INSERT ON reports"
+    "  FOR EACH ROW EXECUTE FUNCTION count_submission('0');"
+    "CREATE TRIGGER research_corrections_counted AFTER INSERT ON research_corrections"
+    "  FOR EACH ROW EXECUTE FUNCTION count_submission('0');"
+    "CREATE TRIGGER translations_counted AFTER INSERT ON translations"
+    "  FOR EACH ROW EXECUTE FUNCTION count_submission('1');",
 };
 
 } // namespace

@@ -4,6 +4,14 @@
 
 namespace server {
 
+namespace {
+
+/// How long a turn's transaction holds locks before the turn ends, so other processes' writes wait
+/// about that long at most.
+constexpr auto HoldAtMost = std::chrono::microseconds(300);
+
+} // namespace
+
 std::unique_ptr<PgWriteTurns> PgWriteTurns::Create(PgConnection& connection, std::string& error) {
     const PgStatement* take = connection.Prepare("SELECT pg_advisory_xact_lock($1, $2)", error);
     const PgStatement* tryTake =
@@ -128,6 +136,9 @@ void PgWriteTurns::Lock(PgLock lockClass, std::int32_t key) {
         return;
     }
     const PgParams params = PgParams().Add(static_cast<std::int32_t>(lockClass)).Add(key);
+    if (mHeld.empty() && mTurn != Turn::None) {
+        mHeldSince = std::chrono::steady_clock::now();
+    }
     if (mHeld.empty() || mHeld.back() < lock) {
         mConnection.Defer(mTake, params);
         mHeld.push_back(lock);
@@ -161,6 +172,11 @@ StoreStatus PgWriteTurns::SettleTry(const char* what) {
         Lose(busy);
     }
     return busy;
+}
+
+bool PgWriteTurns::Due() const {
+    return mTurn == Turn::Open && !mHeld.empty() &&
+           std::chrono::steady_clock::now() - mHeldSince >= HoldAtMost;
 }
 
 bool PgWriteTurns::Holds(PgLock lockClass, std::int32_t key) const {

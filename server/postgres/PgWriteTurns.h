@@ -6,6 +6,7 @@
 #include "server/postgres/PgConnection.h"
 #include "server/postgres/PgSchema.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,6 +80,9 @@ public:
 
     void Begin() override;
     bool Wrote() const override { return mWrote; }
+    /// Once the turn's transaction has held a lock for a millisecond: other processes' turns wait
+    /// for it, so none waits for long.
+    bool Due() const override;
     StoreStatus Commit() override;
     /// Nothing: PostgreSQL's server does its own upkeep.
     void Upkeep() override {}
@@ -119,8 +123,10 @@ private:
     /// Why a lost turn was lost.
     StoreError mLost;
     std::vector<std::function<void()>> mUndo;
-    /// The locks the transaction under way holds, in the order taken (so rising).
+    /// The locks the transaction under way holds, in the order taken (so rising), and since when
+    /// (steady time) the turn's transaction holds one.
     std::vector<Held> mHeld;
+    std::chrono::steady_clock::time_point mHeldSince;
     PgUndo mUnitUndo = PgUndo::Savepoint;
     /// A lock the unit under way tries, and the try's answer once it came.
     bool mTrying = false;

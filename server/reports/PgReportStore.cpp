@@ -24,10 +24,9 @@ std::unique_ptr<PgReportStore> PgReportStore::Create(PgConnection& connection, P
         "SELECT (SELECT COUNT(*) FROM reports WHERE user_id = $1 AND created_at >= $2) + "
         "(SELECT COUNT(*) FROM research_corrections WHERE user_id = $1 AND created_at >= $2)",
         error);
-    store->mCountAllSince =
-        connection.Prepare("SELECT (SELECT COUNT(*) FROM reports WHERE created_at >= $1) + "
-                           "(SELECT COUNT(*) FROM research_corrections WHERE created_at >= $1)",
-                           error);
+    store->mCountAllSince = connection.Prepare(
+        "SELECT COALESCE(SUM(count), 0) FROM submission_seconds WHERE kind = 0 AND second >= $1",
+        error);
     store->mReports = connection.Prepare(ReportListQuery, error);
     store->mCorrections = connection.Prepare(CorrectionListQuery, error);
     if (!store->mInsertReport || !store->mInsertCorrection || !store->mCountSince ||

@@ -10,7 +10,9 @@ namespace server {
 
 /// Reports in `reports` and corrections in `research_corrections`, as the embedded store keeps
 /// them. An addition takes the reports' advisory lock before its check counts, so the hourly
-/// quotas hold across every lobby process. The connection must outlive it.
+/// quotas hold across every lobby process; the count of all users sums the seconds of
+/// `submission_seconds`, which the insertions' triggers keep. The connection and the turns must
+/// outlive it.
 class PgReportStore final : public ReportStore {
 public:
     /// Prepares the statements; null, with `error` set, when that fails.

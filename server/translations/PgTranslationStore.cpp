@@ -11,8 +11,9 @@ PgTranslationStore::Create(PgConnection& connection, PgWriteTurns& turns, std::s
         error);
     store->mCountSince = connection.Prepare(
         "SELECT COUNT(*) FROM translations WHERE user_id = $1 AND created_at >= $2", error);
-    store->mCountAllSince =
-        connection.Prepare("SELECT COUNT(*) FROM translations WHERE created_at >= $1", error);
+    store->mCountAllSince = connection.Prepare(
+        "SELECT COALESCE(SUM(count), 0) FROM submission_seconds WHERE kind = 1 AND second >= $1",
+        error);
     store->mAccepted = connection.Prepare(
         "SELECT text FROM translations WHERE language = $1 AND section = $2 AND entry = $3 "
         "AND NOT hidden ORDER BY translation_id DESC LIMIT 1",

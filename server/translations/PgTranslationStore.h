@@ -10,7 +10,8 @@ namespace server {
 
 /// Translations in `translations`, as the embedded store keeps them. An addition takes the
 /// translations' advisory lock before its check counts, so the hourly quotas hold across every
-/// lobby process. The connection must outlive it.
+/// lobby process; the count of all users sums the seconds of `submission_seconds`, which the
+/// insertions' triggers keep. The connection and the turns must outlive it.
 class PgTranslationStore final : public TranslationStore {
 public:
     /// Prepares the statements; null, with `error` set, when that fails.
