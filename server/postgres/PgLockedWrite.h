@@ -25,7 +25,11 @@ public:
                 mTurns.Lock(lockClass, key);
                 admitted = !admit || admit();
                 // A refusal undoes the unit, which wrote nothing.
-                return admitted ? write() : StoreStatus(StoreError{StoreError::Kind::Failed, ""});
+                if (!admitted) {
+                    return StoreError{StoreError::Kind::Failed, ""};
+                }
+                auto held = mTurns.Settle(what);
+                return held ? write() : held;
             },
             undo);
         if (!admitted) {

@@ -65,7 +65,7 @@ StoreStatus PgWriteTurns::OpenUnit(const char* what, PgUndo undo) {
 }
 
 StoreStatus PgWriteTurns::CloseUnit(const char* what) {
-    if (auto settled = SettleTry(what); !settled) {
+    if (auto settled = Settle(what); !settled) {
         return settled;
     }
     if (mTurn == Turn::None) {
@@ -88,7 +88,7 @@ StoreStatus PgWriteTurns::UndoUnit(StoreError error) {
     // A refusal may keep the unit's locks: only those it has. Nothing of a unit that sent nothing
     // goes out.
     mTrying = mTrying && sent;
-    if (auto settled = SettleTry("cannot undo a write"); !settled) {
+    if (auto settled = Settle("cannot undo a write"); !settled) {
         return error;
     }
     if (mTurn == Turn::Lost) {
@@ -152,7 +152,7 @@ void PgWriteTurns::Lock(PgLock lockClass, std::int32_t key) {
     mConnection.Defer(mTry, params, &mTried);
 }
 
-StoreStatus PgWriteTurns::SettleTry(const char* what) {
+StoreStatus PgWriteTurns::Settle(const char* what) {
     if (!mTrying) {
         return Done{};
     }

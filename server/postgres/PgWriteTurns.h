@@ -71,6 +71,10 @@ public:
     /// unit's next statement; the lock goes with that transaction. The unit fails when the turn
     /// had to give up its transaction for it.
     void Lock(PgLock lockClass, std::int32_t key);
+    /// Once the unit's locks are its own: a lock only tried may have been refused, and then the
+    /// unit's writes must not go out at all (the turn is lost, as `Lock` says). Reads before it
+    /// are only wasted.
+    StoreStatus Settle(const char* what);
     /// Whether the transaction under way holds that lock already.
     bool Holds(PgLock lockClass, std::int32_t key) const;
     /// Inside a turn, `undo` changes a store's memory back to what it was before its last unit;
@@ -106,9 +110,6 @@ private:
     StoreStatus OpenUnit(const char* what, PgUndo undo);
     StoreStatus CloseUnit(const char* what);
     StoreStatus UndoUnit(StoreError error);
-    /// Once a lock tried in the unit under way was answered: fine when it was taken, else the turn
-    /// is lost (outside a turn, the unit's transaction given up).
-    StoreStatus SettleTry(const char* what);
     /// Ends the turn's transaction on the server, keeping nothing of it.
     void RollBack();
     /// Gives the turn's transaction up after it wrote: the turn is lost, for `why`.
