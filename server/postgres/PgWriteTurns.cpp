@@ -79,6 +79,11 @@ StoreStatus PgWriteTurns::CloseUnit(const char* what) {
     if (mUnitUndo == PgUndo::Savepoint) {
         mConnection.Defer("RELEASE SAVEPOINT unit");
     }
+    // From the end of the first unit that holds a lock: once the wait for it is over.
+    if (!mHeld.empty() && !mHolding) {
+        mHolding = true;
+        mHeldSince = std::chrono::steady_clock::now();
+    }
     mWrote = true;
     return Done{};
 }
@@ -136,9 +141,6 @@ void PgWriteTurns::Lock(PgLock lockClass, std::int32_t key) {
         return;
     }
     const PgParams params = PgParams().Add(static_cast<std::int32_t>(lockClass)).Add(key);
-    if (mHeld.empty() && mTurn != Turn::None) {
-        mHeldSince = std::chrono::steady_clock::now();
-    }
     if (mHeld.empty() || mHeld.back() < lock) {
         mConnection.Defer(mTake, params);
         mHeld.push_back(lock);
@@ -175,7 +177,7 @@ StoreStatus PgWriteTurns::Settle(const char* what) {
 }
 
 bool PgWriteTurns::Due() const {
-    return mTurn == Turn::Open && !mHeld.empty() &&
+    return mTurn == Turn::Open && mHolding &&
            std::chrono::steady_clock::now() - mHeldSince >= HoldAtMost;
 }
 
@@ -230,6 +232,7 @@ StoreStatus PgWriteTurns::Commit() {
 
 void PgWriteTurns::EndTurn() {
     mTrying = false;
+    mHolding = false;
     [[maybe_unused]] const bool failed = mConnection.TakeDeferredWriteFailure();
     mUndo.clear();
     mHeld.clear();

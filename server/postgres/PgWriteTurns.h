@@ -84,8 +84,8 @@ public:
 
     void Begin() override;
     bool Wrote() const override { return mWrote; }
-    /// Once the turn's transaction has held a lock for a millisecond: other processes' turns wait
-    /// for it, so none waits for long.
+    /// Once the turn's transaction has held a lock for a short while (from the end of the first
+    /// unit that took one): other processes' turns wait for it, so none waits for long.
     bool Due() const override;
     StoreStatus Commit() override;
     /// Nothing: PostgreSQL's server does its own upkeep.
@@ -124,9 +124,10 @@ private:
     /// Why a lost turn was lost.
     StoreError mLost;
     std::vector<std::function<void()>> mUndo;
-    /// The locks the transaction under way holds, in the order taken (so rising), and since when
-    /// (steady time) the turn's transaction holds one.
+    /// The locks the transaction under way holds, in the order taken (so rising), and whether and
+    /// since when (steady time) a unit of the turn that holds one ended.
     std::vector<Held> mHeld;
+    bool mHolding = false;
     std::chrono::steady_clock::time_point mHeldSince;
     PgUndo mUnitUndo = PgUndo::Savepoint;
     /// A lock the unit under way tries, and the try's answer once it came.
