@@ -149,9 +149,16 @@ void LobbyServer::Poll() {
 
 void LobbyServer::EndTurn() {
     if (const StoreStatus committed = mTurns.Commit(); !committed) {
-        mLogger.Error("commit of a turn failed, serving its last " +
-                      std::to_string(mTurn.ToServeAgain()) +
-                      " requests again one by one: " + committed.Error().why);
+        const std::string line = "commit of a turn failed, serving its last " +
+                                 std::to_string(mTurn.ToServeAgain()) +
+                                 " requests again one by one: " + committed.Error().why;
+        // A database out of reach is logged once where it is lost, and a turn another process's
+        // lock made give up is how several processes share one: neither is a fault of its own.
+        if (committed.Error().kind == StoreError::Kind::Unavailable) {
+            mLogger.Debug(line);
+        } else {
+            mLogger.Error(line);
+        }
         mTurn.ServeAgain([this](Session& session, std::int16_t type, protocol::Reader& payload) {
             return ServeAgain(session, type, payload);
         });

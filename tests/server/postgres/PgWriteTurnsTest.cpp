@@ -30,9 +30,10 @@ protected:
         mSecond = Open();
         ASSERT_TRUE(mFirst && mSecond);
         for (const char* device : {"device-a", "device-b"}) {
-            const auto user = mFirst->Users().CreateUser(device, "token", 1);
-            ASSERT_TRUE(user) << user.Error().why;
-            mUsers.push_back(user->userId);
+            const server::UserRecord user =
+                lobbytest::MadeUser(mFirst->Users().CreateUser(device, "token", 1));
+            ASSERT_GE(user.userId, 0);
+            mUsers.push_back(user.userId);
         }
     }
 
