@@ -283,14 +283,13 @@ bool PgConnection::Setup(std::string& error) {
     // other process's writes until the server noticed the dead connection, which TCP alone takes
     // hours to. The server ends such a session after a few seconds, and keeps its side of the
     // connection alive and timed out as the lobby does its own, so a host that is gone does not
-    // keep a session (and the notices queued for it) for long either. A lock held by a process
-    // that stopped without losing its connection fails the writes that wait for it as busy
-    // instead of stopping every process.
+    // keep a session (and the notices queued for it) for long either; nor does a lobby stopped
+    // without losing its connection. The other processes' writes wait for such locks that long at
+    // most.
     std::vector<std::string> setup = {
         "SET synchronous_commit = on",  "SET idle_in_transaction_session_timeout = '3s'",
         "SET tcp_keepalives_idle = 5",  "SET tcp_keepalives_interval = 2",
-        "SET tcp_keepalives_count = 2", "SET tcp_user_timeout = 5000",
-        "SET lock_timeout = '2s'"};
+        "SET tcp_keepalives_count = 2", "SET tcp_user_timeout = 5000"};
     for (const std::string& channel : mChannels) {
         setup.push_back("LISTEN " + channel);
     }
@@ -517,9 +516,9 @@ StoreError PgConnection::Failure(const char* what, const PgResult& result) {
         NoteLost(result.Message());
         return {StoreError::Kind::Unavailable, why};
     }
-    // A lock another process held past lock_timeout, or a deadlock the server broke: busy now,
-    // not broken.
-    if (state == "55P03" || state == "40P01") {
+    // A deadlock the server broke (two processes making the user of one device while each waits
+    // for a lock of the other's turn): busy now, not broken.
+    if (state == "40P01") {
         return {StoreError::Kind::Unavailable, why};
     }
     // Class 53: the server is out of disk, memory or connections.

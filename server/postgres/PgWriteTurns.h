@@ -43,7 +43,7 @@ enum class PgUndo {
 /// the turn gives its transaction up at once, so that nobody waits for it, and is lost: what it
 /// wrote, in the database and in memory, is undone, its further writes fail, and `Commit` says so,
 /// and the server serves its requests again one by one, each with a transaction and a lock of its
-/// own. A lock held elsewhere past the connection's lock_timeout fails the unit as busy.
+/// own.
 class PgWriteTurns final : public WriteTurns {
 public:
     /// Prepares the lock statements; null, with `error` set, when that fails.
