@@ -2,6 +2,7 @@
 
 #include "app/TotalsPanelLayout.h"
 #include "controller/Korvana.h"
+#include "gui/GuiDrawer.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiToast.h"
 #include "gui/GuiWindow.h"
@@ -163,11 +164,17 @@ QWidget* AddPageColumn(QWidget* parent, QVBoxLayout* column, int top, int spacin
     return list.mRows;
 }
 
-QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korvana& korvana,
-                        FrameParts& parts) {
+/// The left panel; on a phone's screen in a drawer over `root`, put away when a page, a save, a
+/// load or a language is chosen in it.
+QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* root, QWidget* parent, GuiWindow& window,
+                        Korvana& korvana, FrameParts& parts) {
     auto* panel = new QWidget(parent);
     panel->setObjectName("LeftPanel");
     panel->setFixedWidth(Metrics().mLeftPanelWidth);
+    if (Metrics().mCompact) {
+        parts.mLeftDrawer = new GuiDrawer(root, panel, Metrics().mRailWidth);
+        window.mLeftDrawer = parts.mLeftDrawer;
+    }
     auto* inside = new QWidget(panel);
     auto* column = new QVBoxLayout(inside);
     // Narrow sides leave the longest page names their width beside the list's bar.
@@ -183,6 +190,11 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
     parts.mPageButtonBox = AddPageColumn(inside, column, 4, 3, Qt::ScrollBarAsNeeded);
     window.mSaveLoadPanel = BuildSaveLoad(scene, inside, korvana, true);
     column->addWidget(window.mSaveLoadPanel);
+    if (parts.mLeftDrawer) {
+        for (QAbstractButton* entry : window.mSaveLoadPanel->findChildren<QAbstractButton*>()) {
+            parts.mLeftDrawer->CloseOnClick(entry);
+        }
+    }
 
     auto* sound = new QCheckBox(inside);
     sound->setObjectName("SoundToggle");
@@ -204,6 +216,9 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* parent, GuiWindow& window,
         menu->setMinimumWidth(language->width());
         PopUpAbove(menu, language, QPoint(0, 0));
     });
+    if (parts.mLeftDrawer) {
+        QObject::connect(menu, &QMenu::triggered, parts.mLeftDrawer, &GuiDrawer::Close);
+    }
     column->addWidget(language);
     korvana.mLanguageButton = language;
 
@@ -229,6 +244,13 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
     column->setSpacing(8);
     column->setAlignment(Qt::AlignHCenter);
 
+    if (parts.mLeftDrawer) {
+        parts.mRailMenuButton = NewRailButton(
+            scene, inside, "RailMenuButton",
+            LineIcon(QStringLiteral("menu"), Metrics().mRailIconSize), WindowTexts::MenuTip);
+        Clicked(parts.mRailMenuButton, [drawer = parts.mLeftDrawer] { drawer->Open(); });
+        column->addWidget(parts.mRailMenuButton);
+    }
     // No bar: it would take the width of the buttons; the rail's icons fit the design height.
     parts.mRailButtonBox = AddPageColumn(inside, column, 0, 4, Qt::ScrollBarAlwaysOff);
     window.mRailSaveLoad = BuildSaveLoad(scene, inside, korvana, false);
@@ -256,7 +278,8 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
     parts.mRailLanguageButton = language;
 
     FillScrollingWhenCompact(rail, inside);
-    rail->hide();
+    // On a phone's screen it stands beside every page.
+    rail->setVisible(parts.mLeftDrawer != nullptr);
     window.mLeftRail = rail;
     return rail;
 }
@@ -420,9 +443,11 @@ FrameParts BuildFrame(SceneBuilder& scene, QWidget* root, GuiWindow& window, Kor
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The left panel first: its sound switch is the controller's first.
-    QWidget* leftPanel = BuildLeftPanel(scene, frame, window, korvana, parts);
+    QWidget* leftPanel = BuildLeftPanel(scene, root, frame, window, korvana, parts);
     layout->addWidget(BuildRail(scene, frame, window, korvana, parts));
-    layout->addWidget(leftPanel);
+    if (!parts.mLeftDrawer) {
+        layout->addWidget(leftPanel);
+    }
 
     auto* main = new QWidget(frame);
     auto* column = new QVBoxLayout(main);
@@ -464,6 +489,9 @@ PageToggles NewPageToggles(SceneBuilder& scene, const FrameParts& parts, int tex
     toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     scene.Localised(toggle, textId);
     InsertBeforeStretch(parts.mPageButtonBox, toggle);
+    if (parts.mLeftDrawer) {
+        parts.mLeftDrawer->CloseOnClick(toggle);
+    }
 
     QToolButton* railToggle =
         NewRailButton(scene, parts.mRailButtonBox, "RailPageToggle",

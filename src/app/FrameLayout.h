@@ -1,11 +1,13 @@
 #pragma once
 // The window frame around the pages: the left panel (page toggles, save/load, sound, language,
-// version) and the narrow rail that stands in for it while the filter panel is out, the top bar
+// version) and the narrow rail that stands in for it while the filter panel is out (on a phone's
+// screen the rail always, the left panel a drawer its menu button opens), the top bar
 // (filter opener, title, report, translate, help, close), the page area and the totals panel; and
 // the busy overlay above it all. Wires the page host's and the controller's frame references.
 #include <functional>
 #include <memory>
 
+class GuiDrawer;
 class GuiLoadingPanel;
 class GuiToast;
 class GuiWindow;
@@ -30,6 +32,10 @@ struct FrameParts {
     QWidget* mRailButtonBox = nullptr;
     /// Opens the rail's language list.
     QToolButton* mRailLanguageButton = nullptr;
+    /// On a phone's screen, the drawer the left panel opens in and the rail's button that opens
+    /// it; none on the desktop.
+    GuiDrawer* mLeftDrawer = nullptr;
+    QToolButton* mRailMenuButton = nullptr;
 };
 
 /// The two toggles of one page: on the left panel (icon and caption) and on the rail (icon, the

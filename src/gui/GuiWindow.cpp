@@ -60,6 +60,10 @@ void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
 }
 
 void GuiWindow::LeftPanelShow(bool _show) {
+    if (mLeftDrawer) {
+        SetShown(mLeftRail, true);
+        return;
+    }
     SetShown(mLeftPanel, _show);
     SetShown(mLeftRail, !_show);
 }
@@ -88,6 +92,9 @@ void GuiWindow::OnPageShowing(GuiPage* page) {
 
 void GuiWindow::OnPageSelected(GuiPage* _curPage) {
     mCurPage = _curPage;
+    if (mLeftDrawer) {
+        mLeftDrawer->Close();
+    }
     SetShown(mObject, true);
     if (_curPage->HasTitle()) {
         SetShown(mTitle, true);

@@ -7,6 +7,7 @@
 // Ownership: its raw pointers name pages and panels that the scene owns for the whole run; none is
 // owned here.
 #include "engine/Singleton.h"
+#include "gui/GuiDrawer.h"
 #include "gui/GuiPageHost.h"
 
 #include <QLabel>
@@ -62,6 +63,9 @@ public:
     /// The rail that stands in for the left panel, and its save and load buttons.
     QPointer<QWidget> mLeftRail;
     QPointer<QWidget> mRailSaveLoad;
+    /// On a phone's screen, the drawer the left panel opens in over the page; the rail then
+    /// stands beside every page, and the drawer is put away whenever a page is chosen.
+    QPointer<GuiDrawer> mLeftDrawer;
     /// The left-panel toggles; the one of the shown page is kept on.
     std::vector<GuiPageButtonHelper*> mPageButtons;
     GuiPage* mHomePage = nullptr;

@@ -52,6 +52,8 @@ constexpr int RedoTip = 402;
 /// The filter panel's button that applies the filter to every planner, and its tooltip.
 constexpr int FillEveryPlanner = 455;
 constexpr int FillEveryPlannerTip = 456;
+/// The phone rail's button that opens the left panel over the page.
+constexpr int MenuTip = 700;
 /// The name of quality 0 (white) .. 5 (orange): the tooltip of its colour-only toggle.
 constexpr int QualityName(int quality) {
     return 156 + quality;

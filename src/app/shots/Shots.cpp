@@ -69,11 +69,15 @@ ShotList FrameShots(const Scene& scene, Korvana& korvana, GuiWindow& window) {
              korvana.mLoadingPanel->Show(11);
          }},
         // The two ways the language list opens: the left panel's button (on a page without
-        // the filter panel) and the rail's list beside the filter panel.
+        // the filter panel; on a phone's screen in the drawer the rail opens) and the rail's
+        // list beside the filter panel.
         {QStringLiteral("language_list"),
-         [&korvana, &window] {
+         [&korvana, &window, &scene] {
              korvana.ProcessInput(true, 0);
              window.OnHelp();
+             if (QToolButton* drawer = scene.Frame().mRailMenuButton) {
+                 drawer->click();
+             }
              korvana.mLanguageButton->click();
          }},
         {QStringLiteral("language_list_rail"),
