@@ -518,11 +518,11 @@ QHBoxLayout* NewFilterBar(QWidget* object, GuiPageMarketBuyer* page) {
     bar->addSpacing(6);
     bar->addWidget(NewIcon(object, QStringLiteral("academy/cost_might.svg")));
     bar->addWidget(page->mMightMinField);
-    auto* note = NewLabel(object, "FilterNote");
+    // Takes the rest of the row, on two lines where it is short (a phone's).
+    auto* note = NewLabel(object, "FilterNote", true);
     note->hide();
-    bar->addWidget(note);
+    bar->addWidget(note, 1);
     page->mFilterNote = note;
-    bar->addStretch(1);
     return bar;
 }
 

@@ -4,6 +4,7 @@
 #include "exchange/GuiMarketItem.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
@@ -159,6 +160,14 @@ GuiOfferRow::CardSlot* GuiOfferRow::SlotOf(const MarketItem& record) {
 GuiMarketItem& GuiOfferRow::CardOf(CardSlot& slot) {
     if (!slot.mCard) {
         slot.mCard = mMakeCard(this);
+        // The row keeps a card's height: on a short screen the page scrolls down to the cards
+        // instead of squeezing their rows into one another.
+        slot.mCard->ensurePolished();
+        if (const QLayout* layout = slot.mCard->layout()) {
+            const int needs = layout->minimumSize().height() + kTop + kBottom +
+                              mScroll->horizontalScrollBar()->sizeHint().height();
+            mScroll->setMinimumHeight(std::max(mScroll->minimumHeight(), needs));
+        }
         slot.mCard->mOnClick = [this](GuiMarketItem& card) {
             if (mOnClick) {
                 mOnClick(card);

@@ -26,7 +26,7 @@ ScreenMetrics Compact(QSize logicalSize) {
     metrics.mTopBarHeight = ScreenMetrics::kFingerSize;
     metrics.mTopBarButtonSize = ScreenMetrics::kFingerSize;
     metrics.mPanelButtonSize = ScreenMetrics::kFingerSize;
-    metrics.mTotalsPanelWidth = 244;
+    metrics.mTotalsPanelWidth = 272;
     // Over the page, as a sheet the player pulls out and puts away.
     metrics.mFilterPanelWidth = 480;
     metrics.mFilterBesidePage = false;
