@@ -129,16 +129,24 @@ QMenu* BuildLanguageMenu(QWidget* parent, Korvana& korvana) {
 
 /// Opens `menu` so its foot stands at `foot` of `anchor` (its top left when `foot` is 0, 0, or top
 /// right when laid out right to left, where a menu opens leftwards): a list opened near the
-/// window's foot stays whole inside it. A list taller than the window (a phone's) stands at its
-/// top and scrolls.
+/// window's foot stays whole inside it. It is kept inside the window where the anchor is not (a
+/// button of a phone's rail scrolled out of view), and a list taller than the window (a phone's)
+/// stands at its top and scrolls.
 void PopUpAbove(QMenu* menu, QWidget* anchor, QPoint foot) {
     const QWidget* window = anchor->window();
-    menu->setMaximumHeight(window->height());
-    const int height = std::min(menu->sizeHint().height(), window->height());
+    // A little inside the window's edges: the menu moves itself a few pixels off the screen's.
+    constexpr int kEdge = 4;
+    const QRect inside = window->rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    menu->setMaximumHeight(inside.height());
+    const QSize size = menu->sizeHint().boundedTo(inside.size());
     const int x = anchor->isRightToLeft() ? anchor->width() - foot.x() : foot.x();
-    QPoint at = anchor->mapToGlobal(QPoint(x, foot.y() - height));
-    at.setY(std::max(at.y(), window->mapToGlobal(QPoint(0, 0)).y()));
-    menu->popup(at);
+    const QPoint wanted = anchor->mapToGlobal(QPoint(x, foot.y() - size.height()));
+    // A menu opened right to left stands leftwards of the point it is given.
+    const int leftOf = anchor->isRightToLeft() ? size.width() : 0;
+    const QRect room(window->mapToGlobal(inside.topLeft() + QPoint(leftOf, 0)),
+                     inside.size() - size);
+    menu->popup(QPoint(std::clamp(wanted.x(), room.left(), room.left() + room.width()),
+                       std::clamp(wanted.y(), room.top(), room.top() + room.height())));
 }
 
 /// The column the page toggles are added to (with InsertBeforeStretch), at the top of `column`;
