@@ -180,6 +180,8 @@ QWidget* BuildLeftPanel(SceneBuilder& scene, QWidget* root, QWidget* parent, Gui
     panel->setObjectName("LeftPanel");
     panel->setFixedWidth(Metrics().mLeftPanelWidth);
     if (Metrics().mCompact) {
+        // Over the page it paints its own background.
+        panel->setAttribute(Qt::WA_StyledBackground);
         parts.mLeftDrawer = new GuiDrawer(root, panel, Metrics().mRailWidth);
         window.mLeftDrawer = parts.mLeftDrawer;
     }
@@ -254,8 +256,8 @@ QWidget* BuildRail(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Korv
 
     if (parts.mLeftDrawer) {
         parts.mRailMenuButton = NewRailButton(
-            scene, inside, "RailMenuButton",
-            LineIcon(QStringLiteral("menu"), Metrics().mRailIconSize), WindowTexts::MenuTip);
+            scene, inside, "RailButton", LineIcon(QStringLiteral("menu"), Metrics().mRailIconSize),
+            WindowTexts::MenuTip);
         Clicked(parts.mRailMenuButton, [drawer = parts.mLeftDrawer] { drawer->Open(); });
         column->addWidget(parts.mRailMenuButton);
     }

@@ -49,9 +49,10 @@ ShotList StartShots(Korvana& korvana, GuiWindow& window, GuiFilterPanel& filter)
             {QStringLiteral("wardrobe"), [&korvana] { korvana.ProcessInput(true, 0); }}};
 }
 
-/// The dialogs, the overlay and the two language lists; after the subsystems' rows.
+/// The dialogs, the overlay, the left panel's drawer (on a phone's screen) and the two language
+/// lists; after the subsystems' rows.
 ShotList FrameShots(const Scene& scene, Korvana& korvana, GuiWindow& window) {
-    return {
+    ShotList shots{
         {QStringLiteral("dialog_leave"),
          [&window, &korvana] {
              window.OnClose();
@@ -63,11 +64,17 @@ ShotList FrameShots(const Scene& scene, Korvana& korvana, GuiWindow& window) {
              GuiPageOkCancel::Instance->Cancel();
              GuiPageOkCancel::Instance->Inform(window.mCurPage, 27, nullptr, 80);
          }},
-        {QStringLiteral("overlay_exiting"),
-         [&korvana] {
+        {QStringLiteral("overlay_exiting"), [&korvana] {
              GuiPageOkCancel::Instance->Ok();
              korvana.mLoadingPanel->Show(11);
-         }},
+         }}};
+    if (QToolButton* drawer = scene.Frame().mRailMenuButton) {
+        shots.push_back({QStringLiteral("left_drawer"), [&korvana, drawer] {
+                             korvana.mLoadingPanel->Hide();
+                             drawer->click();
+                         }});
+    }
+    const ShotList languageLists{
         // The two ways the language list opens: the left panel's button (on a page without
         // the filter panel; on a phone's screen in the drawer the rail opens) and the rail's
         // list beside the filter panel.
@@ -86,6 +93,8 @@ ShotList FrameShots(const Scene& scene, Korvana& korvana, GuiWindow& window) {
              scene.Frame().mRailLanguageButton->click();
          }},
     };
+    shots.insert(shots.end(), languageLists.begin(), languageLists.end());
+    return shots;
 }
 
 /// The scene as drawn, with the popups open over it (a list, a menu), which are windows of their
