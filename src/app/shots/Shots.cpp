@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSemaphore>
 #include <QTextStream>
@@ -32,6 +33,21 @@
 #include <utility>
 
 namespace {
+/// Gives `widget` and its children not hidden, parents first, the resize events they keep while
+/// hidden (a shown window hands them out at once; the layouts place their children then).
+void AsShown(QWidget* widget) {
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resize(widget->size(), QSize());
+        QApplication::sendEvent(widget, &resize);
+    }
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isHidden()) {
+            AsShown(static_cast<QWidget*>(child));
+        }
+    }
+}
+
 /// Languages the shots are taken in besides English: the long words of German and Russian, and
 /// the scripts of Vietnamese, Arabic and Chinese.
 constexpr int kReviewLanguages[] = {15, 30, 39, 1, 41, 40};
@@ -205,11 +221,21 @@ ShotList Shots::States(Scene& scene) {
 void Shots::Settle(const Scene& scene) {
     engine::FrameLoop::Instance().Frame();
     QApplication::processEvents();
-    // The scene is never shown, so a list that grew does not tell its scroll area (a shown one
-    // is told by its layout); tell them all, so the picture is the one a player sees.
-    for (QScrollArea* area : scene.Root()->findChildren<QScrollArea*>()) {
-        QEvent request(QEvent::LayoutRequest);
-        QApplication::sendEvent(area, &request);
+    // The scene is never shown: a widget made or resized is styled, placed and sized only when
+    // drawn, so it is drawn once here, as a shown window is, and later resizes are handed out
+    // each round. A list that grew does not tell its scroll area (a shown one is told by its
+    // layout), so every area is told; a scroll bar it shows or hides comes by a queued call, and
+    // the content fits the viewport left only once its area is told again: the next rounds, as
+    // the next event loop turns on a shown window.
+    scene.Root()->grab();
+    for (int round = 0; round < 3; ++round) {
+        AsShown(scene.Root());
+        QApplication::processEvents();
+        for (QScrollArea* area : scene.Root()->findChildren<QScrollArea*>()) {
+            QEvent request(QEvent::LayoutRequest);
+            QApplication::sendEvent(area, &request);
+        }
+        QApplication::processEvents();
     }
 }
 
