@@ -8,7 +8,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-void BuildDialogPages(SceneBuilder& scene) {
+namespace {
+GuiPage* BuildDialog(SceneBuilder& scene) {
     auto* object = scene.NewPage("DialogPage", PagePlacement::AtOnce);
     auto* center = new QVBoxLayout(object);
     center->addStretch(1);
@@ -51,4 +52,10 @@ void BuildDialogPages(SceneBuilder& scene) {
     dialog->mCancelText = cancel;
     Clicked(ok, [dialog] { dialog->Ok(); });
     Clicked(cancel, [dialog] { dialog->Cancel(); });
+    return dialog;
+}
+} // namespace
+
+void BuildDialogPages(SceneBuilder& scene) {
+    scene.Later<GuiPageOkCancel>([&scene] { return BuildDialog(scene); });
 }

@@ -389,8 +389,8 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Ko
     scene.Localised(fix, WindowTexts::ReportError);
     scene.LocalisedToolTip(fix, WindowTexts::ReportErrorTip);
     Clicked(fix, [frame = &window] {
-        if (GuiPageFix::Instance) {
-            GuiPageFix::Instance->Select(frame->mCurPage);
+        if (GuiPageFix* form = GuiPageFix::Need()) {
+            form->Select(frame->mCurPage);
         }
     });
     row->addWidget(fix);
@@ -400,8 +400,8 @@ QWidget* BuildTopBar(SceneBuilder& scene, QWidget* parent, GuiWindow& window, Ko
     scene.Localised(translate, WindowTexts::Translate);
     scene.LocalisedToolTip(translate, WindowTexts::TranslateTip);
     Clicked(translate, [&window] {
-        if (GuiPageTranslate::Instance) {
-            GuiPageTranslate::Instance->Select(window.mCurPage);
+        if (GuiPageTranslate* page = GuiPageTranslate::Need()) {
+            page->Select(window.mCurPage);
         }
     });
     row->addWidget(translate);

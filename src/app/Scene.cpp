@@ -85,6 +85,7 @@ Scene::~Scene() {
     mPageButtons.clear();
     mTexts.clear();
     mKept.clear();
+    mLazyPages.clear();
     mPages.clear();
     mToast.reset();
     mLoadingPanel.reset();
@@ -133,7 +134,23 @@ void Scene::PlacePage(QWidget* page) {
     mUnplacedPages.erase(unplaced);
 }
 
-void Scene::AddPageButton(int textId, GuiPage* page) {
+LazyPage* Scene::NewLazyPage(std::function<GuiPage*()> build) {
+    mLazyPages.push_back(std::make_unique<LazyPage>([this, build = std::move(build)] {
+        const auto first = static_cast<std::ptrdiff_t>(mRegistry.Pages().size());
+        GuiPage* page = build();
+        // A copy: a page's Init may build more pages, which join the registry's list.
+        mKorvana->OnPagesBuilt({mRegistry.Pages().begin() + first, mRegistry.Pages().end()});
+        return page;
+    }));
+    return mLazyPages.back().get();
+}
+
+LazyPage* Scene::Built(GuiPage* page) {
+    mLazyPages.push_back(std::make_unique<LazyPage>(page));
+    return mLazyPages.back().get();
+}
+
+void Scene::AddPageButton(int textId, LazyPage* page) {
     const PageToggles toggles = NewPageToggles(*this, mFrame, textId);
     GuiWindow* window = mWindow.get();
     for (QAbstractButton* toggle : {toggles.mPanel, toggles.mRail}) {

@@ -1,7 +1,8 @@
 #pragma once
 // The scene: builds the window frame, every subsystem's pages (the table in Subsystems.cpp) and
-// the filter panel, and owns them for the whole run. Creating a Scene runs the controller's
-// creation steps; the first frame (FrameLoop::Frame) runs the rest.
+// the filter panel, and owns them for the whole run. Pages not shown at start are built when they
+// are first needed (LazyPage). Creating a Scene runs the controller's creation steps; the first
+// frame (FrameLoop::Frame) runs the rest.
 #include "app/FrameLayout.h"
 #include "gui/PageRegistry.h"
 #include "gui/SceneBuilder.h"
@@ -41,11 +42,14 @@ public:
     PageRegistry& Registry() override { return mRegistry; }
     QWidget* Localised(QWidget* widget, int textId) override;
     QWidget* LocalisedToolTip(QWidget* widget, int textId) override;
-    void AddPageButton(int textId, GuiPage* page) override;
+    using SceneBuilder::AddPageButton;
+    void AddPageButton(int textId, LazyPage* page) override;
+    LazyPage* Built(GuiPage* page) override;
 
 protected:
     void RegisterPage(std::unique_ptr<GuiPage> page) override;
     void KeepAlive(std::shared_ptr<void> object) override { mKept.push_back(std::move(object)); }
+    LazyPage* NewLazyPage(std::function<GuiPage*()> build) override;
 
 private:
     /// Puts `page` into the page area if it is still outside the window.
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<GuiFilterPanel> mFilterPanel;
     std::vector<std::shared_ptr<void>> mKept;
     std::vector<std::unique_ptr<GuiPage>> mPages;
+    std::vector<std::unique_ptr<LazyPage>> mLazyPages;
     /// Page objects not shown yet, owned here until the page area takes them.
     std::vector<std::unique_ptr<QWidget>> mUnplacedPages;
     std::vector<std::unique_ptr<LocalizedText>> mTexts;

@@ -1,7 +1,9 @@
 #pragma once
 // The table of the app's subsystems, in page order: each row builds one subsystem's pages into
-// the scene. Adding a subsystem (a planner, the exchange, the arena) is one row here and its folder
-// with its layout; its review shots are a row of the shots' own table (shots/ShotTable.h).
+// the scene, or leaves those not shown at start to their first use (SceneBuilder::Later) with
+// only their toggles made now. Adding a subsystem (a planner, the exchange, the arena) is one row
+// here and its folder with its layout; its review shots are a row of the shots' own table
+// (shots/ShotTable.h).
 #include <span>
 
 class Korvana;

@@ -242,8 +242,8 @@ GuiPageOwnLineups* BuildOwnLineups(SceneBuilder& scene, GuiPageHeroSelection* se
     return page;
 }
 
-void BuildColliseum(SceneBuilder& scene, LobbySession& lobby, GuiPageHeroSelection* selection,
-                    GuiPageOwnLineups* ownLineups) {
+GuiPage* BuildColliseum(SceneBuilder& scene, LobbySession& lobby, GuiPageHeroSelection* selection,
+                        GuiPageOwnLineups* ownLineups) {
     auto* page = scene.AddPage(
         std::make_unique<GuiPageColliseum>(scene.NewPage("ColliseumPage"), EnumPage::Colliseum));
     page->mHeroSelection = selection;
@@ -286,11 +286,16 @@ void BuildColliseum(SceneBuilder& scene, LobbySession& lobby, GuiPageHeroSelecti
     stageColumn->addWidget(page->mOther);
     stageColumn->addStretch(1);
     column->addWidget(stage, 1);
-    scene.AddPageButton(WindowTexts::Arena, page);
+    return page;
 }
 } // namespace
 
 void BuildArenaPages(SceneBuilder& scene, LobbySession& lobby) {
-    GuiPageHeroSelection* selection = BuildHeroSelection(scene);
-    BuildColliseum(scene, lobby, selection, BuildOwnLineups(scene, selection));
+    // The arena's page with the hero choice and the saved line-ups it opens.
+    scene.AddPageButton(
+        WindowTexts::Arena,
+        scene.Later<GuiPageColliseum, GuiPageHeroSelection, GuiPageOwnLineups>([&scene, &lobby] {
+            GuiPageHeroSelection* selection = BuildHeroSelection(scene);
+            return BuildColliseum(scene, lobby, selection, BuildOwnLineups(scene, selection));
+        }));
 }

@@ -40,7 +40,7 @@ void GuiPageOwnLineups::Fill() {
 }
 
 void GuiPageOwnLineups::OnDelete(qint64 enemy) {
-    GuiPageOkCancel::Instance->Confirm(
+    GuiPageOkCancel::Need()->Confirm(
         this, ArenaTexts::DeleteLineupQuestion,
         [this, enemy] {
             OwnLineups::Forget(enemy);

@@ -167,7 +167,7 @@ std::pair<Page*, QVBoxLayout*> NewCalculatorPage(SceneBuilder& scene, const char
     return {page, column};
 }
 
-void BuildArmy(SceneBuilder& scene, BuildTotals& totals) {
+GuiPage* BuildArmy(SceneBuilder& scene, BuildTotals& totals) {
     const auto [page, column] = NewCalculatorPage<GuiPageCalcArmy>(
         scene, "ArmyPage", EnumPage::CalcArmy, CalculatorTexts::ArmyTitle);
     QWidget* object = page->Object();
@@ -180,7 +180,7 @@ void BuildArmy(SceneBuilder& scene, BuildTotals& totals) {
     page->mBuildTrainingSpeed = [&totals] {
         return totals.RecomputedTotals().Value(static_cast<int>(EnumItemProperty::TRAINING_SPEED));
     };
-    scene.AddPageButton(WindowTexts::Troops, page);
+    return page;
 }
 
 /// One tab's content: its items' rows (in two columns when there are many) and its total.
@@ -240,7 +240,7 @@ QWidget* BuildSpeedTab(SceneBuilder& scene, QWidget* parent, GuiPageCalcSpeed* p
     return content;
 }
 
-void BuildSpeed(SceneBuilder& scene) {
+GuiPage* BuildSpeed(SceneBuilder& scene) {
     const auto [page, column] = NewCalculatorPage<GuiPageCalcSpeed>(
         scene, "SpeedPage", EnumPage::CalcSpeed, CalculatorTexts::SpeedTitle);
     QWidget* object = page->Object();
@@ -273,12 +273,15 @@ void BuildSpeed(SceneBuilder& scene) {
         page->mTabs.push_back(std::move(helper));
     }
     tabRow->addStretch(1);
-    scene.AddPageButton(WindowTexts::SpeedUps, page);
+    return page;
 }
 
 } // namespace
 
 void BuildCalculatorsPages(SceneBuilder& scene, BuildTotals& totals) {
-    BuildArmy(scene, totals);
-    BuildSpeed(scene);
+    scene.AddPageButton(WindowTexts::Troops, scene.Later<GuiPageCalcArmy>([&scene, &totals] {
+        return BuildArmy(scene, totals);
+    }));
+    scene.AddPageButton(WindowTexts::SpeedUps,
+                        scene.Later<GuiPageCalcSpeed>([&scene] { return BuildSpeed(scene); }));
 }

@@ -165,9 +165,12 @@ void Korvana::Start() {
     GuiWindow::Instance = mGuiWindow;
     mGuiWindow->Init();
     mFilterPanel->Init();
-    for (GuiPage* page : mRegistry->Pages()) {
-        page->Init();
+    // By index: a page's Init may ask for a page left to its first use, which joins the list.
+    const std::vector<GuiPage*>& pages = mRegistry->Pages();
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        pages[k]->Init();
     }
+    mArePagesInitialised = true;
     // The player's build is back before anything shows, the lobby overlay included.
     mBuildKeeper.Restore(*mRegistry);
     if (mBackground) {
@@ -180,6 +183,16 @@ void Korvana::Start() {
     // The kept build's totals, and its codes written as the planners write them.
     RecalcProperties();
     mHistory.Reset(*mRegistry);
+}
+
+void Korvana::OnPagesBuilt(const std::vector<GuiPage*>& pages) {
+    if (!mArePagesInitialised) {
+        return;
+    }
+    for (GuiPage* page : pages) {
+        page->Init();
+    }
+    mBuildKeeper.RestoreLateParts();
 }
 
 void Korvana::Update() {
@@ -271,7 +284,7 @@ void Korvana::ShowUndoState() {
 }
 
 void Korvana::OnClose() {
-    GuiPageOkCancel::Instance->Confirm(
+    GuiPageOkCancel::Need()->Confirm(
         mGuiWindow->mCurPage, 65, [this] { RealClose(); }, GuiPageOkCancel::kOkText, nullptr, 40);
 }
 
@@ -336,20 +349,20 @@ void Korvana::OnLoginComplete(ConnectionLobbyClient* c) {
     }
     if (mIsCheckVersion && sUserInfo.mServerVersion >= NetworkableConfig::NextCriticalVersion) {
         mIsCheckVersion = false;
-        GuiPageOkCancel::Instance->Confirm(
+        GuiPageOkCancel::Need()->Confirm(
             mGuiWindow->mCurPage, 15, [this] { GotoPlayMarket(); }, 16, nullptr, 40);
     }
 }
 
 void Korvana::OnUpdateRequired() {
     sLobbyConnection = nullptr;
-    GuiPageOkCancel::Instance->Confirm(
+    GuiPageOkCancel::Need()->Confirm(
         mGuiWindow->mCurPage, 15, [this] { OnExitGotoPlayMarket(); }, 16, [this] { OnExit(); }, 80);
 }
 
 void Korvana::OnNoConnection() {
     sLobbyConnection = nullptr;
-    GuiPageOkCancel::Instance->Inform(
+    GuiPageOkCancel::Need()->Inform(
         mGuiWindow->mCurPage, 27, [this] { OnExit(); }, 80);
 }
 
@@ -361,18 +374,18 @@ void Korvana::OnServerError(int messageId) {
     if (mGuiWindow->mCurPage && mGuiWindow->mCurPage->ExplainRefusal(messageId)) {
         return;
     }
-    GuiPageOkCancel::Instance->Inform(mGuiWindow->mCurPage, messageId);
+    GuiPageOkCancel::Need()->Inform(mGuiWindow->mCurPage, messageId);
 }
 
 void Korvana::OnSave() {
-    if (GuiPageSaveAll::Instance) {
-        GuiPageSaveAll::Instance->SelectForSave(mGuiWindow->mCurPage);
+    if (GuiPageSaveAll* saves = GuiPageSaveAll::Need()) {
+        saves->SelectForSave(mGuiWindow->mCurPage);
     }
 }
 
 void Korvana::OnLoad() {
-    if (GuiPageSaveAll::Instance) {
-        GuiPageSaveAll::Instance->SelectForLoad(mGuiWindow->mCurPage);
+    if (GuiPageSaveAll* saves = GuiPageSaveAll::Need()) {
+        saves->SelectForLoad(mGuiWindow->mCurPage);
     }
 }
 
@@ -549,7 +562,7 @@ void Korvana::OnPinCopiedBuild() {
             BundleText::Read(QGuiApplication::clipboard()->text())) {
         Pinned().Pin(*codes);
     } else {
-        GuiPageOkCancel::Instance->Inform(mGuiWindow->mCurPage, PlannerTexts::NoBuildToPin);
+        GuiPageOkCancel::Need()->Inform(mGuiWindow->mCurPage, PlannerTexts::NoBuildToPin);
     }
 }
 

@@ -83,6 +83,9 @@ public:
     void Start() override;
     /// Per-frame steps.
     void Update() override;
+    /// The scene built `pages` on their first use: once the start has initialised its pages,
+    /// they are initialised and their kept parts put back as the start's were.
+    void OnPagesBuilt(const std::vector<GuiPage*>& pages);
 
     void OnLanguageChanged(int index);
     /// The language button names the language at `index` of the list.
@@ -218,6 +221,8 @@ public:
     /// The steps of the build that can be undone and redone.
     BuildHistory mHistory;
     bool mIsLoadingPanelHide = false;
+    /// The start has initialised the pages it found.
+    bool mArePagesInitialised = false;
     bool mIsInit = false;
     bool mIsSoundOn = true;
     bool mIsCheckVersion = true;

@@ -9,6 +9,11 @@
 #include "exchange/GuiMarketItem.h"
 #include "exchange/GuiMarketPanel.h"
 #include "exchange/GuiOfferRow.h"
+#include "exchange/GuiPageCastle.h"
+#include "exchange/GuiPageMarketAdd.h"
+#include "exchange/GuiPageMarketAddArmy.h"
+#include "exchange/GuiPageMarketAddEquipment.h"
+#include "exchange/GuiPageMarketAddResources.h"
 #include "exchange/GuiPageMarketBuyer.h"
 #include "exchange/GuiPageMarketBuyerView.h"
 #include "exchange/GuiPageMarketBuyerViewArmy.h"
@@ -559,8 +564,26 @@ GuiPageMarketBuyer* BuildBuyerPage(SceneBuilder& scene, LobbySession& lobby, Exc
     page->mLoadingPrefab = loading;
     page->mItemPrefab = NewMarketTile;
     page->mEmptyNote = empty;
-    scene.AddPageButton(WindowTexts::Exchange, page);
     return page;
+}
+
+/// Every page of the exchange; the buyer's list is the one its toggle opens.
+GuiPage* BuildExchange(SceneBuilder& scene, LobbySession& lobby) {
+    auto* pages = scene.Keep(std::make_unique<ExchangePages>(
+        [&lobby] { return lobby.Connection(); },
+        [&lobby](bool isProcess, int textId) { lobby.ProcessInput(isProcess, textId); }));
+    GuiPageMarketBuyer* buyer = BuildBuyerPage(scene, lobby, *pages);
+    GuiPageMarketBuyerViewArmy* army = BuildArmyPage(scene);
+    pages->mBuyer = buyer;
+    pages->mView = BuildOfferPage(scene, buyer, army);
+    // The user's own list in the frame of a list page; the seller's layout does the rest.
+    auto* seller = scene.AddPage(
+        std::make_unique<GuiPageMarketSeller>(scene.NewPage("MarketSellerPage"), EnumPage::None));
+    NewMarketListPage(scene, seller, ExchangeTexts::SellerTitle).mPanel->mOnBuyerToggle = [seller] {
+        seller->OnSwitch();
+    };
+    BuildExchangeSellerPages(scene, lobby, *pages, *buyer, *pages->mView, *seller);
+    return buyer;
 }
 } // namespace
 
@@ -609,18 +632,10 @@ MarketListParts NewMarketListPage(SceneBuilder& scene, GuiPageMarketItems* page,
 }
 
 void BuildExchangePages(SceneBuilder& scene, LobbySession& lobby) {
-    auto* pages = scene.Keep(std::make_unique<ExchangePages>(
-        [&lobby] { return lobby.Connection(); },
-        [&lobby](bool isProcess, int textId) { lobby.ProcessInput(isProcess, textId); }));
-    GuiPageMarketBuyer* buyer = BuildBuyerPage(scene, lobby, *pages);
-    GuiPageMarketBuyerViewArmy* army = BuildArmyPage(scene);
-    pages->mBuyer = buyer;
-    pages->mView = BuildOfferPage(scene, buyer, army);
-    // The user's own list in the frame of a list page; the seller's layout does the rest.
-    auto* seller = scene.AddPage(
-        std::make_unique<GuiPageMarketSeller>(scene.NewPage("MarketSellerPage"), EnumPage::None));
-    NewMarketListPage(scene, seller, ExchangeTexts::SellerTitle).mPanel->mOnBuyerToggle = [seller] {
-        seller->OnSwitch();
-    };
-    BuildExchangeSellerPages(scene, lobby, *pages, *buyer, *pages->mView, *seller);
+    scene.AddPageButton(
+        WindowTexts::Exchange,
+        scene.Later<GuiPageMarketBuyer, GuiPageMarketBuyerView, GuiPageMarketBuyerViewArmy,
+                    GuiPageMarketSeller, GuiPageMarketAdd, GuiPageMarketAddArmy,
+                    GuiPageMarketAddEquipment, GuiPageMarketAddResources, GuiPageCastle>(
+            [&scene, &lobby] { return BuildExchange(scene, lobby); }));
 }

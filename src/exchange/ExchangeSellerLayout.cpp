@@ -372,6 +372,6 @@ void BuildExchangeSellerPages(SceneBuilder& scene, LobbySession& lobby, Exchange
     view.mShowEquipment = [equipment](const std::shared_ptr<MarketItem>& record) {
         equipment->Select(record, false);
     };
-    list->mHelpPage = BuildCastle(scene);
+    list->mHelpPage = scene.Built(BuildCastle(scene));
     pages.mSeller = scene.Keep(std::make_unique<ExchangeSellerPages>(*list, *editor));
 }

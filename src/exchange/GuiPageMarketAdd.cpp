@@ -258,15 +258,15 @@ void GuiPageMarketAdd::Leave(std::function<void()> leave) {
         leave();
         return;
     }
-    GuiPageOkCancel::Instance->Confirm(this, kLeaveQuestion, std::move(leave), kLeave, nullptr,
-                                       kCancelText);
+    GuiPageOkCancel::Need()->Confirm(this, kLeaveQuestion, std::move(leave), kLeave, nullptr,
+                                     kCancelText);
 }
 
 void GuiPageMarketAdd::OnDiscard() {
     if (!HasUnpublishedChanges()) {
         return;
     }
-    GuiPageOkCancel::Instance->Confirm(
+    GuiPageOkCancel::Need()->Confirm(
         this, kDiscardQuestion, [this] { Discard(); }, kDiscard, nullptr, kCancelText);
 }
 
@@ -347,8 +347,8 @@ void GuiPageMarketAdd::SelectFromAcademy(const QString& code) {
 void GuiPageMarketAdd::RefuseField(int reasonText) {
     const QString message =
         LocalizeManager::GetText(kInvalidData) + u' ' + LocalizeManager::GetText(reasonText);
-    GuiPageOkCancel::Instance->Select(this, message, true, nullptr, GuiPageOkCancel::kOkText, false,
-                                      false, nullptr, 0, GuiPageOkCancel::kTitleText);
+    GuiPageOkCancel::Need()->Select(this, message, true, nullptr, GuiPageOkCancel::kOkText, false,
+                                    false, nullptr, 0, GuiPageOkCancel::kTitleText);
 }
 
 void GuiPageMarketAdd::OnSubmit() {
@@ -377,7 +377,7 @@ void GuiPageMarketAdd::OnSubmit() {
     }
     const QString text = mInfo ? mInfo->toPlainText() : QString();
     if (text.isEmpty()) {
-        GuiPageOkCancel::Instance->Inform(this, kNoText);
+        GuiPageOkCancel::Need()->Inform(this, kNoText);
         return;
     }
     item.mInfo = OfferInput::WithoutQuotes(text).toStdString();
@@ -432,7 +432,7 @@ bool GuiPageMarketAdd::ExplainRefusal(int messageId) {
     }
     const QString clock = QLocale().toString(TimeConverter::ConvertFromUnixToLocal(readyAt).time(),
                                              QLocale::ShortFormat);
-    GuiPageOkCancel::Instance->Inform(
+    GuiPageOkCancel::Need()->Inform(
         this, LocalizeManager::GetText(SellerTexts::BumpCooldown,
                                        engine::FormatDuration(readyAt - now), clock));
     return true;
@@ -458,7 +458,7 @@ void GuiPageMarketAdd::OnDelete() {
     if (!mItem || mItem->mIdInArray < 0) {
         return;
     }
-    GuiPageOkCancel::Instance->Confirm(
+    GuiPageOkCancel::Need()->Confirm(
         this, kDeleteQuestion, [this] { OnDeleteConfirmed(); }, GuiPageOkCancel::kOkText, nullptr,
         kCancelText);
 }

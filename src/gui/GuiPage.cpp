@@ -8,8 +8,8 @@ GuiPage::GuiPage(QWidget* object, EnumPage type) : mObject(object), mType(type) 
 }
 
 void GuiPage::Init() {
-    if (mHelpPage && mHelpPage->mObject) {
-        mHelpPage->mObject->hide();
+    if (GuiPage* help = mHelpPage ? mHelpPage->IfBuilt() : nullptr; help && help->mObject) {
+        help->mObject->hide();
     }
     if (mObject) {
         mObject->hide();

@@ -2,12 +2,13 @@
 // Base of every page. A page is one scene object (a widget the scene owns) shown one at a time by
 // the page host; it remembers the page it was opened over, and tells the host through its virtual
 // operations what the frame should show for it. Pages are singletons reached through their class's
-// Instance. Main thread only.
+// Instance, or Need() for a page the scene builds on its first use. Main thread only.
 // Ownership: its raw pointers name other pages that the scene owns for the whole run; none is owned
 // here.
 #include "engine/FrameLoop.h"
 #include "gui/EnumPage.h"
 #include "gui/GuiPageHost.h"
+#include "gui/LazyPage.h"
 
 #include <QPointer>
 #include <QString>
@@ -76,7 +77,8 @@ public:
     QWidget* Object() const { return mObject; }
 
     QPointer<QWidget> mObject;
-    GuiPage* mHelpPage = nullptr;
+    /// The page the help button opens (built when it first opens).
+    LazyPage* mHelpPage = nullptr;
     EnumPage mType;
     bool mIsSelected = false;
     GuiPage* mPrevPage = nullptr;

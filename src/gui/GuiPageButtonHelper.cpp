@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-GuiPageButtonHelper::GuiPageButtonHelper(QAbstractButton* toggle, GuiPage* page,
+GuiPageButtonHelper::GuiPageButtonHelper(QAbstractButton* toggle, LazyPage* page,
                                          std::function<void(GuiPageButtonHelper*)> onToggled)
     : mToggle(toggle), mPage(page) {
     QObject::connect(toggle, &QAbstractButton::clicked, toggle, [this, onToggled](bool) {

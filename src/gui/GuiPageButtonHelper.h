@@ -1,19 +1,19 @@
 #pragma once
-// A toggle of the left panel and the page it opens.
+// A toggle of the left panel and the page it opens (built when the toggle first opens it).
 // Ownership: its raw pointers name the page the toggle opens that the scene owns for the whole run;
 // none is owned here.
 #include <QAbstractButton>
 #include <QPointer>
 #include <functional>
 
-class GuiPage;
+class LazyPage;
 
 class GuiPageButtonHelper {
 public:
     /// `toggle` is a checkable button of the scene. A click always leaves it on (a page toggle
     /// opens its page, also the shown one's and one clicked from a detail page) and goes to
     /// `onToggled` (the page host's OnSelectPageFromGui).
-    GuiPageButtonHelper(QAbstractButton* toggle, GuiPage* page,
+    GuiPageButtonHelper(QAbstractButton* toggle, LazyPage* page,
                         std::function<void(GuiPageButtonHelper*)> onToggled);
 
     bool IsOn() const { return mToggle && mToggle->isChecked(); }
@@ -21,5 +21,5 @@ public:
     void SetOnSilently(bool on);
 
     QPointer<QAbstractButton> mToggle;
-    GuiPage* mPage;
+    LazyPage* mPage;
 };

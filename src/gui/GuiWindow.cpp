@@ -7,6 +7,7 @@
 #include "gui/GuiPageButtonHelper.h"
 #include "gui/GuiPageWithFilter.h"
 #include "gui/GuiSound.h"
+#include "gui/LazyPage.h"
 #include "localisation/LocalizeManager.h"
 
 using engine::SetShown;
@@ -31,7 +32,7 @@ void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
         return;
     }
     GuiSound::Click();
-    GuiPage* page = _pageHelper->mPage;
+    GuiPage* page = _pageHelper->mPage->Get();
     // The toggle of the shown page opens it again only to bring the player's own build back into
     // a planner that shows an offer; otherwise the page stays as it is.
     const bool isShown = page == mCurPage;
@@ -41,8 +42,8 @@ void GuiWindow::OnSelectPageFromGui(GuiPageButtonHelper* _pageHelper) {
     const auto open = [this, page, isShown] {
         // Leaving for another page ends an offer's visit to the planners.
         for (GuiPageButtonHelper* button : mPageButtons) {
-            if (button->mPage) {
-                button->mPage->LeaveMarket();
+            if (GuiPage* built = button->mPage->IfBuilt()) {
+                built->LeaveMarket();
             }
         }
         // Opened again over itself it would become its own previous page: it keeps the one it
@@ -187,7 +188,7 @@ void GuiWindow::OnHelp() {
         return;
     }
     SetShown(mClose, true);
-    mCurPage->mHelpPage->Select(mCurPage);
+    mCurPage->mHelpPage->Get()->Select(mCurPage);
 }
 
 void GuiWindow::Hide() {
@@ -196,6 +197,7 @@ void GuiWindow::Hide() {
 
 void GuiWindow::SyncPageButtons() {
     for (GuiPageButtonHelper* button : mPageButtons) {
-        button->SetOnSilently(button->mPage == mCurPage);
+        GuiPage* built = button->mPage->IfBuilt();
+        button->SetOnSilently(built && built == mCurPage);
     }
 }

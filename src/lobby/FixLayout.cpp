@@ -44,15 +44,11 @@ QPushButton* NewFixSendRow(SceneBuilder& scene, QWidget* parent, QVBoxLayout* co
     return send;
 }
 
-void BuildReportForm(SceneBuilder& scene, LobbySession& lobby) {
+namespace {
+GuiPage* BuildReportPage(SceneBuilder& scene, LobbySession& lobby) {
     auto* object = scene.NewPage("FixPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageFix>(object, EnumPage::None));
     page->mConnection = [&lobby] { return lobby.Connection(); };
-    ConnectionLobbyClient::sOnFixKept = [] {
-        if (GuiPageFix::Instance) {
-            GuiPageFix::Instance->OnFixReply();
-        }
-    };
     auto* column = new QVBoxLayout(object);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -80,4 +76,11 @@ void BuildReportForm(SceneBuilder& scene, LobbySession& lobby) {
     Clicked(send, [page] { page->OnFix(); });
     page->mSendButton = send;
     column->addWidget(card, 1);
+    return page;
+}
+} // namespace
+
+void BuildReportForm(SceneBuilder& scene, LobbySession& lobby) {
+    ConnectionLobbyClient::sOnFixKept = &GuiPageFix::OnFixReply;
+    scene.Later<GuiPageFix>([&scene, &lobby] { return BuildReportPage(scene, lobby); });
 }

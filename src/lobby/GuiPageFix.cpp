@@ -76,13 +76,13 @@ void GuiPageFix::Select(GuiPage* _prevPage) {
 void GuiPageFix::OnFix() {
     sFixText = mInput ? mInput->toPlainText() : QString();
     if (sFixText.trimmed().isEmpty()) {
-        GuiPageOkCancel::Instance->Inform(this, LobbyTexts::ReportEmpty);
+        GuiPageOkCancel::Need()->Inform(this, LobbyTexts::ReportEmpty);
         return;
     }
     ConnectionLobbyClient* connection = mConnection ? mConnection() : nullptr;
     if (!connection || !connection->SendFix(static_cast<qint32>(sFixPage), sFixItemId,
                                             LocalizeManager::sLanguage, sFixText)) {
-        GuiPageOkCancel::Instance->Inform(this, LobbyTexts::NoConnectionKept);
+        GuiPageOkCancel::Need()->Inform(this, LobbyTexts::NoConnectionKept);
         return;
     }
     SelectPrevPage();

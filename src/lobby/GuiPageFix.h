@@ -45,8 +45,9 @@ public:
     /// The input changed: a text longer than the lobby keeps is cut back to it, between
     /// characters, as a length limit of an input field does.
     void KeepWithinLimit();
-    /// The server took the report: the thank-you message over the page shown now.
-    void OnFixReply();
+    /// The server took a report (this form's or a research correction's): the thank-you message
+    /// over the page shown now, whether the form was ever built or not.
+    static void OnFixReply();
 
     QPointer<QLabel> mFixInfo;
     QPointer<QPlainTextEdit> mInput;

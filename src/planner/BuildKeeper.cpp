@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 std::array<bool, 5> SwitchesOf(const FilterSwitches& switches) {
@@ -82,15 +83,31 @@ void BuildKeeper::Restore(const PageRegistry& registry) {
             planner->CodeApply(*code);
         }
     }
+    RestoreNewParts();
+    mRegistry = &registry;
+    mStored = Current();
+    mSeen = mStored;
+}
+
+void BuildKeeper::RestoreLateParts() {
+    if (mRegistry) {
+        RestoreNewParts();
+    }
+}
+
+void BuildKeeper::RestoreNewParts() {
+    const engine::Settings& settings = engine::Settings::Instance();
     for (const engine::KeptParts::Part* part : engine::KeptParts::All()) {
+        if (std::find(mRestoredParts.begin(), mRestoredParts.end(), part->mKey) !=
+            mRestoredParts.end()) {
+            continue;
+        }
+        mRestoredParts.push_back(part->mKey);
         if (const std::optional<QString> kept = settings.GetString(part->mKey);
             kept && !kept->isEmpty()) {
             part->mRestore(*kept);
         }
     }
-    mRegistry = &registry;
-    mStored = Current();
-    mSeen = mStored;
 }
 
 BuildKeeper::Build BuildKeeper::Current() const {

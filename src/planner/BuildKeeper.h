@@ -46,6 +46,9 @@ public:
     /// state, a code or filter entry that does not read is read as leniently as the planner and
     /// the panel read any.
     void Restore(const PageRegistry& registry);
+    /// Puts back the kept parts added since (by pages built after the start), each once; nothing
+    /// before Restore, which puts back every part there is then.
+    void RestoreLateParts();
     /// Writes what changed now.
     void Flush();
     /// Looks for a change every kSettleMs and writes it once it has rested.
@@ -67,8 +70,12 @@ private:
     };
     Build Current() const;
     void Write(const Build& build);
+    /// Puts back the kept text of each part not put back yet.
+    void RestoreNewParts();
 
     const PageRegistry* mRegistry = nullptr;
+    /// The keys of the parts put back so far.
+    std::vector<QString> mRestoredParts;
     /// What the store holds, and what the last look found.
     Build mStored;
     Build mSeen;

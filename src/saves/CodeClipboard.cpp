@@ -50,7 +50,7 @@ void PasteCode(const PageRegistry& registry, GuiPage* page) {
     }
     const std::optional<QString> code = CodeFor(*planner, QGuiApplication::clipboard()->text());
     if (!code || !PlannerCodes::ApplyReadable(*planner, *code)) {
-        GuiPageOkCancel::Instance->Inform(page, SavesTexts::NoCodeToPaste);
+        GuiPageOkCancel::Need()->Inform(page, SavesTexts::NoCodeToPaste);
     }
 }
 

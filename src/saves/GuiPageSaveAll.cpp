@@ -221,7 +221,7 @@ void GuiPageSaveAll::OnDelete(GuiSaveHelper* row) {
     }
     const int id = row->mId;
     const QString prefix = ListedPrefix();
-    GuiPageOkCancel::Instance->Confirm(
+    GuiPageOkCancel::Need()->Confirm(
         this, LocalizeManager::GetText(SavesTexts::DeleteQuestion, row->Name()),
         [this, prefix, id] {
             if (!Slots().Delete(prefix, id)) {
@@ -248,13 +248,13 @@ void GuiPageSaveAll::OnCopyAll() {
         return;
     }
     QGuiApplication::clipboard()->setText(BundleText::Write(PlannerCodes::CurrentAll(*mRegistry)));
-    GuiPageOkCancel::Instance->Inform(this, SavesTexts::BuildCopied);
+    GuiPageOkCancel::Need()->Inform(this, SavesTexts::BuildCopied);
 }
 
 void GuiPageSaveAll::OnPasteAll() {
     const std::optional<BuildCodes> codes = BundleText::Read(QGuiApplication::clipboard()->text());
     if (!codes) {
-        GuiPageOkCancel::Instance->Inform(this, SavesTexts::NoBuildToPaste);
+        GuiPageOkCancel::Need()->Inform(this, SavesTexts::NoBuildToPaste);
         return;
     }
     if (sOnCodeApply) {
@@ -264,5 +264,5 @@ void GuiPageSaveAll::OnPasteAll() {
 }
 
 void GuiPageSaveAll::TellCannotWrite() {
-    GuiPageOkCancel::Instance->Inform(this, SavesTexts::CannotWrite);
+    GuiPageOkCancel::Need()->Inform(this, SavesTexts::CannotWrite);
 }

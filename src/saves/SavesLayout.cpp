@@ -131,9 +131,7 @@ std::unique_ptr<GuiSaveHelper> BuildRow(SceneBuilder& scene, QWidget* rows, GuiP
     object->hide();
     return helper;
 }
-} // namespace
-
-void BuildSavesPages(SceneBuilder& scene) {
+GuiPage* BuildSavesPage(SceneBuilder& scene) {
     auto* object = scene.NewPage("SavesPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageSaveAll>(object, EnumPage::None));
     page->mRegistry = &scene.Registry();
@@ -172,6 +170,11 @@ void BuildSavesPages(SceneBuilder& scene) {
     foot->addWidget(copyAll);
     foot->addWidget(pasteAll);
     column->addLayout(foot);
+    return page;
+}
+} // namespace
 
-    scene.AddPageButton(SavesTexts::SavedBuildsToggle, page);
+void BuildSavesPages(SceneBuilder& scene) {
+    scene.AddPageButton(SavesTexts::SavedBuildsToggle,
+                        scene.Later<GuiPageSaveAll>([&scene] { return BuildSavesPage(scene); }));
 }

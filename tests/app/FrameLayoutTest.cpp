@@ -49,7 +49,7 @@ protected:
     std::vector<QAbstractButton*> WardrobeToggles() const {
         std::vector<QAbstractButton*> toggles;
         for (const auto& helper : mApp.GetScene().PageButtons()) {
-            if (helper->mPage == GuiPageWardrobe::Instance) {
+            if (helper->mPage->IfBuilt() == GuiPageWardrobe::Instance) {
                 toggles.push_back(helper->mToggle);
             }
         }
@@ -131,7 +131,7 @@ TEST_F(FrameTest, TheRailShowsExactlyWhileTheLeftPanelIsHidden) {
 TEST_F(FrameTest, APageToggleOnADetailPageOpensItsPage) {
     for (std::size_t which : {0u, 1u}) {
         OpenItemPage();
-        ASSERT_EQ(Window().mCurPage, GuiPageItemInfo::Instance);
+        ASSERT_EQ(Window().mCurPage, GuiPageItemInfo::Need());
         QAbstractButton* toggle = WardrobeToggles().at(which);
         EXPECT_FALSE(toggle->isChecked()) << "the toggle is on only on its own page";
         if (which == 1) {
@@ -154,15 +154,15 @@ TEST_F(FrameTest, ClickingTheShownPagesToggleLeavesItOn) {
 
 TEST_F(FrameTest, WhileAMessageBoxShowsNoPageCanBeOpenedFromUnderIt) {
     OpenItemPage();
-    GuiPageOkCancel::Instance->Inform(Window().mCurPage, 27);
+    GuiPageOkCancel::Need()->Inform(Window().mCurPage, 27);
     for (QAbstractButton* toggle : WardrobeToggles()) {
         toggle->click();
     }
-    EXPECT_EQ(Window().mCurPage, GuiPageOkCancel::Instance);
+    EXPECT_EQ(Window().mCurPage, GuiPageOkCancel::Need());
     EXPECT_FALSE(Window().mLeftPanel->isEnabled());
     EXPECT_FALSE(Window().mLeftRail->isEnabled());
-    GuiPageOkCancel::Instance->Ok();
-    EXPECT_EQ(Window().mCurPage, GuiPageItemInfo::Instance);
+    GuiPageOkCancel::Need()->Ok();
+    EXPECT_EQ(Window().mCurPage, GuiPageItemInfo::Need());
     EXPECT_TRUE(Window().mLeftPanel->isEnabled());
 }
 
@@ -243,7 +243,7 @@ TEST_F(FrameTest, ArabicMirrorsTheWholeWindow) {
     EXPECT_TRUE(GuiFilterPanel::Instance->mFilterProperties[12]->mSlider->isRightToLeft())
         << "the filter's weights too";
     OpenItemPage();
-    auto* next = qobject_cast<QPushButton*>(GuiPageItemInfo::Instance->mButtonNext.data());
+    auto* next = qobject_cast<QPushButton*>(GuiPageItemInfo::Need()->mButtonNext.data());
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->text(), QStringLiteral("◀")) << "forward points the way Arabic reads";
 
@@ -259,8 +259,8 @@ TEST_F(FrameTest, ArabicMirrorsTheWholeWindow) {
 // its maximum the middle of the groove is filled as it is in English, at its minimum it is not.
 TEST_F(FrameTest, EverySliderFillsFromWhereItsValuesStartInArabicToo) {
     // The detail pages with a level slider, in the window as when they first show.
-    for (GuiPage* page : {static_cast<GuiPage*>(GuiPageTalentInfo::Instance),
-                          static_cast<GuiPage*>(GuiPageAcademyItemInfo::Instance)}) {
+    for (GuiPage* page : {static_cast<GuiPage*>(GuiPageTalentInfo::Need()),
+                          static_cast<GuiPage*>(GuiPageAcademyItemInfo::Need())}) {
         Window().OnPageShowing(page);
     }
     const QList<QSlider*> sliders = mApp.GetScene().Root()->findChildren<QSlider*>();
@@ -269,8 +269,8 @@ TEST_F(FrameTest, EverySliderFillsFromWhereItsValuesStartInArabicToo) {
             return slider->parentWidget()->objectName() == QLatin1String(name);
         })) << name;
     }
-    for (const GuiPage* page : {static_cast<GuiPage*>(GuiPageTalentInfo::Instance),
-                                static_cast<GuiPage*>(GuiPageAcademyItemInfo::Instance)}) {
+    for (const GuiPage* page : {static_cast<GuiPage*>(GuiPageTalentInfo::Need()),
+                                static_cast<GuiPage*>(GuiPageAcademyItemInfo::Need())}) {
         EXPECT_EQ(page->Object()->findChildren<QSlider*>().size(), 1);
     }
     const auto middleAt = [](QSlider* slider, bool atMaximum) {
@@ -305,7 +305,7 @@ TEST_F(FrameTest, EverySliderFillsFromWhereItsValuesStartInArabicToo) {
 
 TEST_F(FrameTest, LockTogglesShowShutOrOpenHoweverTheirStateWasSet) {
     OpenItemPage();
-    QAbstractButton* lock = GuiPageItemInfo::Instance->mLock;
+    QAbstractButton* lock = GuiPageItemInfo::Need()->mLock;
     ASSERT_FALSE(lock->isChecked());
     const QImage open = lock->icon().pixmap(22, 24).toImage();
     {
@@ -351,8 +351,8 @@ TEST_F(FrameTest, IconOnlyControlsSayOnHoverWhatTheyAre) {
 
 TEST_F(FrameTest, AnEmptySocketsPageSaysNoJewel) {
     OpenItemPage();
-    GuiPageItemInfo::Instance->OnJewel(&GuiPageItemInfo::Instance->mJewelSlots[0]);
-    EXPECT_EQ(GuiPageJewelInfo::Instance->mName->text(), LocalizeManager::GetText(144));
+    GuiPageItemInfo::Need()->OnJewel(&GuiPageItemInfo::Need()->mJewelSlots[0]);
+    EXPECT_EQ(GuiPageJewelInfo::Need()->mName->text(), LocalizeManager::GetText(144));
 }
 
 TEST_F(FrameTest, APageStandsOutsideTheWindowUntilItFirstShows) {

@@ -201,7 +201,8 @@ protected:
     /// The left panel's (or, beside the filter panel, the rail's) toggle of `page`.
     QWidget* ToggleOf(GuiPage* page) const {
         for (GuiPageButtonHelper* button : mShown->mApp->Window().mPageButtons) {
-            if (button->mPage == page && button->mToggle && button->mToggle->isVisible()) {
+            if (button->mPage->IfBuilt() == page && button->mToggle &&
+                button->mToggle->isVisible()) {
                 return button->mToggle;
             }
         }
@@ -209,16 +210,16 @@ protected:
     }
     /// Exchange, My offers, New offer.
     void OpenNewOffer() {
-        Click(ToggleOf(GuiPageMarketBuyer::Instance));
-        ASSERT_TRUE(WaitFor([] { return GuiPageMarketBuyer::Instance->mIsSelected; }));
-        Click(GuiPageMarketBuyer::Instance->mPanel->mSellerToggle);
+        Click(ToggleOf(GuiPageMarketBuyer::Need()));
+        ASSERT_TRUE(WaitFor([] { return GuiPageMarketBuyer::Need()->mIsSelected; }));
+        Click(GuiPageMarketBuyer::Need()->mPanel->mSellerToggle);
         QWidget* add = mShown->mApp->GetScene().Root()->findChild<QWidget*>("AddOfferTile");
         ASSERT_TRUE(WaitFor([add] { return add->isVisible(); }));
         Click(add);
-        ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageMarketAdd::Instance; }));
+        ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageMarketAdd::Need(); }));
     }
     static void ExpectTheDraft() {
-        const GuiPageMarketAdd& editor = *GuiPageMarketAdd::Instance;
+        const GuiPageMarketAdd& editor = *GuiPageMarketAdd::Need();
         EXPECT_EQ(engine::NumberText(editor.mMight), QStringLiteral("125000"));
         EXPECT_EQ(engine::NumberText(editor.mPrice), QStringLiteral("40"));
         EXPECT_EQ(editor.mInfo->toPlainText(), QStringLiteral("Draft castle"));
@@ -262,7 +263,7 @@ protected:
 TEST_F(RealWindowWalkTest, TheOfferTheUndoAndARestart) {
     // The offer: written, left for a planner and the left panel, found again.
     OpenNewOffer();
-    GuiPageMarketAdd& editor = *GuiPageMarketAdd::Instance;
+    GuiPageMarketAdd& editor = *GuiPageMarketAdd::Need();
     TypeInto(editor.mMight, QStringLiteral("125000"));
     EXPECT_EQ(editor.mMight->text(), QStringLiteral("125,000")) << "grouped as it was typed";
     TypeInto(editor.mPrice, QStringLiteral("40"));
@@ -276,16 +277,16 @@ TEST_F(RealWindowWalkTest, TheOfferTheUndoAndARestart) {
 
     // Leaving the editor through the left panel asks first, the offer not being published.
     Click(ToggleOf(GuiPageWardrobe::Instance));
-    ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageOkCancel::Instance; }));
-    Click(GuiPageOkCancel::Instance->mOkButton);
+    ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageOkCancel::Need(); }));
+    Click(GuiPageOkCancel::Need()->mOkButton);
 
     // The undo: a detail page's step, back with Ctrl+Z, forward with Ctrl+Shift+Z, back with the
     // top bar's button.
     ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageWardrobe::Instance; }));
     const QString before = GuiPageWardrobe::Instance->mCodeString;
     Click(GuiPageWardrobe::Instance->mSlotViews[0].mSlot);
-    ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageItemInfo::Instance; }));
-    Click(GuiPageItemInfo::Instance->mButtonNext);
+    ASSERT_TRUE(WaitFor([this] { return Current() == GuiPageItemInfo::Need(); }));
+    Click(GuiPageItemInfo::Need()->mButtonNext);
     ASSERT_TRUE(WaitFor([&] { return GuiPageWardrobe::Instance->mCodeString != before; }));
     const QString after = GuiPageWardrobe::Instance->mCodeString;
     Keys(QStringLiteral("ctrl+z"));
@@ -309,7 +310,7 @@ TEST_F(RealWindowWalkTest, EveryPageAndTheLanguageListAreInReachAtTheWindowsFoot
     // a planner's panel holds its save and load buttons too: a toggle the list cuts off shows a
     // bar and comes whole into view scrolled to.
     for (GuiPage* page : {static_cast<GuiPage*>(GuiPageWardrobe::Instance),
-                          static_cast<GuiPage*>(GuiPageMarketBuyer::Instance),
+                          static_cast<GuiPage*>(GuiPageMarketBuyer::Need()),
                           static_cast<GuiPage*>(GuiPageHeroes::Instance)}) {
         Click(ToggleOf(page));
         ASSERT_TRUE(WaitFor([this, page] { return Current() == page; }));
@@ -326,8 +327,8 @@ TEST_F(RealWindowWalkTest, EveryPageAndTheLanguageListAreInReachAtTheWindowsFoot
             EXPECT_TRUE(IsWholeInScene(toggle));
         }
     }
-    Click(ToggleOf(GuiPageMarketBuyer::Instance));
-    ASSERT_TRUE(WaitFor([] { return GuiPageMarketBuyer::Instance->mIsSelected; }));
+    Click(ToggleOf(GuiPageMarketBuyer::Need()));
+    ASSERT_TRUE(WaitFor([] { return GuiPageMarketBuyer::Need()->mIsSelected; }));
 
     // The list opens whole, upwards, and its last language takes a real click.
     QAbstractButton* language = Korvana::Instance->mLanguageButton;

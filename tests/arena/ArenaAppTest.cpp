@@ -48,8 +48,8 @@ protected:
         GuiWindow::Instance->SelectPage(&Arena());
         ASSERT_EQ(GuiWindow::Instance->mCurPage, &Arena());
     }
-    static GuiPageColliseum& Arena() { return *GuiPageColliseum::Instance; }
-    static GuiPageHeroSelection& Selection() { return *GuiPageHeroSelection::Instance; }
+    static GuiPageColliseum& Arena() { return *GuiPageColliseum::Need(); }
+    static GuiPageHeroSelection& Selection() { return *GuiPageHeroSelection::Need(); }
 
     /// Taps `slot` and, on the selection page it opens, the entry of hero `hero`.
     void Pick(GuiHeroColliseumEnemy& slot, int hero) {
@@ -255,7 +255,7 @@ TEST_F(ArenaAppTest, TheEnemyLineupComesBackAfterARestartWithItsCounters) {
 TEST_F(ArenaAppTest, TheOwnLineupsAreListedAndOneCanBeDeletedAfterAQuestion) {
     OpenArena({.mSettingsLines = {QStringLiteral("t_31=%1").arg(kMine),
                                   QStringLiteral("t_992=%1").arg(kMine), QStringLiteral("t_7=x")}});
-    GuiPageOwnLineups& page = *GuiPageOwnLineups::Instance;
+    GuiPageOwnLineups& page = *GuiPageOwnLineups::Need();
     Click(Arena().Object()->findChild<QWidget*>(QStringLiteral("MyLineupsButton")));
     ASSERT_EQ(GuiWindow::Instance->mCurPage, &page);
     const auto rows = [&page] {

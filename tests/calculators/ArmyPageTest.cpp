@@ -177,9 +177,9 @@ TEST_F(ArmyPageTest, FromMyBuildFillsTheTrainingSpeedOfThePlanners) {
 
 TEST_F(ArmyPageTest, GoingBackAsksWhetherToLeaveTheApp) {
     mApp.PressBack();
-    EXPECT_TRUE(GuiPageOkCancel::Instance->mIsSelected);
-    EXPECT_EQ(GuiPageOkCancel::Instance->mMessage->text(), LocalizeManager::GetText(65));
-    GuiPageOkCancel::Instance->Cancel();
+    EXPECT_TRUE(GuiPageOkCancel::Need()->mIsSelected);
+    EXPECT_EQ(GuiPageOkCancel::Need()->mMessage->text(), LocalizeManager::GetText(65));
+    GuiPageOkCancel::Need()->Cancel();
     EXPECT_EQ(Shown(), &Army());
 }
 

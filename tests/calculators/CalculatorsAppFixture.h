@@ -12,8 +12,8 @@ class CalculatorsAppTest : public ::testing::Test {
 protected:
     CalculatorsAppTest() { Korvana::Instance->ProcessInput(true, 0); }
 
-    static GuiPageCalcArmy& Army() { return *GuiPageCalcArmy::Instance; }
-    static GuiPageCalcSpeed& Speed() { return *GuiPageCalcSpeed::Instance; }
+    static GuiPageCalcArmy& Army() { return *GuiPageCalcArmy::Need(); }
+    static GuiPageCalcSpeed& Speed() { return *GuiPageCalcSpeed::Need(); }
     GuiPage* Shown() const { return mApp.Window().mCurPage; }
 
     HeadlessApp mApp;

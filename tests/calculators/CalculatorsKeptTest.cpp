@@ -13,8 +13,8 @@ namespace {
 
 class CalculatorsKeptTest : public ::testing::Test {
 protected:
-    static GuiPageCalcArmy& Army() { return *GuiPageCalcArmy::Instance; }
-    static GuiPageCalcSpeed& Speed() { return *GuiPageCalcSpeed::Instance; }
+    static GuiPageCalcArmy& Army() { return *GuiPageCalcArmy::Need(); }
+    static GuiPageCalcSpeed& Speed() { return *GuiPageCalcSpeed::Need(); }
     static QLineEdit* Count(int kind, int tier) {
         return Army()
             .mArmyCalculators[static_cast<std::size_t>(kind)]
@@ -83,7 +83,7 @@ TEST_F(CalculatorsKeptTest, CountsShowGroupedAndAreKeptInvariant) {
     mApp = std::make_unique<HeadlessApp>(next);
     language(LocalizeManager::kEnglish);
     EXPECT_EQ(Count(0, 0)->text(), QStringLiteral("1,250,000"));
-    EXPECT_EQ(GuiPageCalcArmy::Instance->mArmyCalculators[0]->mElements[0]->GetCount(), 1250000);
+    EXPECT_EQ(GuiPageCalcArmy::Need()->mArmyCalculators[0]->mElements[0]->GetCount(), 1250000);
 }
 
 TEST_F(CalculatorsKeptTest, AKeptTextThatIsNoListLeavesTheFieldsAsAtAFirstStart) {

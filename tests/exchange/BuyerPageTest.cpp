@@ -255,7 +255,7 @@ TEST_F(BuyerPageTest, AViewReplyAfterTheUserLeftTheBuyerPageChangesNothing) {
     WaitUntil([&] { return mLog->mReplies.size() > before; }, "the view reply");
     EXPECT_EQ(RepliesSince(before), (Replies{"View"}));
     EXPECT_EQ(GuiWindow::Instance->mCurPage, home);
-    EXPECT_FALSE(GuiPageMarketBuyerView::Instance->mIsSelected);
+    EXPECT_FALSE(GuiPageMarketBuyerView::Need()->mIsSelected);
     EXPECT_FALSE(OverlayShown());
 }
 
@@ -264,9 +264,9 @@ TEST_F(BuyerPageTest, ATappedTileOpensTheOfferPageAndBackRefreshesTheList) {
     Open();
     Click(Buyer().Tiles().front());
     ASSERT_TRUE(
-        WaitUntil([] { return GuiWindow::Instance->mCurPage == GuiPageMarketBuyerView::Instance; },
+        WaitUntil([] { return GuiWindow::Instance->mCurPage == GuiPageMarketBuyerView::Need(); },
                   "the offer page"));
-    GuiPageMarketBuyerView& view = *GuiPageMarketBuyerView::Instance;
+    GuiPageMarketBuyerView& view = *GuiPageMarketBuyerView::Need();
     EXPECT_EQ(view.mUniqueId->text(), QString::number(offer.uniqueId));
     EXPECT_EQ(view.mMight->text(), QStringLiteral("48.3M"));
     EXPECT_EQ(view.mInfo->text(), QStringLiteral("Castle 48250000"));
@@ -395,9 +395,9 @@ TEST_F(BuyerPageTest, TilesAndTheOfferPageShowVipPriceAndExpiryAsTheyAre) {
         EXPECT_EQ(Shown(tile->mExpireTimer->mObject), !c.expired);
         tile.reset();
 
-        GuiPageMarketBuyerView::Instance->Select(record, &Buyer());
-        EXPECT_EQ(GuiPageMarketBuyerView::Instance->mVip->text(), QString::fromLatin1(c.shownVip));
-        EXPECT_EQ(GuiPageMarketBuyerView::Instance->mPrice->text(),
+        GuiPageMarketBuyerView::Need()->Select(record, &Buyer());
+        EXPECT_EQ(GuiPageMarketBuyerView::Need()->mVip->text(), QString::fromLatin1(c.shownVip));
+        EXPECT_EQ(GuiPageMarketBuyerView::Need()->mPrice->text(),
                   QString::fromLatin1(c.shownPrice));
         Buyer().Select(nullptr);
     }
@@ -423,7 +423,7 @@ bool DrawnIn(const QPixmap& picture, QColor colour) {
 
 TEST_F(BuyerPageTest, TheOfferPageButtonsOfEmptyPartsCannotBePressedAndShowTheDisabledColour) {
     Open();
-    GuiPageMarketBuyerView& view = *GuiPageMarketBuyerView::Instance;
+    GuiPageMarketBuyerView& view = *GuiPageMarketBuyerView::Need();
     const auto empty = Record(1, 1, 100);
     view.Select(empty, &Buyer());
     for (GuiMarketButton* button : {view.mEquipmentButtom.data(), view.mHeroesButtom.data(),

@@ -19,10 +19,9 @@ namespace lobbytest {
 /// reply, so against the real server the replies name the requests too.
 class ReplyLog : public MarketPages {
 public:
-    /// Stands in front of the pages the lobby's replies go to now; steps aside when destroyed.
-    ReplyLog() : mPages(ConnectionLobbyClient::sMarketPages) {
-        ConnectionLobbyClient::sMarketPages = this;
-    }
+    /// Stands in front of the pages the lobby's replies go to now (the exchange's, built first if
+    /// they were not yet); steps aside when destroyed.
+    ReplyLog() : mPages(ExchangePagesNow()) { ConnectionLobbyClient::sMarketPages = this; }
     ~ReplyLog() override {
         if (ConnectionLobbyClient::sMarketPages == this) {
             ConnectionLobbyClient::sMarketPages = mPages;
@@ -71,11 +70,16 @@ public:
     void HideBusyOverlay() override { mPages->HideBusyOverlay(); }
 
 private:
+    static MarketPages* ExchangePagesNow() {
+        GuiPageMarketBuyer::Need();
+        return ConnectionLobbyClient::sMarketPages;
+    }
+
     MarketPages* mPages;
 };
 
 inline GuiPageMarketBuyer& Buyer() {
-    return *GuiPageMarketBuyer::Instance;
+    return *GuiPageMarketBuyer::Need();
 }
 
 /// The unique ids of the offers the buyer's row shows, in display order (it makes cards only for

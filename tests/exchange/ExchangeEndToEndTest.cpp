@@ -58,8 +58,8 @@ std::optional<std::string> ReadyLine() {
 class ExchangePeer : public LobbyAppTest {
 protected:
     void Answer(const std::string& line) { std::cout << line << std::endl; }
-    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Instance; }
-    static GuiPageMarketSeller& Seller() { return *GuiPageMarketSeller::Instance; }
+    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Need(); }
+    static GuiPageMarketSeller& Seller() { return *GuiPageMarketSeller::Need(); }
     bool BackOnTheList() {
         return WaitUntil(
             [] { return GuiWindow::Instance->mCurPage == &Seller() && !Seller().mIsLoading; },
@@ -203,7 +203,7 @@ protected:
             std::string("seller A ") + expected, 20s);
     }
 
-    static GuiPageMarketBuyer& Buyer() { return *GuiPageMarketBuyer::Instance; }
+    static GuiPageMarketBuyer& Buyer() { return *GuiPageMarketBuyer::Need(); }
     /// B enters the exchange again and waits for its walk.
     void Refresh() {
         GuiWindow::Instance->SelectPage(GuiPageHeroes::Instance);
@@ -242,13 +242,13 @@ TEST_F(ExchangeEndToEndTest, ABuyerSeesTheSellersOfferItsBumpAndItsDeletion) {
     // B opens it: the offer page, and A's heroes read-only in the heroes planner.
     Buyer().OnViewItem(*Buyer().Tiles()[0]);
     ASSERT_TRUE(
-        WaitUntil([] { return GuiWindow::Instance->mCurPage == GuiPageMarketBuyerView::Instance; },
+        WaitUntil([] { return GuiWindow::Instance->mCurPage == GuiPageMarketBuyerView::Need(); },
                   "the offer page"));
-    const Record shown = GuiPageMarketBuyerView::Instance->mItem;
+    const Record shown = GuiPageMarketBuyerView::Need()->mItem;
     EXPECT_EQ(shown->mHeroes, kHeroes);
     EXPECT_EQ(shown->mEquipment, "00@4:00@4:00@4:00@4:00@4:00@4");
     EXPECT_FALSE(shown->mAcademy.empty());
-    GuiPageMarketBuyerView::Instance->OnHeroes();
+    GuiPageMarketBuyerView::Need()->OnHeroes();
     GuiPageHeroes& heroes = *GuiPageHeroes::Instance;
     ASSERT_EQ(GuiWindow::Instance->mCurPage, &heroes);
     EXPECT_EQ(heroes.mCodeString, QString::fromLatin1(kHeroes));
@@ -256,7 +256,7 @@ TEST_F(ExchangeEndToEndTest, ABuyerSeesTheSellersOfferItsBumpAndItsDeletion) {
     EXPECT_FALSE(heroes.mIsCanEdit);
     EXPECT_TRUE(heroes.IsNotSaveLoad());
     heroes.SelectPrevPage();
-    EXPECT_EQ(GuiWindow::Instance->mCurPage, GuiPageMarketBuyerView::Instance);
+    EXPECT_EQ(GuiWindow::Instance->mCurPage, GuiPageMarketBuyerView::Need());
     EXPECT_TRUE(heroes.mCodeString.isEmpty()) << "B's own heroes are back";
 
     // A lists a second offer, then bumps the first: B's next refresh shows it first.

@@ -25,12 +25,12 @@ class OfferDraftTest : public ::testing::Test {
 protected:
     OfferDraftTest() { NewOffer(); }
 
-    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Instance; }
+    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Need(); }
     GuiPage* Current() const { return mApp->Window().mCurPage; }
     /// The seller list's "New offer".
     void NewOffer() {
         Korvana::Instance->ProcessInput(true, 0);
-        GuiPageMarketSeller::Instance->OnAdd();
+        GuiPageMarketSeller::Need()->OnAdd();
         ASSERT_EQ(Current(), &Editor());
     }
     /// The form, troops and an equipment set, as a seller writes them; the set's code as the
@@ -41,14 +41,14 @@ protected:
         Editor().mInfo->setPlainText(QStringLiteral("Old castle, \"good\" troops"));
         Editor().mVip->setCurrentIndex(7);
         Editor().OnArmy();
-        GuiPageMarketAddArmy::Instance->mInputs[3]->setText(QStringLiteral("5000"));
-        GuiPageMarketAddArmy::Instance->OnSubmit();
+        GuiPageMarketAddArmy::Need()->mInputs[3]->setText(QStringLiteral("5000"));
+        GuiPageMarketAddArmy::Need()->OnSubmit();
         Editor().OnEquipment();
-        GuiPageMarketAddEquipment::Instance->OnAddSet();
+        GuiPageMarketAddEquipment::Need()->OnAddSet();
         GuiPageWardrobe::Instance->CodeApply(kSet);
         const QString set = GuiPageWardrobe::Instance->mCodeString;
         GuiPageWardrobe::Instance->OnSaveMarket();
-        GuiPageMarketAddEquipment::Instance->OnSubmit();
+        GuiPageMarketAddEquipment::Need()->OnSubmit();
         Editor().OnHeroes();
         GuiPageHeroes::Instance->CodeApply(QStringLiteral("00@4"));
         GuiPageHeroes::Instance->OnSaveMarket();
@@ -56,7 +56,7 @@ protected:
     }
     void OpenFromTheLeftPanel(GuiPage* page) {
         for (GuiPageButtonHelper* button : mApp->Window().mPageButtons) {
-            if (button->mPage == page) {
+            if (button->mPage->IfBuilt() == page) {
                 button->mToggle->click();
             }
         }
@@ -96,16 +96,16 @@ TEST_F(OfferDraftTest, TheDraftSurvivesARestart) {
 
 TEST_F(OfferDraftTest, GoingBackWithChangesAsksAndTheDraftStaysEitherWay) {
     Editor().SelectPrevPage();
-    EXPECT_EQ(Current(), GuiPageMarketSeller::Instance) << "nothing written: no question";
+    EXPECT_EQ(Current(), GuiPageMarketSeller::Need()) << "nothing written: no question";
     NewOffer();
     Editor().mPrice->setText(QStringLiteral("12"));
     Editor().SelectPrevPage();
-    ASSERT_EQ(Current(), GuiPageOkCancel::Instance);
-    GuiPageOkCancel::Instance->Cancel();
+    ASSERT_EQ(Current(), GuiPageOkCancel::Need());
+    GuiPageOkCancel::Need()->Cancel();
     EXPECT_EQ(Current(), &Editor());
     Editor().SelectPrevPage();
-    GuiPageOkCancel::Instance->Ok();
-    EXPECT_EQ(Current(), GuiPageMarketSeller::Instance);
+    GuiPageOkCancel::Need()->Ok();
+    EXPECT_EQ(Current(), GuiPageMarketSeller::Need());
     NewOffer();
     EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("12"));
 }
@@ -125,7 +125,7 @@ TEST_F(OfferDraftTest, LeavingThroughAPageToggleWithChangesAsksAndTheDraftStaysE
     GuiPage* chosen = mApp->Window().mHomePage;
     std::vector<GuiPageButtonHelper*> toggles;
     for (GuiPageButtonHelper* button : mApp->Window().mPageButtons) {
-        if (button->mPage == chosen) {
+        if (button->mPage->IfBuilt() == chosen) {
             toggles.push_back(button);
         }
     }
@@ -134,21 +134,21 @@ TEST_F(OfferDraftTest, LeavingThroughAPageToggleWithChangesAsksAndTheDraftStaysE
         NewOffer();
         Editor().mPrice->setText(QStringLiteral("12"));
         toggles[c.toggle]->mToggle->click();
-        ASSERT_EQ(Current(), GuiPageOkCancel::Instance) << c.name;
+        ASSERT_EQ(Current(), GuiPageOkCancel::Need()) << c.name;
         EXPECT_EQ(Current()->mPrevPage, &Editor()) << c.name;
         if (c.confirmed) {
-            GuiPageOkCancel::Instance->Ok();
+            GuiPageOkCancel::Need()->Ok();
             EXPECT_EQ(Current(), chosen) << c.name;
             EXPECT_TRUE(toggles[c.toggle]->IsOn()) << c.name;
         } else {
-            GuiPageOkCancel::Instance->Cancel();
+            GuiPageOkCancel::Need()->Cancel();
             EXPECT_EQ(Current(), &Editor()) << c.name;
             EXPECT_FALSE(toggles[c.toggle]->IsOn()) << c.name;
         }
         EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("12")) << c.name;
     }
     Editor().OnDiscard();
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     OpenFromTheLeftPanel(chosen);
     EXPECT_EQ(Current(), chosen) << "nothing written: no question";
 }
@@ -156,10 +156,10 @@ TEST_F(OfferDraftTest, LeavingThroughAPageToggleWithChangesAsksAndTheDraftStaysE
 TEST_F(OfferDraftTest, DiscardAsksAndThenStartsAgainEmpty) {
     WriteAnOffer();
     Editor().OnDiscard();
-    GuiPageOkCancel::Instance->Cancel();
+    GuiPageOkCancel::Need()->Cancel();
     EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("125000"));
     Editor().OnDiscard();
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(Current(), &Editor());
     EXPECT_EQ(engine::NumberText(Editor().mMight), QStringLiteral("0"));
     EXPECT_EQ(Editor().mItem->mEquipment, "");
@@ -187,12 +187,12 @@ TEST_F(OfferDraftTest, AListedOffersChangesAreDiscardedBackToWhatIsPublished) {
     EXPECT_FALSE(Editor().HasUnpublishedChanges());
     Editor().mPrice->setText(QStringLiteral("10"));
     Editor().OnArmy();
-    GuiPageMarketAddArmy::Instance->mInputs[0]->setText(QStringLiteral("8"));
-    GuiPageMarketAddArmy::Instance->OnSubmit();
+    GuiPageMarketAddArmy::Need()->mInputs[0]->setText(QStringLiteral("8"));
+    GuiPageMarketAddArmy::Need()->OnSubmit();
     EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("10"))
         << "as typed after the sub-page";
     Editor().OnDiscard();
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(engine::NumberText(Editor().mPrice), QStringLiteral("9"));
     EXPECT_EQ(listed->mArmyT1Infantry, 0);
     EXPECT_FALSE(Editor().HasUnpublishedChanges());

@@ -45,12 +45,12 @@ protected:
         Editor().Select(mOffer);
     }
 
-    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Instance; }
-    static GuiPageMarketAddArmy& Army() { return *GuiPageMarketAddArmy::Instance; }
-    static GuiPageMarketAddResources& Resources() { return *GuiPageMarketAddResources::Instance; }
-    static GuiPageMarketAddEquipment& Equipment() { return *GuiPageMarketAddEquipment::Instance; }
+    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Need(); }
+    static GuiPageMarketAddArmy& Army() { return *GuiPageMarketAddArmy::Need(); }
+    static GuiPageMarketAddResources& Resources() { return *GuiPageMarketAddResources::Need(); }
+    static GuiPageMarketAddEquipment& Equipment() { return *GuiPageMarketAddEquipment::Need(); }
     GuiPage* Current() const { return mApp.Window().mCurPage; }
-    QString DialogText() const { return GuiPageOkCancel::Instance->mMessage->text(); }
+    QString DialogText() const { return GuiPageOkCancel::Need()->mMessage->text(); }
     bool OverlayShown() const { return Korvana::Instance->mLoadingPanel->IsShown(); }
 
     /// Types the editor's fields; the VIP level is the drop-down's index.
@@ -159,12 +159,12 @@ TEST_P(OfferRefusalTest, OpensItsMessageAndSendsNothing) {
     const RefusalCase& c = GetParam();
     Fill(c.might, c.price, c.text);
     Editor().OnSubmit();
-    EXPECT_EQ(Current(), GuiPageOkCancel::Instance);
+    EXPECT_EQ(Current(), GuiPageOkCancel::Need());
     EXPECT_EQ(DialogText(), c.reason ? Refusal(c.reason) : LocalizeManager::GetText(kNoText));
     EXPECT_FALSE(OverlayShown()) << "nothing sent";
     EXPECT_EQ(mOffer->mMight, c.mightStored);
     EXPECT_EQ(Editor().mItem, mOffer) << "the editor keeps its offer";
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(Current(), &Editor());
 }
 
@@ -419,7 +419,7 @@ TEST_P(OfferPlannerTest, AnotherPageFromTheLeftPanelBringsTheOwnBuildBack) {
     GuiPageWithFilter& planner = *c.planner();
     ASSERT_NE(planner.mCodeString, own);
     for (GuiPageButtonHelper* button : mApp.Window().mPageButtons) {
-        if (button->mPage == GuiPageWardrobe::Instance) {
+        if (button->mPage->IfBuilt() == GuiPageWardrobe::Instance) {
             button->mToggle->click();
         }
     }

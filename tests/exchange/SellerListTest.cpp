@@ -49,8 +49,8 @@ protected:
         GuiWindow::Instance->SelectPage(&Seller());
         ASSERT_TRUE(WaitUntil([] { return !Seller().mIsLoading; }, "the seller's list"));
     }
-    static GuiPageMarketSeller& Seller() { return *GuiPageMarketSeller::Instance; }
-    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Instance; }
+    static GuiPageMarketSeller& Seller() { return *GuiPageMarketSeller::Need(); }
+    static GuiPageMarketAdd& Editor() { return *GuiPageMarketAdd::Need(); }
     static GuiPage* Current() { return GuiWindow::Instance->mCurPage; }
     static std::vector<GuiMarketItem*> Tiles() { return Seller().Tiles(); }
 
@@ -231,7 +231,7 @@ TEST_F(BumpCooldownTest, ABumpTooSoonSaysWhenTheOfferCanBeBumpedAgain) {
     ASSERT_EQ(PlaceOf(offer), 0);
     Seller().OnEditItem(*GuiMarketItem::Of(*offer));
     Click(Editor().mUpButton);
-    GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+    GuiPageOkCancel& dialog = *GuiPageOkCancel::Need();
     ASSERT_TRUE(WaitUntil([&dialog] { return dialog.mIsSelected; }, "the refusal"));
     const qint32 readyAt = offer->mUpdateTime + NetworkableConfig::BumpCooldownSeconds;
     const QString clock = QLocale().toString(TimeConverter::ConvertFromUnixToLocal(readyAt).time(),
@@ -333,7 +333,7 @@ TEST_F(SellerListTest, AWalkWhoseServerIsLostEndsItsLoadingAndAsksAgainLater) {
 
     ASSERT_TRUE(mLobbyd.Restart());
     ASSERT_TRUE(WaitForLogin());
-    GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Instance);
+    GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Need());
     GuiWindow::Instance->SelectPage(&Seller());
     ASSERT_TRUE(WaitUntil([] { return Seller().mIsLastItemLoaded; }, "the walk again"));
     EXPECT_EQ(Tiles().size(), 1u);

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(LeftPanel, SelectingTheShownPageOnlyClicks) {
-    ASSERT_EQ(WardrobeButton().mPage, Wardrobe());
+    ASSERT_EQ(WardrobeButton().mPage->IfBuilt(), Wardrobe());
     ASSERT_TRUE(WardrobeButton().IsOn());
     const int clicks = Clicks();
     Window().OnSelectPageFromGui(&WardrobeButton());
@@ -156,9 +156,10 @@ TEST_F(PageHost, HelpOnAPageWithoutHelpPageOnlyHidesTheButton) {
 }
 
 TEST_F(PageHost, HelpOpensTheHelpPageOverThePageAndBackReturns) {
-    GuiPage* help = Wardrobe()->mHelpPage;
-    ASSERT_NE(help, nullptr);
+    ASSERT_NE(Wardrobe()->mHelpPage, nullptr);
     Window().OnHelp();
+    GuiPage* help = Wardrobe()->mHelpPage->IfBuilt();
+    ASSERT_NE(help, nullptr);
     EXPECT_EQ(Current(), help);
     EXPECT_EQ(help->mPrevPage, Wardrobe());
     EXPECT_TRUE(Shown(Window().mClose));

@@ -37,7 +37,7 @@ class PageHostTest : public ::testing::Test {
 protected:
     GuiWindow& Window() const { return mApp.Window(); }
     GuiPage* Wardrobe() const { return GuiPageWardrobe::Instance; }
-    GuiPageOkCancel& Dialog() const { return *GuiPageOkCancel::Instance; }
+    GuiPageOkCancel& Dialog() const { return *GuiPageOkCancel::Need(); }
     Korvana& Controller() const { return mApp.Controller(); }
     GuiPage* Current() const { return Window().mCurPage; }
 

@@ -55,12 +55,12 @@ TEST_F(CorrectionsEndToEndTest, AReportFromAHeroPageIsKeptAndThanked) {
     GuiWindow& window = App().Window();
     window.SelectPage(GuiPageHeroes::Instance);
     Hero* hero = GuiPageHeroes::Instance->mModel.mEntries[2];
-    GuiPageHeroInfo::Instance->Select(hero, true, false);
+    GuiPageHeroInfo::Need()->Select(hero, true, false);
     Click(window.mFixButton);
     const QString text = QStringLiteral("Die Intelligenz ist 5, nicht 4 – gemessen auf Gold.");
-    GuiPageFix::Instance->mInput->setPlainText(text);
-    Click(GuiPageFix::Instance->mSendButton);
-    EXPECT_EQ(window.mCurPage, GuiPageHeroInfo::Instance);
+    GuiPageFix::Need()->mInput->setPlainText(text);
+    Click(GuiPageFix::Need()->mSendButton);
+    EXPECT_EQ(window.mCurPage, GuiPageHeroInfo::Need());
     ASSERT_TRUE(WaitUntil([] { return GuiToast::Instance->IsShown(); }, "the server's thanks"));
     EXPECT_EQ(GuiToast::Instance->Text(), LocalizeManager::GetText(LobbyTexts::ReportThanks));
 
@@ -79,9 +79,9 @@ TEST_F(CorrectionsEndToEndTest, AResearchCorrectionIsKeptAsTyped) {
     academy.SelectFromGui(App().Window().mCurPage);
     academy.OnSelectTree(0);
     AcademyItem* item = academy.mButtons[0].mPage->mTree->Items()[0];
-    GuiPageAcademyItemInfo::Instance->Select(item);
-    Click(GuiPageAcademyItemInfo::Instance->mFixAcademyItemButton);
-    GuiPageAcademyItemFix& form = *GuiPageAcademyItemFix::Instance;
+    GuiPageAcademyItemInfo::Need()->Select(item);
+    Click(GuiPageAcademyItemInfo::Need()->mFixAcademyItemButton);
+    GuiPageAcademyItemFix& form = *GuiPageAcademyItemFix::Need();
     ASSERT_EQ(App().Window().mCurPage, &form);
     form.mFoodField->setText(QStringLiteral("950"));
     Click(form.mSubmitButton);

@@ -43,7 +43,7 @@ protected:
     GuiPageFixTest() { Korvana::Instance->ProcessInput(true, 0); }
 
     GuiWindow& Window() const { return mApp.Window(); }
-    static GuiPageFix& Form() { return *GuiPageFix::Instance; }
+    static GuiPageFix& Form() { return *GuiPageFix::Need(); }
     bool FixButtonShown() const { return Window().mFixButton && !Window().mFixButton->isHidden(); }
     /// The frame's correction button on the page shown now.
     void PressFixButton() const {
@@ -89,7 +89,7 @@ const SubjectCase kSubjects[] = {
          GuiWindow::Instance->SelectPage(GuiPageWardrobe::Instance);
          ItemType* helmet = GuiPageWardrobe::Instance->mItemTypes[0];
          helmet->mSelectedItem = nullptr;
-         GuiPageItemInfo::Instance->Select(helmet, true);
+         GuiPageItemInfo::Need()->Select(helmet, true);
          return LocalizeManager::GetItemType(helmet->mType);
      },
      EnumPage::ItemInfo, NoItem},
@@ -98,7 +98,7 @@ const SubjectCase kSubjects[] = {
          GuiWindow::Instance->SelectPage(GuiPageWardrobe::Instance);
          ItemType* helmet = GuiPageWardrobe::Instance->mItemTypes[0];
          helmet->mSelectedItem = helmet->mItems[1];
-         GuiPageItemInfo::Instance->Select(helmet, true);
+         GuiPageItemInfo::Need()->Select(helmet, true);
          return LocalizeManager::GetItemType(helmet->mType) + QStringLiteral(": ") +
                 LocalizeManager::GetItemName(helmet->mItems[1]->mNameId);
      },
@@ -114,7 +114,7 @@ const SubjectCase kSubjects[] = {
      [] {
          GuiWindow::Instance->SelectPage(GuiPageHeroes::Instance);
          Hero* hero = GuiPageHeroes::Instance->mModel.mEntries[3];
-         GuiPageHeroInfo::Instance->Select(hero, true, false);
+         GuiPageHeroInfo::Need()->Select(hero, true, false);
          return QStringLiteral("Heroes. ") + LocalizeManager::GetHero(hero->mId);
      },
      EnumPage::Heroes, [] { return GuiPageHeroes::Instance->mModel.mEntries[3]->mId; }},
@@ -128,7 +128,7 @@ const SubjectCase kSubjects[] = {
      [] {
          GuiWindow::Instance->SelectPage(GuiPageFams::Instance);
          Fam* fam = GuiPageFams::Instance->mModel.mEntries[2];
-         GuiPageFamInfo::Instance->Select(fam, true, false);
+         GuiPageFamInfo::Need()->Select(fam, true, false);
          return QStringLiteral("Familiars. ") + LocalizeManager::GetFam(fam->mId);
      },
      EnumPage::Fams, [] { return GuiPageFams::Instance->mModel.mEntries[2]->mId; }},
@@ -142,7 +142,7 @@ const SubjectCase kSubjects[] = {
      [] {
          GuiWindow::Instance->SelectPage(GuiPageTalents::Instance);
          Talent* talent = GuiPageTalents::Instance->mModel.Talents()[4];
-         GuiPageTalentInfo::Instance->Select(talent);
+         GuiPageTalentInfo::Need()->Select(talent);
          return QStringLiteral("Talents. ") + LocalizeManager::GetTalentName(talent->mNameId);
      },
      EnumPage::Talents, [] { return GuiPageTalents::Instance->mModel.Talents()[4]->mNameId; }},
@@ -170,19 +170,19 @@ const SubjectCase kSubjects[] = {
      EnumPage::AcademyMilitary, [] { return Section(2).mTree->Items()[1]->mNameId; }},
     {"ArmyCalculator",
      [] {
-         GuiWindow::Instance->SelectPage(GuiPageCalcArmy::Instance);
+         GuiWindow::Instance->SelectPage(GuiPageCalcArmy::Need());
          return QStringLiteral("Troop Training");
      },
      EnumPage::CalcArmy, NoItem},
     {"SpeedUpCalculator",
      [] {
-         GuiWindow::Instance->SelectPage(GuiPageCalcSpeed::Instance);
+         GuiWindow::Instance->SelectPage(GuiPageCalcSpeed::Need());
          return QStringLiteral("Speed-ups & Energy");
      },
      EnumPage::CalcSpeed, NoItem},
     {"Arena",
      [] {
-         GuiWindow::Instance->SelectPage(GuiPageColliseum::Instance);
+         GuiWindow::Instance->SelectPage(GuiPageColliseum::Need());
          return QStringLiteral("Arena Teams");
      },
      EnumPage::Colliseum, NoItem},
@@ -234,17 +234,17 @@ TEST_F(GuiPageFixTest, TheWardrobeInMarketModeOffersNoReportTheFamiliarsPageAlwa
 }
 
 TEST_F(GuiPageFixTest, TheCastlePageOffersNoReport) {
-    GuiPageCastle::Instance->Select(Window().mCurPage);
-    ASSERT_EQ(Window().mCurPage, GuiPageCastle::Instance);
+    GuiPageCastle::Need()->Select(Window().mCurPage);
+    ASSERT_EQ(Window().mCurPage, GuiPageCastle::Need());
     EXPECT_FALSE(FixButtonShown());
     GuiPageFix::sFixPage = EnumPage::Heroes;
-    EXPECT_EQ(GuiPageCastle::Instance->GetFixInfo(), GuiPageCastle::Instance->GetTitleText());
-    EXPECT_EQ(GuiPageFix::sFixPage, GuiPageCastle::Instance->mType);
+    EXPECT_EQ(GuiPageCastle::Need()->GetFixInfo(), GuiPageCastle::Need()->GetTitleText());
+    EXPECT_EQ(GuiPageFix::sFixPage, GuiPageCastle::Need()->mType);
 }
 
 TEST_F(GuiPageFixTest, OpeningAgainStartsAFreshReportBeforeTheSubjectIsTaken) {
     Window().SelectPage(GuiPageHeroes::Instance);
-    GuiPageHeroInfo::Instance->Select(GuiPageHeroes::Instance->mModel.mEntries[0], true, false);
+    GuiPageHeroInfo::Need()->Select(GuiPageHeroes::Instance->mModel.mEntries[0], true, false);
     PressFixButton();
     ASSERT_NE(GuiPageFix::sFixItemId, -1);
     Form().mInput->setPlainText(QStringLiteral("wrong"));
@@ -267,7 +267,7 @@ TEST_F(GuiPageFixTest, AnEmptyTextSendsNothingSaysWhyAndKeepsTheForm) {
     for (const char* text : {"", " \n\t "}) {
         Form().mInput->setPlainText(QString::fromLatin1(text));
         Send();
-        GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+        GuiPageOkCancel& dialog = *GuiPageOkCancel::Need();
         ASSERT_EQ(Window().mCurPage, &dialog) << "Send says why nothing goes";
         EXPECT_EQ(dialog.mMessage->text(), LocalizeManager::GetText(LobbyTexts::ReportEmpty));
         dialog.Ok();
@@ -283,12 +283,12 @@ TEST_F(GuiPageFixTest, WithoutAConnectionTheTextStaysAndTheUserIsToldNothingWasS
     const QString text = QStringLiteral("Agility of this hero is 5 at gold, not 4.");
     Form().mInput->setPlainText(text);
     Send();
-    ASSERT_EQ(Window().mCurPage, GuiPageOkCancel::Instance);
-    EXPECT_EQ(GuiPageOkCancel::Instance->mMessage->text(),
+    ASSERT_EQ(Window().mCurPage, GuiPageOkCancel::Need());
+    EXPECT_EQ(GuiPageOkCancel::Need()->mMessage->text(),
               LocalizeManager::GetText(LobbyTexts::NoConnectionKept));
-    EXPECT_TRUE(GuiPageOkCancel::Instance->mCancelButton->isHidden());
+    EXPECT_TRUE(GuiPageOkCancel::Need()->mCancelButton->isHidden());
 
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     ASSERT_EQ(Window().mCurPage, &Form()) << "back on the form, not on the heroes page";
     EXPECT_EQ(Form().mInput->toPlainText(), text);
     EXPECT_EQ(GuiPageFix::sFixPage, EnumPage::Heroes);
@@ -352,9 +352,9 @@ TEST_F(GuiPageFixOnlineTest, AReportOfOneCharacterFromTheHeroesPageGoesOutByteFo
     ASSERT_EQ(LocalizeManager::sLanguage, 10);
     App().Window().SelectPage(GuiPageHeroes::Instance);
     Click(App().Window().mFixButton);
-    ASSERT_EQ(App().Window().mCurPage, GuiPageFix::Instance);
-    GuiPageFix::Instance->mInput->setPlainText(QStringLiteral("x"));
-    Click(GuiPageFix::Instance->mSendButton);
+    ASSERT_EQ(App().Window().mCurPage, GuiPageFix::Need());
+    GuiPageFix::Need()->mInput->setPlainText(QStringLiteral("x"));
+    Click(GuiPageFix::Need()->mSendButton);
     EXPECT_EQ(App().Window().mCurPage, GuiPageHeroes::Instance) << "the form goes back at once";
 
     ASSERT_TRUE(WaitUntil([this] { return !Reports().empty(); }, "the report on the server"));

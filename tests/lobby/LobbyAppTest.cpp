@@ -140,11 +140,11 @@ bool LobbyAppTest::OverlayShows(int textId) const {
 }
 
 GuiPageOkCancel& LobbyAppTest::Dialog() const {
-    return *GuiPageOkCancel::Instance;
+    return *GuiPageOkCancel::Need();
 }
 
 bool LobbyAppTest::DialogOpen() const {
-    return mApp->Window().mCurPage == GuiPageOkCancel::Instance;
+    return mApp->Window().mCurPage == GuiPageOkCancel::Need();
 }
 
 bool LobbyAppTest::DialogShows(int messageId) const {

@@ -169,7 +169,7 @@ TEST(FixArabicInTheApp, TheFirstDialogIsWrappedAsItIsDrawn) {
     HeadlessAppOptions arabicDevice;
     arabicDevice.mSystemLanguage = LocalizeManager::kArabic;
     HeadlessApp app(arabicDevice);
-    GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+    GuiPageOkCancel& dialog = *GuiPageOkCancel::Need();
     constexpr int kNoConnection = 27;
     dialog.Select(app.Window().mCurPage, kNoConnection, true, nullptr, 80, false, false, nullptr, 0,
                   9);

@@ -3,8 +3,8 @@
 #include "HeadlessApp.h"
 #include "app/Scene.h"
 #include "controller/Korvana.h"
-#include "gui/PageRegistry.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/wardrobe/GuiPageWardrobe.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -33,13 +33,11 @@ TEST_F(LocalizedTextTest, WritesItsEntryAtItsFirstShownFrame) {
 }
 
 TEST_F(LocalizedTextTest, ALanguageSwitchRefreshesHiddenLabelsToo) {
-    // The first help page's text; the page may stand outside the window until it first shows.
-    QLabel* help = nullptr;
-    for (GuiPage* page : mApp.GetScene().Registry().Pages()) {
-        if (!help && page->Object()) {
-            help = page->Object()->findChild<QLabel*>("HelpText");
-        }
-    }
+    // The wardrobe's help text, built and never shown; the page stands outside the window until
+    // it first shows.
+    GuiPage* helpPage = GuiPageWardrobe::Instance->mHelpPage->Get();
+    ASSERT_NE(helpPage, nullptr);
+    auto* help = helpPage->Object()->findChild<QLabel*>("HelpText");
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(help->isHidden() || !help->isVisibleTo(Root()));
     mApp.Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(kRussian));

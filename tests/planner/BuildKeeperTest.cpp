@@ -141,8 +141,8 @@ TEST_F(BuildKeeperTest, TheNoConnectionDialogsExitKeepsAChangeMadeJustBefore) {
     MakeABuild();
     const Seen made = Look();
     Korvana::Instance->OnNoConnection();
-    ASSERT_EQ(mApp->Window().mCurPage, GuiPageOkCancel::Instance);
-    GuiPageOkCancel::Instance->Ok();
+    ASSERT_EQ(mApp->Window().mCurPage, GuiPageOkCancel::Need());
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(mApp->mQuitCount, 1);
     Restart();
     EXPECT_EQ(Look(), made);

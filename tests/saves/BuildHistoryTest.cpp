@@ -48,7 +48,7 @@ TEST_F(BuildHistoryTest, EachStepOfADetailPageIsUndoneAndRedoneOnItsOwn) {
     EXPECT_FALSE(History().CanUndo());
     EXPECT_FALSE(Usable(Controller().mUndoButton));
     OpenHelmet();
-    GuiPageItemInfo& item = *GuiPageItemInfo::Instance;
+    GuiPageItemInfo& item = *GuiPageItemInfo::Need();
     Do([&] { item.OnNext(); });
     const QString first = WardrobeCode();
     Do([&] { item.OnNext(); });
@@ -116,17 +116,17 @@ TEST_F(BuildHistoryTest, ABuildLoadedOverTheCurrentOneIsUndoneWithAllFiveCodes) 
 
 TEST_F(BuildHistoryTest, AChangeAfterAnUndoLeavesNothingToRedo) {
     OpenHelmet();
-    Do([] { GuiPageItemInfo::Instance->OnNext(); });
+    Do([] { GuiPageItemInfo::Need()->OnNext(); });
     Controller().OnUndo();
     ASSERT_TRUE(History().CanRedo());
-    Do([] { GuiPageItemInfo::Instance->OnNext(); });
+    Do([] { GuiPageItemInfo::Need()->OnNext(); });
     EXPECT_FALSE(History().CanRedo());
     EXPECT_FALSE(Usable(Controller().mRedoButton));
 }
 
 TEST_F(BuildHistoryTest, AnOfferShownInAPlannerMakesNoStepAndUndoWaitsMeanwhile) {
     OpenHelmet();
-    Do([] { GuiPageItemInfo::Instance->OnNext(); });
+    Do([] { GuiPageItemInfo::Need()->OnNext(); });
     const QString own = WardrobeCode();
     GuiPageHeroes& heroes = *GuiPageHeroes::Instance;
     Do([&] { heroes.SelectForMarket(QStringLiteral("1:2:3"), true, GuiPageWardrobe::Instance); });

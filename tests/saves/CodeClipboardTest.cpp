@@ -66,7 +66,7 @@ TEST_P(PasteCodeTest, AppliesWhatNamesSomethingAndOtherwiseSaysSoAndKeepsThePlan
 
     CodeButton(1)->click();
     if (GetParam().applied) {
-        EXPECT_FALSE(GuiPageOkCancel::Instance->mIsSelected);
+        EXPECT_FALSE(GuiPageOkCancel::Need()->mIsSelected);
         EXPECT_EQ(WardrobeCode(), QString(GetParam().code).replace("DRESSED", dressed));
     } else {
         EXPECT_TRUE(Says(SavesTexts::NoCodeToPaste));
@@ -99,7 +99,7 @@ TEST_F(ClipboardTest, CopyAllAndPasteAllCarryEveryPlannerThroughTheClipboard) {
     Page().SelectForLoadAll(&Fake("SW_"));
     Page().OnCopyAll();
     EXPECT_TRUE(Says(SavesTexts::BuildCopied));
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     const std::optional<BuildCodes> copied = BundleText::Read(Clipboard().text());
     ASSERT_TRUE(copied);
     EXPECT_EQ(CodeOf(*copied, SavedPlanner::Heroes), QStringLiteral("code:of:SH_"));
@@ -129,7 +129,7 @@ TEST_F(ClipboardTest, PasteAllOfATextWithoutABuildSaysSoAndChangesNothing) {
     Page().SelectForLoadAll(&Wardrobe());
     Page().OnPasteAll();
     EXPECT_TRUE(Says(SavesTexts::NoBuildToPaste));
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(Shown(), &Page());
     EXPECT_EQ(WardrobeCode(), wardrobe);
 }

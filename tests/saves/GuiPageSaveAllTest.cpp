@@ -208,11 +208,11 @@ TEST_F(SlotPageTest, ASlotIsRenamedAndDeletedAndTheLaterOnesMoveUp) {
     EXPECT_EQ(Rows(), (QStringList{"first [load]", "second [load]", "last [load]"}));
 
     Page().OnDelete(Row(0));
-    ASSERT_TRUE(GuiPageOkCancel::Instance->mIsSelected) << "it asks first";
-    GuiPageOkCancel::Instance->Cancel();
+    ASSERT_TRUE(GuiPageOkCancel::Need()->mIsSelected) << "it asks first";
+    GuiPageOkCancel::Need()->Cancel();
     EXPECT_EQ(Rows().size(), 3) << "cancelled: nothing deleted";
     Page().OnDelete(Row(0));
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(Shown(), &Page());
     EXPECT_EQ(Rows(), (QStringList{"second [load]", "last [load]"}));
     EXPECT_EQ(Store().GetString(QStringLiteral("SW_0")), secondCode);
@@ -369,7 +369,7 @@ TEST_F(SlotPageTest, TheFramesButtonsOpenTheSlotPageOverAPlannerOnly) {
     Wardrobe().OnItemTypeSelected(Wardrobe().mItemTypes[0]);
     EXPECT_FALSE(engine::IsShownInScene(mApp.Window().mSaveLoadPanel));
     Korvana::Instance->OnSave();
-    EXPECT_EQ(Shown(), GuiPageItemInfo::Instance);
+    EXPECT_EQ(Shown(), GuiPageItemInfo::Need());
 }
 
 TEST_F(SlotPageTest, AStoreThatCannotBeWrittenSaysSoAndKeepsTheSlot) {
@@ -380,7 +380,7 @@ TEST_F(SlotPageTest, AStoreThatCannotBeWrittenSaysSoAndKeepsTheSlot) {
     Page().SelectForSave(&Wardrobe());
     Page().OnSave(Row(0, QStringLiteral("kept")));
     EXPECT_TRUE(Says(SavesTexts::CannotWrite));
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(Shown(), &Page()) << "the slot page stays, to try again";
     Page().OnDirectionTab(false);
     EXPECT_EQ(Rows(), QStringList{"kept [load]"});

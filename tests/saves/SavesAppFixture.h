@@ -62,7 +62,7 @@ protected:
         Korvana::Instance->mRegistry = &mApp.GetScene().Registry();
     }
 
-    GuiPageSaveAll& Page() const { return *GuiPageSaveAll::Instance; }
+    GuiPageSaveAll& Page() const { return *GuiPageSaveAll::Need(); }
     GuiPageWardrobe& Wardrobe() const { return *GuiPageWardrobe::Instance; }
     GuiPage* Shown() const { return mApp.Window().mCurPage; }
     engine::Settings& Store() const { return engine::Settings::Instance(); }
@@ -124,7 +124,7 @@ protected:
     }
     /// Whether the dialog shows words entry `textId` now.
     static bool Says(int textId) {
-        GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+        GuiPageOkCancel& dialog = *GuiPageOkCancel::Need();
         return dialog.mIsSelected && dialog.mMessage->text() == LocalizeManager::GetText(textId);
     }
 

@@ -25,10 +25,10 @@ protected:
         panel.AddFilterProperty(panel.mAllProperties[27]);
         GuiPageWardrobe::Instance->ApplyFilter();
         mSlot = GuiPageWardrobe::Instance->mItemTypes[0];
-        GuiPageItemInfo::Instance->Select(mSlot, true);
+        GuiPageItemInfo::Need()->Select(mSlot, true);
     }
 
-    GuiCandidateList& List() { return *GuiPageItemInfo::Instance->mCandidates; }
+    GuiCandidateList& List() { return *GuiPageItemInfo::Need()->mCandidates; }
 
     HeadlessApp mApp;
     ItemType* mSlot = nullptr;
@@ -53,7 +53,7 @@ TEST_F(ItemCandidates, ASearchByABonusNameKeepsTheItemsWithThatBonus) {
 
 TEST_F(ItemCandidates, TheArrowsMoveFromTheSearchFieldAndEnterTakesTheHighlightedItem) {
     ASSERT_GE(List().Model().Rows().size(), 2u);
-    QWidget* search = GuiPageItemInfo::Instance->Object()->findChild<QWidget*>("CandidateSearch");
+    QWidget* search = GuiPageItemInfo::Need()->Object()->findChild<QWidget*>("CandidateSearch");
     ASSERT_NE(search, nullptr);
     const int equipped = mSlot->mSelectedCounter;
     Press(search, Qt::Key_Down);

@@ -96,31 +96,31 @@ std::function<void()> HighlightAnother(GuiPageDetail& page) {
 const PreviewCase kPreviewCases[] = {
     {"AnItemHighlightedInTheList",
      [] {
-         GuiPageItemInfo::Instance->Select(GuiPageWardrobe::Instance->mItemTypes[0], true);
-         return HighlightAnother(*GuiPageItemInfo::Instance);
+         GuiPageItemInfo::Need()->Select(GuiPageWardrobe::Instance->mItemTypes[0], true);
+         return HighlightAnother(*GuiPageItemInfo::Need());
      }},
     {"AJewelHighlightedInTheList",
      [] {
          // A socket counts only under an item.
          for (ItemType* slot : GuiPageWardrobe::Instance->mItemTypes) {
              if (slot->mSelectedItem) {
-                 GuiPageItemInfo::Instance->Select(slot, true);
+                 GuiPageItemInfo::Need()->Select(slot, true);
              }
          }
-         GuiPageJewelInfo::Instance->Select(&GuiPageItemInfo::Instance->mJewelSlots[0], true);
-         return HighlightAnother(*GuiPageJewelInfo::Instance);
+         GuiPageJewelInfo::Need()->Select(&GuiPageItemInfo::Need()->mJewelSlots[0], true);
+         return HighlightAnother(*GuiPageJewelInfo::Need());
      }},
     {"AHeroLeftOut",
      [] {
          RosterEntry* hero = LeftOut(*GuiPageHeroes::Instance);
-         GuiPageHeroInfo::Instance->SelectEntry(hero, true, false);
-         return std::function<void()>([] { GuiPageHeroInfo::Instance->OnVisible(true); });
+         GuiPageHeroInfo::Need()->SelectEntry(hero, true, false);
+         return std::function<void()>([] { GuiPageHeroInfo::Need()->OnVisible(true); });
      }},
     {"AFamiliarLeftOut",
      [] {
          RosterEntry* fam = LeftOut(*GuiPageFams::Instance);
-         GuiPageFamInfo::Instance->SelectEntry(fam, true, false);
-         return std::function<void()>([] { GuiPageFamInfo::Instance->OnVisible(true); });
+         GuiPageFamInfo::Need()->SelectEntry(fam, true, false);
+         return std::function<void()>([] { GuiPageFamInfo::Need()->OnVisible(true); });
      }},
     {"ATalentLoweredOnItsSlider",
      [] {
@@ -131,9 +131,9 @@ const PreviewCase kPreviewCases[] = {
                  break;
              }
          }
-         GuiPageTalentInfo::Instance->Select(talent);
-         GuiPageTalentInfo::Instance->PreviewLevel(0);
-         return std::function<void()>([] { GuiPageTalentInfo::Instance->mSlider->setValue(0); });
+         GuiPageTalentInfo::Need()->Select(talent);
+         GuiPageTalentInfo::Need()->PreviewLevel(0);
+         return std::function<void()>([] { GuiPageTalentInfo::Need()->mSlider->setValue(0); });
      }},
     {"AResearchRaisedOnItsSlider",
      [] {
@@ -146,11 +146,11 @@ const PreviewCase kPreviewCases[] = {
                  }
              }
          }
-         GuiPageAcademyItemInfo::Instance->Select(item);
+         GuiPageAcademyItemInfo::Need()->Select(item);
          const int level = item->LevelCount();
-         GuiPageAcademyItemInfo::Instance->PreviewLevel(level);
+         GuiPageAcademyItemInfo::Need()->PreviewLevel(level);
          return std::function<void()>(
-             [level] { GuiPageAcademyItemInfo::Instance->mSlider->setValue(level); });
+             [level] { GuiPageAcademyItemInfo::Need()->mSlider->setValue(level); });
      }},
 };
 
@@ -180,15 +180,15 @@ TEST(TotalsPreview, GoesWhenThePageIsLeftOrTheCandidateTaken) {
     HeadlessApp app;
     Korvana& korvana = app.Controller();
     FillEveryPlanner();
-    GuiPageHeroInfo::Instance->SelectEntry(LeftOut(*GuiPageHeroes::Instance), true, false);
+    GuiPageHeroInfo::Need()->SelectEntry(LeftOut(*GuiPageHeroes::Instance), true, false);
     ASSERT_TRUE(korvana.Comparison().Preview().has_value());
-    GuiPageHeroInfo::Instance->OnVisible(true);
+    GuiPageHeroInfo::Need()->OnVisible(true);
     EXPECT_FALSE(korvana.Comparison().Preview().has_value());
 
-    GuiPageHeroInfo::Instance->OnNext();
-    GuiPageHeroInfo::Instance->OnVisible(false);
+    GuiPageHeroInfo::Need()->OnNext();
+    GuiPageHeroInfo::Need()->OnVisible(false);
     ASSERT_TRUE(korvana.Comparison().Preview().has_value());
-    GuiPageHeroInfo::Instance->SelectPrevPage();
+    GuiPageHeroInfo::Need()->SelectPrevPage();
     EXPECT_FALSE(korvana.Comparison().Preview().has_value());
 }
 
@@ -246,7 +246,7 @@ TEST(PinnedBuild, PinsASavedBuildFromItsLoadAllRow) {
     Korvana& korvana = app.Controller();
     FillEveryPlanner();
     const BuildCodes saved = korvana.CurrentCodes();
-    GuiPageSaveAll& saves = *GuiPageSaveAll::Instance;
+    GuiPageSaveAll& saves = *GuiPageSaveAll::Need();
     saves.SelectForSaveAll(GuiPageWardrobe::Instance);
     saves.mHelpers[0]->mNameInput->setText(QStringLiteral("Attack"));
     saves.OnSaveAll(saves.mHelpers[0].get());

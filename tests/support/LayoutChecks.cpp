@@ -102,7 +102,7 @@ std::vector<const QWidget*> FixedTexts() {
             widgets.push_back(text->mWidget);
         }
     }
-    const GuiPageOkCancel& dialog = *GuiPageOkCancel::Instance;
+    const GuiPageOkCancel& dialog = *GuiPageOkCancel::Need();
     widgets.push_back(dialog.mMessage);
     widgets.push_back(dialog.mOkText);
     widgets.push_back(dialog.mCancelText);

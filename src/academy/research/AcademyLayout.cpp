@@ -340,8 +340,7 @@ GuiPageAcademyItemInfo* BuildItemInfo(SceneBuilder& scene, GuiPageAcademy* acade
     return page;
 }
 
-void BuildSectionPages(SceneBuilder& scene, GuiPageAcademy* academy, GuiAcademyTotalPanel* panel,
-                       GuiPageAcademyItemInfo* info) {
+void BuildSectionPages(SceneBuilder& scene, GuiPageAcademy* academy, GuiAcademyTotalPanel* panel) {
     for (std::size_t k = 0; k < academy->mModel.Trees().size(); ++k) {
         AcademyTree* tree = academy->mModel.Trees()[k];
         auto* object = scene.NewPage("AcademyTreePage");
@@ -358,7 +357,9 @@ void BuildSectionPages(SceneBuilder& scene, GuiPageAcademy* academy, GuiAcademyT
         QWidget* ground = NewTreeGround(stage, stageColumn);
         column->addWidget(stage, 1);
         page->mBuildView = [ground](GuiPageAcademyTree& built) { BuildTreeView(built, ground); };
-        page->mOnItemClicked = [info](AcademyItem* item) { info->Select(item); };
+        page->mOnItemClicked = [](AcademyItem* item) {
+            GuiPageAcademyItemInfo::Need()->Select(item);
+        };
         KeepClearOfFilterPanel(scene, object);
         academy->mButtons[k].mPage = page;
     }
@@ -387,8 +388,9 @@ void BuildAcademyPages(SceneBuilder& scene, BuildTotals& totals) {
     column->addStretch(1);
     BuildBoostRow(scene, object, column, academy);
 
-    GuiPageAcademyItemInfo* info = BuildItemInfo(scene, academy, panel);
-    BuildSectionPages(scene, academy, panel, info);
+    scene.Later<GuiPageAcademyItemInfo>(
+        [&scene, academy, panel] { return BuildItemInfo(scene, academy, panel); });
+    BuildSectionPages(scene, academy, panel);
     KeepClearOfFilterPanel(scene, object);
     scene.AddPageButton(WindowTexts::Academy, academy);
 }

@@ -131,7 +131,7 @@ void GuiAcademyTotalPanel::UpdateTotal() {
 }
 
 void GuiAcademyTotalPanel::AskReset() {
-    GuiPageOkCancel::Instance->Confirm(
+    GuiPageOkCancel::Need()->Confirm(
         GuiWindow::Instance ? GuiWindow::Instance->mCurPage : nullptr, AcademyTexts::ResetQuestion,
         [this] { Reset(); }, AcademyTexts::ResetPlanned, nullptr, GuiPageOkCancel::kCancelText);
 }

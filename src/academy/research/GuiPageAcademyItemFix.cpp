@@ -283,14 +283,14 @@ void GuiPageAcademyItemFix::OnSubmit() {
     OnDependenceCountChanged();
     const std::optional<AcademyItemLevel> level = ReadEntries();
     if (!level) {
-        GuiPageOkCancel::Instance->Inform(this, kInvalidDataText);
+        GuiPageOkCancel::Need()->Inform(this, kInvalidDataText);
         return;
     }
     if (level->EqualsTo(mLevel)) {
         return;
     }
     if (!Send(*level)) {
-        GuiPageOkCancel::Instance->Inform(this, LobbyTexts::NoConnectionKept);
+        GuiPageOkCancel::Need()->Inform(this, LobbyTexts::NoConnectionKept);
         return;
     }
     SelectPrevPage();

@@ -265,7 +265,7 @@ void GuiPageAcademyItemInfo::OnUnlockMax() {
 }
 
 void GuiPageAcademyItemInfo::OnFixAcademyItem() {
-    if (mItem && GuiPageAcademyItemFix::Instance) {
-        GuiPageAcademyItemFix::Instance->Select(mItem, this);
+    if (GuiPageAcademyItemFix* fix = GuiPageAcademyItemFix::Need(); mItem && fix) {
+        fix->Select(mItem, this);
     }
 }

@@ -56,11 +56,8 @@ void AddCount(SceneBuilder& scene, QWidget* parent, QGridLayout* grid, int cell,
 
 } // namespace
 
-void BuildResearchFixPage(SceneBuilder& scene, LobbySession& lobby) {
-    GuiPageAcademy* academy = AcademyPage(scene);
-    if (!academy) {
-        return;
-    }
+namespace {
+GuiPage* BuildResearchFix(SceneBuilder& scene, LobbySession& lobby, GuiPageAcademy* academy) {
     auto* object = scene.NewPage("AcademyItemFixPage");
     auto* page =
         scene.AddPage(std::make_unique<GuiPageAcademyItemFix>(object, EnumPage::AcademyItemFix));
@@ -160,4 +157,13 @@ void BuildResearchFixPage(SceneBuilder& scene, LobbySession& lobby) {
     page->mSubmitButton = submit;
     column->addWidget(card);
     column->addStretch(1);
+    return page;
+}
+} // namespace
+
+void BuildResearchFixPage(SceneBuilder& scene, LobbySession& lobby) {
+    if (GuiPageAcademy* academy = AcademyPage(scene)) {
+        scene.Later<GuiPageAcademyItemFix>(
+            [&scene, &lobby, academy] { return BuildResearchFix(scene, lobby, academy); });
+    }
 }

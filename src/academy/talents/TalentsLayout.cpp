@@ -99,12 +99,11 @@ GuiPageTalents* BuildTalents(SceneBuilder& scene) {
     return page;
 }
 
-void BuildTalentInfo(SceneBuilder& scene, GuiPageTalents* talents) {
+GuiPage* BuildTalentInfo(SceneBuilder& scene, GuiPageTalents* talents) {
     auto* object = scene.NewPage("TalentInfoPage");
     auto* page = scene.AddPage(std::make_unique<GuiPageTalentInfo>(object, EnumPage::TalentInfo));
     page->mTrees = &talents->mModel;
     page->mTreesPage = talents;
-    talents->mOnTalentClicked = [page](Talent* talent) { page->Select(talent); };
     auto* column = new QVBoxLayout(object);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -161,9 +160,12 @@ void BuildTalentInfo(SceneBuilder& scene, GuiPageTalents* talents) {
     column->addStretch(1);
     page->mSliderRoot = sliderRoot;
     page->mSlider = slider;
+    return page;
 }
 } // namespace
 
 void BuildTalentsPages(SceneBuilder& scene) {
-    BuildTalentInfo(scene, BuildTalents(scene));
+    GuiPageTalents* talents = BuildTalents(scene);
+    scene.Later<GuiPageTalentInfo>([&scene, talents] { return BuildTalentInfo(scene, talents); });
+    talents->mOnTalentClicked = [](Talent* talent) { GuiPageTalentInfo::Need()->Select(talent); };
 }

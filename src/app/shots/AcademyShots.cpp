@@ -59,7 +59,7 @@ void AddAcademyShots(ShotList& shots) {
     shots.push_back({QStringLiteral("academy_totals_reset_question"),
                      [] { GuiAcademyTotalPanel::Instance->AskReset(); }});
     shots.push_back({QStringLiteral("academy_totals"), [] {
-                         GuiPageOkCancel::Instance->Cancel();
+                         GuiPageOkCancel::Need()->Cancel();
                          GuiAcademyTotalPanel::Instance->Show(false);
                      }});
 }

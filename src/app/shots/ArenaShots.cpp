@@ -14,12 +14,12 @@
 #include <algorithm>
 
 void AddArenaShots(ShotList& shots) {
-    const auto arena = [] { return GuiPageColliseum::Instance; };
+    const auto arena = [] { return GuiPageColliseum::Need(); };
     const auto window = [] { return GuiWindow::Instance; };
     // The heroes 0 to 4, picked one by one as a player would.
     const auto pick = [](int slot, int hero) {
-        GuiPageColliseum::Instance->mEnemyHeroes[static_cast<std::size_t>(slot)]->OnSelect();
-        GuiPageHeroSelection* selection = GuiPageHeroSelection::Instance;
+        GuiPageColliseum::Need()->mEnemyHeroes[static_cast<std::size_t>(slot)]->OnSelect();
+        GuiPageHeroSelection* selection = GuiPageHeroSelection::Need();
         selection->OnHeroSelected(*selection->GetHeroes()[static_cast<std::size_t>(hero)]);
     };
     shots.push_back({QStringLiteral("arena_enemy"), [arena, window, pick] {
@@ -35,7 +35,7 @@ void AddArenaShots(ShotList& shots) {
                          SettleFrame();
                      }});
     shots.push_back({QStringLiteral("arena_counters"), [arena, pick] {
-                         GuiPageHeroSelection* selection = GuiPageHeroSelection::Instance;
+                         GuiPageHeroSelection* selection = GuiPageHeroSelection::Need();
                          selection->OnHeroSelected(*selection->GetHeroes()[3]);
                          pick(4, 4);
                          const qint64 enemy = arena()->mEnemySelectedFlag;
@@ -63,7 +63,7 @@ void AddArenaShots(ShotList& shots) {
                          }
                          OwnLineups::Store(enemy, own);
                          OwnLineups::Store(enemy << 5, own << 5);
-                         GuiPageOwnLineups::Instance->Select(arena());
+                         GuiPageOwnLineups::Need()->Select(arena());
                          SettleFrame();
                      }});
 }

@@ -14,22 +14,24 @@
 namespace {
 /// Types `text` into count field `row` of army block `kind`, as the player does.
 void TypeTroops(int kind, int row, const QString& text) {
-    GuiPageCalcArmy::Instance->mArmyCalculators[static_cast<std::size_t>(kind)]
+    GuiPageCalcArmy::Need()
+        ->mArmyCalculators[static_cast<std::size_t>(kind)]
         ->mElements[static_cast<std::size_t>(row)]
         ->mCount->setText(text);
 }
 
 /// The same for item `row` of speed-up block `block`.
 void TypeItems(int block, int row, const QString& text) {
-    GuiPageCalcSpeed::Instance->mCalculators[static_cast<std::size_t>(block)]
+    GuiPageCalcSpeed::Need()
+        ->mCalculators[static_cast<std::size_t>(block)]
         ->mElements[static_cast<std::size_t>(row)]
         ->mTimeSum->setText(text);
 }
 } // namespace
 
 void AddCalculatorsShots(ShotList& shots) {
-    const auto army = [] { return GuiPageCalcArmy::Instance; };
-    const auto speed = [] { return GuiPageCalcSpeed::Instance; };
+    const auto army = [] { return GuiPageCalcArmy::Need(); };
+    const auto speed = [] { return GuiPageCalcSpeed::Need(); };
     // Each state is made from scratch: the shots run once per review language.
     shots.push_back({QStringLiteral("calc_army_empty"), [army] {
                          army()->SelectFromGui(GuiWindow::Instance->mCurPage);

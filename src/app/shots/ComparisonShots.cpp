@@ -34,6 +34,6 @@ void AddComparisonShots(ShotList& shots) {
                          GuiWindow::Instance->SelectPage(talents);
                          talents->ApplyFilter();
                          talents->OnTalentClicked(0);
-                         GuiPageTalentInfo::Instance->PreviewLevel(0);
+                         GuiPageTalentInfo::Need()->PreviewLevel(0);
                      }});
 }

@@ -61,12 +61,12 @@ void AddExchangeSellerShots(ShotList& shots) {
     // read-only.
     shots.push_back({QStringLiteral("exchange_offer_equipment"),
                      [] {
-                         GuiWindow::Instance->SelectPage(GuiPageMarketBuyerView::Instance);
-                         GuiPageMarketBuyerView::Instance->OnEquipment();
+                         GuiWindow::Instance->SelectPage(GuiPageMarketBuyerView::Need());
+                         GuiPageMarketBuyerView::Need()->OnEquipment();
                          SettleFrame();
                      },
                      true});
-    const auto seller = [] { return GuiPageMarketSeller::Instance; };
+    const auto seller = [] { return GuiPageMarketSeller::Need(); };
     shots.push_back(
         {QStringLiteral("exchange_seller"),
          [seller] {
@@ -88,7 +88,7 @@ void AddExchangeSellerShots(ShotList& shots) {
                              tiles.front()->click();
                          }
                          if (!ShotsLobby::WaitUntil([] {
-                                 return GuiWindow::Instance->mCurPage == GuiPageMarketAdd::Instance;
+                                 return GuiWindow::Instance->mCurPage == GuiPageMarketAdd::Need();
                              })) {
                              ShotsLobby::Instance().Fail(QStringLiteral("the editor did not open"));
                          }
@@ -100,7 +100,7 @@ void AddExchangeSellerShots(ShotList& shots) {
                          GuiWindow::Instance->OnHelp();
                      }});
 
-    const auto editor = [] { return GuiPageMarketAdd::Instance; };
+    const auto editor = [] { return GuiPageMarketAdd::Need(); };
     // An offer as a seller fills it in: a filled form, troops and resources, and two sets.
     static std::shared_ptr<MarketItem> offer;
     shots.push_back({QStringLiteral("offer_editor_new"), [editor] {
@@ -113,35 +113,34 @@ void AddExchangeSellerShots(ShotList& shots) {
                          editor()->OnSubmit();
                      }});
     shots.push_back({QStringLiteral("offer_army"), [editor] {
-                         GuiPageOkCancel::Instance->Ok();
+                         GuiPageOkCancel::Need()->Ok();
                          editor()->OnArmy();
-                         GuiPageMarketAddArmy& army = *GuiPageMarketAddArmy::Instance;
+                         GuiPageMarketAddArmy& army = *GuiPageMarketAddArmy::Need();
                          for (std::size_t k = 0; k < army.mInputs.size(); ++k) {
                              army.mInputs[k]->setText(QString::number((k + 1) * 12500));
                          }
                      }});
     shots.push_back({QStringLiteral("offer_resources"), [editor] {
-                         GuiPageMarketAddArmy::Instance->OnSubmit();
+                         GuiPageMarketAddArmy::Need()->OnSubmit();
                          editor()->OnResources();
-                         GuiPageMarketAddResources& resources =
-                             *GuiPageMarketAddResources::Instance;
+                         GuiPageMarketAddResources& resources = *GuiPageMarketAddResources::Need();
                          for (QLineEdit* field : resources.mInputs) {
                              field->setText(QStringLiteral("250000000"));
                          }
                      }});
     shots.push_back({QStringLiteral("offer_equipment"), [editor] {
-                         GuiPageMarketAddResources::Instance->OnSubmit();
+                         GuiPageMarketAddResources::Need()->OnSubmit();
                          offer->mEquipment =
                              "00@4:00@4:00@4:00@4:00@4:00@4|01@5:02@5:01@5:FF:01@5:03@3";
                          editor()->OnEquipment();
                      }});
     // Going back with the offer not published: the question, the draft kept either way.
     shots.push_back({QStringLiteral("offer_editor_leave"), [editor] {
-                         GuiPageMarketAddEquipment::Instance->OnSubmit();
+                         GuiPageMarketAddEquipment::Need()->OnSubmit();
                          editor()->SelectPrevPage();
                      }});
     shots.push_back({QStringLiteral("offer_editor_filled"), [editor] {
-                         GuiPageOkCancel::Instance->Cancel();
+                         GuiPageOkCancel::Need()->Cancel();
                          editor()->mMight->setText(QStringLiteral("48500000"));
                          editor()->mPrice->setText(QStringLiteral("350"));
                          editor()->mGem->setText(QStringLiteral("12000"));

@@ -105,7 +105,7 @@ bool ListLongRow() {
 
 /// Waits until the buyer page's walk has stopped; an error fails the shot.
 void SettleWalk() {
-    GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+    GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Need();
     // The walk goes on while fewer than two screens of cards lie ahead of the view, at the pace
     // of the request budget: it has stopped once it stays stopped.
     int stoppedFrames = 0;
@@ -123,7 +123,7 @@ void SettleWalk() {
 
 /// The sort and filter as a player finds them first (a language's shots follow the last ones').
 void ClearFilter() {
-    GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+    GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Need();
     buyer->mSortBox->setCurrentIndex(static_cast<int>(OfferSort::Newest));
     buyer->mPriceMinField->clear();
     buyer->mPriceMaxField->clear();
@@ -131,7 +131,7 @@ void ClearFilter() {
 }
 
 QScrollBar* BuyerScrollBar() {
-    return GuiPageMarketBuyer::Instance->Object()->findChild<QScrollArea*>()->horizontalScrollBar();
+    return GuiPageMarketBuyer::Need()->Object()->findChild<QScrollArea*>()->horizontalScrollBar();
 }
 } // namespace
 
@@ -142,21 +142,21 @@ void AddExchangeShots(ShotList& shots) {
                              return;
                          }
                          ClearFilter();
-                         GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Instance);
+                         GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Need());
                          SettleWalk();
                      },
                      true});
     shots.push_back(
         {QStringLiteral("exchange_offer"),
          [] {
-             GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+             GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Need();
              if (MarketItem* head = buyer->Items().First()) {
                  if (GuiMarketItem* tile = GuiMarketItem::Of(*head)) {
                      tile->click();
                  }
              }
              if (!ShotsLobby::WaitUntil([] {
-                     return GuiWindow::Instance->mCurPage == GuiPageMarketBuyerView::Instance;
+                     return GuiWindow::Instance->mCurPage == GuiPageMarketBuyerView::Need();
                  })) {
                  ShotsLobby::Instance().Fail(QStringLiteral("the offer page did not open"));
              }
@@ -165,7 +165,7 @@ void AddExchangeShots(ShotList& shots) {
          true});
     shots.push_back({QStringLiteral("exchange_offer_troops"),
                      [] {
-                         GuiPageMarketBuyerView::Instance->OnViewArmy();
+                         GuiPageMarketBuyerView::Need()->OnViewArmy();
                          SettleFrame();
                      },
                      true});
@@ -175,7 +175,7 @@ void AddExchangeShots(ShotList& shots) {
                          if (!ListLongRow()) {
                              return;
                          }
-                         GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Instance);
+                         GuiWindow::Instance->SelectPage(GuiPageMarketBuyer::Need());
                          SettleWalk();
                          QScrollBar* bar = BuyerScrollBar();
                          bar->setValue(bar->maximum() / 2);
@@ -185,7 +185,7 @@ void AddExchangeShots(ShotList& shots) {
     // An offer the exchange answered as gone leaves the row, with the notice.
     shots.push_back({QStringLiteral("exchange_buyer_gone"),
                      [] {
-                         GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+                         GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Need();
                          const std::vector<GuiMarketItem*> cards = buyer->Tiles();
                          if (cards.size() > 2 && cards[2]->mMarketItem) {
                              buyer->ViewGone(buyer->Items().Holder(cards[2]->mMarketItem));
@@ -196,7 +196,7 @@ void AddExchangeShots(ShotList& shots) {
     // The loaded offers sorted by price and narrowed to a price range, saying what they cover.
     shots.push_back({QStringLiteral("exchange_buyer_filter"),
                      [] {
-                         GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+                         GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Need();
                          buyer->mSortBox->setCurrentIndex(static_cast<int>(OfferSort::PriceLowest));
                          buyer->mPriceMinField->setText(QStringLiteral("100"));
                          buyer->mPriceMaxField->setText(QStringLiteral("500"));

@@ -13,12 +13,12 @@ void AddFamiliarsShots(ShotList& shots) {
                        []() -> GuiPageWithFilter* { return GuiPageFams::Instance; }, {27, 12, 1});
     shots.push_back({QStringLiteral("fam_info"), [fams] {
                          GuiFilterPanel::Instance->Hide(false);
-                         fams()->mInfoPage->Select(fams()->mModel.At(0), true, false);
+                         GuiPageFamInfo::Need()->Select(fams()->mModel.At(0), true, false);
                      }});
     shots.push_back({QStringLiteral("fam_info_no_war_skill"), [fams] {
                          for (Fam* fam : fams()->mModel.mEntries) {
                              if (fam->mWarFamParam == EnumFamProperty::None) {
-                                 fams()->mInfoPage->Select(fam, true, false);
+                                 GuiPageFamInfo::Need()->Select(fam, true, false);
                                  return;
                              }
                          }

@@ -15,10 +15,10 @@ void AddHeroesShots(ShotList& shots) {
     shots.push_back({QStringLiteral("hero_info"), [heroes] {
                          GuiFilterPanel::Instance->Hide(false);
                          heroes()->OnGlobalQuality(4);
-                         heroes()->mInfoPage->Select(heroes()->mModel.At(0), true, false);
+                         GuiPageHeroInfo::Need()->Select(heroes()->mModel.At(0), true, false);
                      }});
     shots.push_back({QStringLiteral("hero_info_excluded"), [heroes] {
                          const auto last = static_cast<int>(heroes()->mModel.mEntries.size()) - 1;
-                         heroes()->mInfoPage->Select(heroes()->mModel.At(last), true, false);
+                         GuiPageHeroInfo::Need()->Select(heroes()->mModel.At(last), true, false);
                      }});
 }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 void AddSavesShots(ShotList& shots) {
-    const auto page = [] { return GuiPageSaveAll::Instance; };
+    const auto page = [] { return GuiPageSaveAll::Need(); };
     const auto home = [] { return GuiWindow::Instance->mHomePage; };
     shots.push_back({QStringLiteral("saves_save_list"), [page, home] {
                          GuiWindow::Instance->SelectPageCommon();

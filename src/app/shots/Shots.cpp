@@ -77,11 +77,11 @@ ShotList FrameShots(const Scene& scene, Korvana& korvana, GuiWindow& window) {
         // A dialog that cannot be cancelled, as the lobby shows when no connection can be made.
         {QStringLiteral("dialog_no_connection"),
          [&window] {
-             GuiPageOkCancel::Instance->Cancel();
-             GuiPageOkCancel::Instance->Inform(window.mCurPage, 27, nullptr, 80);
+             GuiPageOkCancel::Need()->Cancel();
+             GuiPageOkCancel::Need()->Inform(window.mCurPage, 27, nullptr, 80);
          }},
         {QStringLiteral("overlay_exiting"), [&korvana] {
-             GuiPageOkCancel::Instance->Ok();
+             GuiPageOkCancel::Need()->Ok();
              korvana.mLoadingPanel->Show(11);
          }}};
     if (QToolButton* drawer = scene.Frame().mRailMenuButton) {

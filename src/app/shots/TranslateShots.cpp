@@ -16,18 +16,18 @@ void AddTranslateShots(ShotList& shots) {
     const auto window = [] { return GuiWindow::Instance; };
     shots.push_back({QStringLiteral("translate"), [window] {
                          window()->SelectPageCommon();
-                         GuiPageTranslate::Instance->Select(window()->mCurPage);
+                         GuiPageTranslate::Need()->Select(window()->mCurPage);
                          SettleFrame();
                      }});
     // The language list opened: every language of the engine's numbering, scrolling.
     shots.push_back({QStringLiteral("translate_languages"),
-                     [] { GuiPageTranslate::Instance->mLanguageDropDown->showPopup(); }});
+                     [] { GuiPageTranslate::Need()->mLanguageDropDown->showPopup(); }});
     shots.push_back(
         {QStringLiteral("translate_section"), [] {
-             GuiPageTranslate* translate = GuiPageTranslate::Instance;
+             GuiPageTranslate* translate = GuiPageTranslate::Need();
              translate->mLanguageDropDown->setCurrentIndex(30);
              translate->OnTranslate(LocalizeManager::WORDS);
-             GuiPageTranslateSection* section = GuiPageTranslateSection::Instance;
+             GuiPageTranslateSection* section = GuiPageTranslateSection::Need();
              // The wardrobe's help: the longest English entry, which scrolls. The page
              // keeps its place between visits, so it may stand on either side of it;
              // each step moves it, as far as the section goes.
@@ -49,7 +49,7 @@ void AddTranslateShots(ShotList& shots) {
          }});
     // Sent offline: the translation stays on the page and the user is told it was not sent.
     shots.push_back({QStringLiteral("translate_not_sent"), [] {
-                         GuiPageTranslateSection::Instance->OnTranslate();
+                         GuiPageTranslateSection::Need()->OnTranslate();
                          SettleFrame();
                      }});
 }

@@ -25,7 +25,7 @@
 void AddWardrobeShots(ShotList& shots) {
     const auto filter = [] { return GuiFilterPanel::Instance; };
     const auto wardrobe = [] { return GuiPageWardrobe::Instance; };
-    const auto itemPage = [] { return GuiPageItemInfo::Instance; };
+    const auto itemPage = [] { return GuiPageItemInfo::Need(); };
     const auto window = [] { return GuiWindow::Instance; };
     shots.push_back({QStringLiteral("wardrobe_filter"), [filter] {
                          filter()->Show(false);
@@ -64,7 +64,7 @@ void AddWardrobeShots(ShotList& shots) {
     shots.push_back({QStringLiteral("jewel_info"),
                      [itemPage] { itemPage()->OnJewel(&itemPage()->mJewelSlots[0]); }});
     shots.push_back({QStringLiteral("jewel_info_candidate_preview"),
-                     [] { GuiPageJewelInfo::Instance->mCandidates->Highlight(3); }});
+                     [] { GuiPageJewelInfo::Need()->mCandidates->Highlight(3); }});
     shots.push_back({QStringLiteral("item_info_empty"), [wardrobe, itemPage, window] {
                          window()->OnClose();
                          window()->OnClose();

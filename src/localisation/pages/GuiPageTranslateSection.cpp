@@ -211,7 +211,7 @@ void GuiPageTranslateSection::OnTranslate() {
 }
 
 void GuiPageTranslateSection::ReportNotSent() {
-    GuiPageOkCancel::Instance->Inform(this, LobbyTexts::TranslationKeptOnDevice);
+    GuiPageOkCancel::Need()->Inform(this, LobbyTexts::TranslationKeptOnDevice);
 }
 
 void GuiPageTranslateSection::OnNext() {

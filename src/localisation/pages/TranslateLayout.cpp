@@ -143,5 +143,10 @@ void BuildSection(SceneBuilder& scene, LobbySession& lobby, GuiPageTranslate* tr
 } // namespace
 
 void BuildTranslatePages(SceneBuilder& scene, LobbySession& lobby) {
-    BuildSection(scene, lobby, BuildTranslate(scene));
+    // The language and group choice with the page of the texts it opens.
+    scene.Later<GuiPageTranslate, GuiPageTranslateSection>([&scene, &lobby] {
+        GuiPageTranslate* translate = BuildTranslate(scene);
+        BuildSection(scene, lobby, translate);
+        return translate;
+    });
 }

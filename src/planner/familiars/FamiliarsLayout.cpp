@@ -22,18 +22,19 @@ GuiPageFams* BuildFams(SceneBuilder& scene) {
     return page;
 }
 
-void BuildFamInfo(SceneBuilder& scene, GuiPageFams* fams) {
+GuiPage* BuildFamInfo(SceneBuilder& scene, GuiPageFams* fams) {
     auto* page = scene.AddPage(
         std::make_unique<GuiPageFamInfo>(scene.NewPage("FamInfoPage"), EnumPage::FamInfo));
     page->mPlanner = fams;
     page->mWarParamColor = kWarSkillColour;
-    fams->mInfoPage = page;
     QLabel* line = nullptr;
     BuildRosterInfoPage(scene, page, 0, &line);
     page->mPact = line;
+    return page;
 }
 } // namespace
 
 void BuildFamiliarsPages(SceneBuilder& scene) {
-    BuildFamInfo(scene, BuildFams(scene));
+    GuiPageFams* fams = BuildFams(scene);
+    scene.Later<GuiPageFamInfo>([&scene, fams] { return BuildFamInfo(scene, fams); });
 }

@@ -13,7 +13,7 @@ QString GuiPageFams::GetTitleText() {
 }
 
 void GuiPageFams::OnTileSelected(RosterTile& tile) {
-    mInfoPage->Select(static_cast<Fam*>(tile.mEntry), mIsCanEdit, mIsForMarket);
+    GuiPageFamInfo::Need()->Select(static_cast<Fam*>(tile.mEntry), mIsCanEdit, mIsForMarket);
 }
 
 QString GuiPageFams::TileFrame(const Fam& fam) const {

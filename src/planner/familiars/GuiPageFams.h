@@ -5,13 +5,9 @@
 // the front; a tap on a tile opens the familiar's detail page. The included familiars add their
 // bonuses and war bonuses into the totals and are written as the familiar code on every
 // recompute. In market mode the page shows or edits the familiars of one exchange offer.
-// Ownership: its raw pointers name the detail page that the scene owns for the whole run; none is
-// owned here.
 #include "engine/Singleton.h"
 #include "planner/GuiPageRoster.h"
 #include "planner/familiars/model/FamsModel.h"
-
-class GuiPageFamInfo;
 
 class GuiPageFams : public GuiPageRoster<FamsModel>, public Singleton<GuiPageFams> {
 public:
@@ -24,9 +20,6 @@ public:
     QString GetTitleText() override;
     QString GetSaveLoadPrefix() override { return QStringLiteral("SF_"); }
     void OnTileSelected(RosterTile& tile) override;
-
-    /// The familiar detail page the tiles open; set by the scene.
-    GuiPageFamInfo* mInfoPage = nullptr;
 
 protected:
     QString TileFrame(const Fam& fam) const override;

@@ -33,7 +33,7 @@ void GuiPageHeroes::OnGlobalQuality(const QualityHelper& helper) {
 }
 
 void GuiPageHeroes::OnTileSelected(RosterTile& tile) {
-    mInfoPage->Select(static_cast<Hero*>(tile.mEntry), mIsCanEdit, mIsForMarket);
+    GuiPageHeroInfo::Need()->Select(static_cast<Hero*>(tile.mEntry), mIsCanEdit, mIsForMarket);
 }
 
 QString GuiPageHeroes::TileFrame(const Hero& hero) const {

@@ -5,13 +5,10 @@
 // on a tile opens the hero's detail page. The included heroes add their bonuses at their qualities
 // into the totals and are written as the hero code on every recompute. In market mode the page
 // shows or edits the heroes of one exchange offer.
-// Ownership: its raw pointers name the detail page that the scene owns for the whole run; none is
-// owned here.
 #include "engine/Singleton.h"
 #include "planner/GuiPageRoster.h"
 #include "planner/heroes/model/HeroesModel.h"
 
-class GuiPageHeroInfo;
 class QualityHelper;
 
 class GuiPageHeroes : public GuiPageRoster<HeroesModel>, public Singleton<GuiPageHeroes> {
@@ -35,8 +32,6 @@ public:
     void OnGlobalQuality(const QualityHelper& helper);
     void OnTileSelected(RosterTile& tile) override;
 
-    /// The hero detail page the tiles open; set by the scene.
-    GuiPageHeroInfo* mInfoPage = nullptr;
     /// The global-quality block and its toggles (index = quality); set by the scene.
     QPointer<QWidget> mQualityRoot;
     std::vector<QPointer<QAbstractButton>> mQualityToggles;

@@ -32,17 +32,18 @@ GuiPageHeroes* BuildHeroes(SceneBuilder& scene) {
     return page;
 }
 
-void BuildHeroInfo(SceneBuilder& scene, GuiPageHeroes* heroes) {
+GuiPage* BuildHeroInfo(SceneBuilder& scene, GuiPageHeroes* heroes) {
     auto* page = scene.AddPage(
         std::make_unique<GuiPageHeroInfo>(scene.NewPage("HeroInfoPage"), EnumPage::HeroInfo));
     page->mPlanner = heroes;
-    heroes->mInfoPage = page;
     QLabel* line = nullptr;
     BuildRosterInfoPage(scene, page, Hero::sQualityCount, &line);
     page->mAbilityLine = line;
+    return page;
 }
 } // namespace
 
 void BuildHeroesPages(SceneBuilder& scene) {
-    BuildHeroInfo(scene, BuildHeroes(scene));
+    GuiPageHeroes* heroes = BuildHeroes(scene);
+    scene.Later<GuiPageHeroInfo>([&scene, heroes] { return BuildHeroInfo(scene, heroes); });
 }

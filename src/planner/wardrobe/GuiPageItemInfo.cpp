@@ -178,7 +178,7 @@ void GuiPageItemInfo::OnQuality(const QualityHelper& _helper) {
 
 void GuiPageItemInfo::OnJewel(JewelSlot* _slot) {
     SetShown(mObject, false);
-    GuiPageJewelInfo::Instance->Select(_slot, mIsCanEdit);
+    GuiPageJewelInfo::Need()->Select(_slot, mIsCanEdit);
 }
 
 void GuiPageItemInfo::OnLock() {

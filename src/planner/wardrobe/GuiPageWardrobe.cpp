@@ -150,12 +150,12 @@ void GuiPageWardrobe::OnItemTypeSelected(ItemType* slot) {
     if (!slot->mSelectedItem) {
         slot->mSelectedCounter = -1;
     }
-    GuiPageItemInfo::Instance->Select(slot, mIsCanEdit);
+    GuiPageItemInfo::Need()->Select(slot, mIsCanEdit);
 }
 
 void GuiPageWardrobe::OnJewelSocketSelected(ItemType* slot, int socket) {
     OnItemTypeSelected(slot);
-    GuiPageItemInfo& itemPage = *GuiPageItemInfo::Instance;
+    GuiPageItemInfo& itemPage = *GuiPageItemInfo::Need();
     itemPage.OnJewel(&itemPage.mJewelSlots[static_cast<std::size_t>(socket)]);
 }
 
@@ -185,7 +185,7 @@ void GuiPageWardrobe::OnSaveMarket() {
         parsed && std::any_of(parsed->begin(), parsed->end(),
                               [](const ItemFromCode& slot) { return slot.mId >= 0; });
     if (!dressed) {
-        GuiPageOkCancel::Instance->Inform(GuiWindow::Instance->mCurPage, 31);
+        GuiPageOkCancel::Need()->Inform(GuiWindow::Instance->mCurPage, 31);
         return;
     }
     Unselect(true);

@@ -168,7 +168,7 @@ GuiPageWardrobe* BuildWardrobe(SceneBuilder& scene) {
     return wardrobe;
 }
 
-void BuildWardrobeHelp(SceneBuilder& scene, GuiPageWardrobe* wardrobe) {
+GuiPage* BuildWardrobeHelp(SceneBuilder& scene) {
     auto* helpObject = scene.NewPage("HelpPage");
     auto* helpColumn = new QVBoxLayout(helpObject);
     helpColumn->setContentsMargins(24, 16, 24, 16);
@@ -185,7 +185,7 @@ void BuildWardrobeHelp(SceneBuilder& scene, GuiPageWardrobe* wardrobe) {
     helpColumn->addStretch(1);
     auto* help = scene.AddPage(std::make_unique<GuiPageHelpWardrobe>(helpObject, EnumPage::None));
     help->mUserId = userId;
-    wardrobe->mHelpPage = help;
+    return help;
 }
 
 GuiPageItemInfo* BuildItemInfo(SceneBuilder& scene) {
@@ -227,6 +227,11 @@ void BuildJewelInfo(SceneBuilder& scene, GuiPage* itemPage) {
 
 void BuildWardrobePages(SceneBuilder& scene) {
     GuiPageWardrobe* wardrobe = BuildWardrobe(scene);
-    BuildWardrobeHelp(scene, wardrobe);
-    BuildJewelInfo(scene, BuildItemInfo(scene));
+    wardrobe->mHelpPage = scene.Later([&scene] { return BuildWardrobeHelp(scene); });
+    // The item's page with the jewel's page it opens.
+    scene.Later<GuiPageItemInfo, GuiPageJewelInfo>([&scene] {
+        GuiPage* item = BuildItemInfo(scene);
+        BuildJewelInfo(scene, item);
+        return item;
+    });
 }

@@ -33,7 +33,7 @@ protected:
     ~AcademyPagesTest() override { GuiFilterPanel::sArmyProperties = true; }
 
     static GuiPageAcademy& Academy() { return *GuiPageAcademy::Instance; }
-    static GuiPageAcademyItemInfo& Info() { return *GuiPageAcademyItemInfo::Instance; }
+    static GuiPageAcademyItemInfo& Info() { return *GuiPageAcademyItemInfo::Need(); }
     static GuiAcademyTotalPanel& Panel() { return *GuiAcademyTotalPanel::Instance; }
     static GuiPageAcademyTree& Section(std::size_t k) { return *Academy().mButtons[k].mPage; }
     static AcademyTree& Tree(std::size_t k) { return *Academy().mModel.Trees()[k]; }

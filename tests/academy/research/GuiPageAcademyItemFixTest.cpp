@@ -36,7 +36,7 @@ GuiPageAcademy& Academy() {
     return *GuiPageAcademy::Instance;
 }
 GuiPageAcademyItemFix& Form() {
-    return *GuiPageAcademyItemFix::Instance;
+    return *GuiPageAcademyItemFix::Need();
 }
 GuiPageAcademyTree& Section(std::size_t k) {
     return *Academy().mButtons[k].mPage;
@@ -62,8 +62,8 @@ bool Shown(const QWidget* widget) {
 void OpenForm(AcademyItem* item) {
     GuiWindow::Instance->SelectPage(&Academy());
     Academy().OnSelectTree(kAdvancedWonderBattles);
-    GuiPageAcademyItemInfo::Instance->Select(item);
-    Click(GuiPageAcademyItemInfo::Instance->mFixAcademyItemButton);
+    GuiPageAcademyItemInfo::Need()->Select(item);
+    Click(GuiPageAcademyItemInfo::Need()->mFixAcademyItemButton);
 }
 
 class ResearchFixTest : public ::testing::Test {
@@ -77,8 +77,8 @@ protected:
 
     GuiPage* Current() const { return mApp.Window().mCurPage; }
     bool DialogShows(int messageId) const {
-        return Current() == GuiPageOkCancel::Instance &&
-               GuiPageOkCancel::Instance->mMessage->text() == LocalizeManager::GetText(messageId);
+        return Current() == GuiPageOkCancel::Need() &&
+               GuiPageOkCancel::Need()->mMessage->text() == LocalizeManager::GetText(messageId);
     }
 
     HeadlessApp mApp;
@@ -201,8 +201,8 @@ TEST_P(ResearchFixEntryTest, IsRefusedUnchangedOrKeptForWantOfAConnection) {
         ASSERT_TRUE(DialogShows(LobbyTexts::NoConnectionKept)) << "not thanks for nothing sent";
         break;
     }
-    EXPECT_TRUE(GuiPageOkCancel::Instance->mCancelButton->isHidden());
-    GuiPageOkCancel::Instance->Ok();
+    EXPECT_TRUE(GuiPageOkCancel::Need()->mCancelButton->isHidden());
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(Current(), &Form()) << "the form stays";
     EXPECT_EQ(Form().mFoodField->text(), food) << "with what was typed";
 }
@@ -243,7 +243,7 @@ TEST_F(ResearchFixTest, GoingBackShowsTheNodeWithItsTotalsPanelOfferedAgain) {
     OpenForm(mIronTide);
     ASSERT_EQ(Current(), &Form());
     mApp.Window().OnClose();
-    ASSERT_EQ(Current(), GuiPageAcademyItemInfo::Instance);
+    ASSERT_EQ(Current(), GuiPageAcademyItemInfo::Need());
     GuiAcademyTotalPanel& panel = *GuiAcademyTotalPanel::Instance;
     panel.Show(false);
     EXPECT_TRUE(Shown(panel.mCloseButton)) << "the panel can be closed again";
@@ -252,7 +252,7 @@ TEST_F(ResearchFixTest, GoingBackShowsTheNodeWithItsTotalsPanelOfferedAgain) {
 TEST_F(ResearchFixTest, ANodeAtItsTopLevelHasNoCorrectionButtonAndOpensNoForm) {
     GuiWindow::Instance->SelectPage(&Academy());
     Academy().OnSelectTree(kAdvancedWonderBattles);
-    GuiPageAcademyItemInfo& info = *GuiPageAcademyItemInfo::Instance;
+    GuiPageAcademyItemInfo& info = *GuiPageAcademyItemInfo::Need();
     info.Select(mIronTide);
     EXPECT_TRUE(Shown(info.mFixAcademyItemButton));
 
@@ -280,7 +280,7 @@ TEST_F(ResearchFixOnlineTest, SendsTheCorrectedRecordAndThanks) {
     Click(Form().mSubmitButton);
     ASSERT_TRUE(GuiToast::Instance->IsShown());
     EXPECT_EQ(GuiToast::Instance->Text(), LocalizeManager::GetText(kThankYou));
-    EXPECT_EQ(App().Window().mCurPage, GuiPageAcademyItemInfo::Instance) << "back on the node";
+    EXPECT_EQ(App().Window().mCurPage, GuiPageAcademyItemInfo::Need()) << "back on the node";
 
     const auto corrections = [this] {
         std::vector<lobbytest::ReceivedFrame> frames;

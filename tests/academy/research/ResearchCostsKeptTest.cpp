@@ -69,14 +69,14 @@ TEST_F(ResearchCostsKeptTest, ResetAsksFirstAndCancelKeepsWhatIsOwned) {
     Academy().CodeApply(CodeWithFirstNodeAt(2));
     GuiPage* before = mApp->Window().mCurPage;
     Panel().AskReset();
-    ASSERT_EQ(mApp->Window().mCurPage, GuiPageOkCancel::Instance);
-    GuiPageOkCancel::Instance->Cancel();
+    ASSERT_EQ(mApp->Window().mCurPage, GuiPageOkCancel::Need());
+    GuiPageOkCancel::Need()->Cancel();
     EXPECT_EQ(mApp->Window().mCurPage, before);
     EXPECT_EQ(FirstNode().mResetLevel, 0);
     EXPECT_EQ(FoodShown(), FoodOfLevels(0, 2));
 
     Panel().AskReset();
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(FirstNode().mResetLevel, 2);
     EXPECT_EQ(FoodShown(), QString());
 }

@@ -25,7 +25,7 @@ protected:
     ~TalentsPageTest() override { GuiFilterPanel::sArmyProperties = true; }
 
     static GuiPageTalents& Page() { return *GuiPageTalents::Instance; }
-    static GuiPageTalentInfo& Info() { return *GuiPageTalentInfo::Instance; }
+    static GuiPageTalentInfo& Info() { return *GuiPageTalentInfo::Need(); }
     static TalentTrees& Trees() { return Page().mModel; }
     static QString Points() { return Page().mTalentPoints->text(); }
     void Filter(int property) {

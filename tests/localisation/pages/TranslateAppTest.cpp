@@ -30,8 +30,8 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(mLobbyd.Start()) << mLobbyd.LogSinceStart().toStdString(); }
 
-    static GuiPageTranslate& Translate() { return *GuiPageTranslate::Instance; }
-    static GuiPageTranslateSection& Section() { return *GuiPageTranslateSection::Instance; }
+    static GuiPageTranslate& Translate() { return *GuiPageTranslate::Need(); }
+    static GuiPageTranslateSection& Section() { return *GuiPageTranslateSection::Need(); }
     static GuiPage* Current() { return GuiWindow::Instance->mCurPage; }
     static bool Shown(const QWidget* widget) {
         return widget && widget->isVisibleTo(widget->parentWidget());

@@ -16,7 +16,7 @@ protected:
                         [](int id) { return fams_fixture::MakeFam(id, id == 4 || id == 9); }),
           mFams(mPage) {}
 
-    GuiPageFamInfo& InfoPage() const { return *GuiPageFamInfo::Instance; }
+    GuiPageFamInfo& InfoPage() const { return *GuiPageFamInfo::Need(); }
     Fam& FamWithId(int id) const { return EntryWithId(id); }
     /// Opens the detail page of familiar `id`.
     void OpenFam(int id) { Open(&FamWithId(id)); }

@@ -17,7 +17,7 @@ protected:
           mHeroes(mPage) {}
     ~HeroesAppTest() override { GuiPageHeroes::sGlobalQuality = 0; }
 
-    GuiPageHeroInfo& InfoPage() const { return *GuiPageHeroInfo::Instance; }
+    GuiPageHeroInfo& InfoPage() const { return *GuiPageHeroInfo::Need(); }
     Hero& HeroWithId(int id) const { return EntryWithId(id); }
     /// Opens the detail page of the hero at ranking position `position`.
     void OpenHeroAt(int position) { Open(mHeroes->mModel.At(position)); }

@@ -252,7 +252,7 @@ TEST_F(HeroesMarketModeTest, TheShownPagesLeftPanelToggleBringsTheOwnBuildBack) 
     const auto& buttons = mApp.GetScene().PageButtons();
     const auto heroesButton =
         std::find_if(buttons.begin(), buttons.end(),
-                     [this](const auto& button) { return button->mPage == mHeroes; });
+                     [this](const auto& button) { return button->mPage->IfBuilt() == mHeroes; });
     ASSERT_NE(heroesButton, buttons.end());
     ASSERT_TRUE((*heroesButton)->IsOn()) << "the shown page's toggle";
     (*heroesButton)->mToggle->click();
@@ -263,7 +263,7 @@ TEST_F(HeroesMarketModeTest, TheShownPagesLeftPanelToggleBringsTheOwnBuildBack) 
     EXPECT_TRUE(mHeroes->HasFilter());
     EXPECT_TRUE(IsOnScreen(mHeroes->mQualityRoot));
     mHeroes->SelectPrevPage();
-    EXPECT_EQ(mApp.Window().mCurPage, GuiPageOkCancel::Instance) << "the leave question";
+    EXPECT_EQ(mApp.Window().mCurPage, GuiPageOkCancel::Need()) << "the leave question";
 }
 
 } // namespace

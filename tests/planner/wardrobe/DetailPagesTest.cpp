@@ -20,8 +20,8 @@ bool IsOnScreen(const QWidget* widget) {
 
 class DetailPagesTest : public WardrobeAppTest {
 protected:
-    GuiPageItemInfo& ItemPage() const { return *GuiPageItemInfo::Instance; }
-    GuiPageJewelInfo& JewelPage() const { return *GuiPageJewelInfo::Instance; }
+    GuiPageItemInfo& ItemPage() const { return *GuiPageItemInfo::Need(); }
+    GuiPageJewelInfo& JewelPage() const { return *GuiPageJewelInfo::Need(); }
     /// Opens the item page of the helmet slot as a tap on it does.
     void OpenHelmet() { mWardrobe->OnItemTypeSelected(&Slot(0)); }
     /// Opens socket `k` of the helmet on the jewel page.

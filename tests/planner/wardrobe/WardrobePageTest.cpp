@@ -177,10 +177,10 @@ TEST_F(MarketModeTest, SavingHandsTheCodeToTheOfferButRefusesAnEmptySet) {
     mView.mCode.clear();
     mWardrobe->SelectForMarket(&mView, true, &mOffer);
     mWardrobe->OnSaveMarket();
-    EXPECT_EQ(mApp.Window().mCurPage, GuiPageOkCancel::Instance);
-    EXPECT_EQ(GuiPageOkCancel::Instance->mMessage->text(), LocalizeManager::GetText(31));
+    EXPECT_EQ(mApp.Window().mCurPage, GuiPageOkCancel::Need());
+    EXPECT_EQ(GuiPageOkCancel::Need()->mMessage->text(), LocalizeManager::GetText(31));
     EXPECT_EQ(mOffer.mSaved, nullptr);
-    GuiPageOkCancel::Instance->Ok();
+    GuiPageOkCancel::Need()->Ok();
     EXPECT_EQ(mApp.Window().mCurPage, mWardrobe);
 
     Filter(kInfantryAtk);
@@ -198,7 +198,7 @@ TEST_F(MarketModeTest, TheLeftPanelBringsTheWardrobeBackToNormal) {
     EXPECT_TRUE(mWardrobe->mIsCanEdit);
     EXPECT_TRUE(mWardrobe->HasFilter());
     mWardrobe->SelectPrevPage();
-    EXPECT_EQ(mApp.Window().mCurPage, GuiPageOkCancel::Instance) << "the leave question";
+    EXPECT_EQ(mApp.Window().mCurPage, GuiPageOkCancel::Need()) << "the leave question";
 }
 
 TEST_F(WardrobePageTest, AViewShowsACodeOrKeepsItsStateWhenTheCodeDoesNotRead) {
