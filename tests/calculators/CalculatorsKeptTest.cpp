@@ -1,10 +1,12 @@
 // What the player typed into the calculators comes back after a restart: the troop counts and the
-// training boost with the sums they give, and the speed-up and energy counts.
+// training boost with the sums they give, and the speed-up and energy counts, also after a run
+// that never built the calculators' pages.
 #include "HeadlessApp.h"
 #include "calculators/GuiPageCalcArmy.h"
 #include "calculators/GuiPageCalcSpeed.h"
 #include "controller/Korvana.h"
 #include "localisation/LocalizeManager.h"
+#include "planner/BuildKeeper.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -84,6 +86,19 @@ TEST_F(CalculatorsKeptTest, CountsShowGroupedAndAreKeptInvariant) {
     language(LocalizeManager::kEnglish);
     EXPECT_EQ(Count(0, 0)->text(), QStringLiteral("1,250,000"));
     EXPECT_EQ(GuiPageCalcArmy::Need()->mArmyCalculators[0]->mElements[0]->GetCount(), 1250000);
+}
+
+TEST_F(CalculatorsKeptTest, CountsSurviveARunThatNeverOpensTheCalculators) {
+    Count(0, 0)->setText(QStringLiteral("250"));
+    Items(0, 0)->setText(QStringLiteral("90"));
+    const QStringList typed = Shown();
+
+    HeadlessApp::Restart(mApp);
+    mApp->AdvanceMs(4 * BuildKeeper::kSettleMs);
+    ASSERT_EQ(GuiPageCalcArmy::Instance, nullptr) << "this run builds no calculator";
+    ASSERT_EQ(GuiPageCalcSpeed::Instance, nullptr);
+    HeadlessApp::Restart(mApp);
+    EXPECT_EQ(Shown(), typed);
 }
 
 TEST_F(CalculatorsKeptTest, AKeptTextThatIsNoListLeavesTheFieldsAsAtAFirstStart) {
