@@ -154,12 +154,7 @@ void Korvana::Start() {
     GameManager::Start();
 
     for (int i = 0; i < Totals::kCount; ++i) {
-        std::unique_ptr<ItemPropertyValuePrefab> row = mItemPropertiesPrefab(mItemPropertiesRoot);
-        row->SetType(i);
-        row->Object()->hide();
-        sItemProperties[static_cast<std::size_t>(i)] = row.get();
         sPropertyPercent[static_cast<std::size_t>(i)] = PropertyUnit(i);
-        mRows.push_back(std::move(row));
     }
 
     GuiWindow::Instance = mGuiWindow;
@@ -432,18 +427,28 @@ void Korvana::SetupProperties() {
         stays[static_cast<std::size_t>(row.mProperty)] = true;
     }
     for (ItemPropertyValuePrefab* row : sItemProperties) {
-        if (row->mType != kNoneProperty && !stays[static_cast<std::size_t>(row->mType)]) {
+        if (row && row->mType != kNoneProperty && !stays[static_cast<std::size_t>(row->mType)]) {
             row->Clear();
         }
     }
     engine::SetShown(mItemPropertiesHint, shown.empty());
     for (std::size_t k = 0; k < shown.size(); ++k) {
-        ItemPropertyValuePrefab* row =
-            sItemProperties[static_cast<std::size_t>(shown[k].mProperty)];
+        ItemPropertyValuePrefab* row = TotalsRow(shown[k].mProperty);
         row->Show(shown[k], filter.Contains(row->mType));
         engine::SetSiblingIndex(row->Object(), static_cast<int>(k));
     }
     ShowComparisonParts();
+}
+
+ItemPropertyValuePrefab* Korvana::TotalsRow(int property) {
+    ItemPropertyValuePrefab*& row = sItemProperties[static_cast<std::size_t>(property)];
+    if (!row) {
+        mRows.push_back(mItemPropertiesPrefab(mItemPropertiesRoot));
+        row = mRows.back().get();
+        row->SetType(property);
+        row->Object()->hide();
+    }
+    return row;
 }
 
 void Korvana::ShowComparisonParts() {

@@ -54,6 +54,7 @@ public:
     static qint32 sLevel() { return Player::Current().Level(); }
     static inline QString sSessionHash;
     static inline UserInfoClient sUserInfo;
+    /// The totals rows made so far (TotalsRow); nullptr for a property never shown.
     static inline PropertyRows sItemProperties{};
     /// Talent points available at player level n.
     static inline const std::array<qint32, Player::kMaxLevel + 1>& sLevelPoints =
@@ -144,6 +145,9 @@ public:
     /// Shows the rows of `mTotals` above zero, largest first, filtered ones in bold, with the
     /// preview and the pinned build beside them (TotalsComparison).
     void SetupProperties();
+    /// The totals row of `property` (a valid property), made hidden the first time it is asked
+    /// for after the start: most properties never have a total, and their rows are never made.
+    ItemPropertyValuePrefab* TotalsRow(int property);
 
     /// Every planner's code as it is now (the build a preview copies and "Pin this build" pins).
     BuildCodes CurrentCodes() const;

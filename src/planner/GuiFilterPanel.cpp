@@ -66,9 +66,6 @@ void GuiFilterPanel::Init() {
         mOwnedLabels.push_back(mLabelTemplate(mAllPropertiesRoot));
         mOwnedLabels.back()->SetType(i);
         mAllProperties[static_cast<std::size_t>(i)] = mOwnedLabels.back().get();
-        mOwnedEntries.push_back(mEntryTemplate(mFilterPropertiesRoot));
-        mOwnedEntries.back()->SetType(i);
-        mFilterProperties[static_cast<std::size_t>(i)] = mOwnedEntries.back().get();
     }
     ClearFilter();
     ShowSwitches();
@@ -86,10 +83,25 @@ void GuiFilterPanel::ClearFilter() {
         SetShown(label->Object(), true);
     }
     for (FilterPropertyPrefab* entry : mFilterProperties) {
+        if (entry) {
+            SetShown(entry->Object(), false);
+            entry->SetMinimum(std::nullopt);
+        }
+    }
+    ShowEmptyHint();
+}
+
+FilterPropertyPrefab* GuiFilterPanel::EntryOf(int property) {
+    FilterPropertyPrefab*& entry = mFilterProperties[static_cast<std::size_t>(property)];
+    if (!entry) {
+        mOwnedEntries.push_back(mEntryTemplate(mFilterPropertiesRoot));
+        entry = mOwnedEntries.back().get();
+        entry->SetType(property);
+        // Hidden by name: a row left to its parent would show whenever the list shows.
         SetShown(entry->Object(), false);
         entry->SetMinimum(std::nullopt);
     }
-    ShowEmptyHint();
+    return entry;
 }
 
 void GuiFilterPanel::ShowEmptyHint() const {
@@ -113,7 +125,7 @@ bool GuiFilterPanel::Append(int property, int tenths) {
     if (property < 0 || property >= kPropertyCount || property == kNone || listed) {
         return false;
     }
-    FilterPropertyPrefab* entry = mFilterProperties[static_cast<std::size_t>(property)];
+    FilterPropertyPrefab* entry = EntryOf(property);
     engine::SetSiblingIndex(entry->Object(), static_cast<int>(sFilter.size()));
     SetShown(entry->Object(), true);
     entry->SetImportance(static_cast<float>(tenths) * 0.1f);
@@ -191,8 +203,7 @@ void GuiFilterPanel::SetMinimums(const std::vector<GoalMinimum>& minimums) {
                 return entry->mType == minimum.mProperty;
             });
         if (listed) {
-            mFilterProperties[static_cast<std::size_t>(minimum.mProperty)]->SetMinimum(
-                minimum.mValue);
+            EntryOf(minimum.mProperty)->SetMinimum(minimum.mValue);
         }
     }
 }
@@ -297,8 +308,10 @@ void GuiFilterPanel::OnLanguageChanged() {
         label->OnChangeLanguage();
     }
     for (FilterPropertyPrefab* entry : mFilterProperties) {
-        entry->OnChangeLanguage();
-        entry->ShowMinimumState();
+        if (entry) {
+            entry->OnChangeLanguage();
+            entry->ShowMinimumState();
+        }
     }
     mResultBar.OnLanguageChanged();
 }

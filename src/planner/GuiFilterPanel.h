@@ -140,7 +140,9 @@ public:
     float mAnimateTime = 250.0f;
 
     std::array<ItemPropertyPrefab*, kPropertyCount> mAllProperties{};
-    std::array<FilterPropertyPrefab*, kPropertyCount> mFilterProperties{};
+    /// The filter list's entry of `property` (a valid property), made the first time it is
+    /// asked for: a start makes only the entries of the kept filter, not one per property.
+    FilterPropertyPrefab* EntryOf(int property);
     FilterPropertyPrefab* mLastFilterProp = nullptr;
     float mTimeParam = 0.0f;
     bool mIsShow = false;
@@ -170,6 +172,8 @@ private:
     QPoint mPlacedAt;
     std::vector<std::unique_ptr<ItemPropertyPrefab>> mOwnedLabels;
     std::vector<std::unique_ptr<FilterPropertyPrefab>> mOwnedEntries;
+    /// The entries made so far (index = property).
+    std::array<FilterPropertyPrefab*, kPropertyCount> mFilterProperties{};
     /// The minimums' kept part, while the panel lives.
     std::shared_ptr<void> mKeptMinimums;
 };

@@ -240,7 +240,7 @@ TEST_F(FrameTest, ArabicMirrorsTheWholeWindow) {
         << "the filter panel beside it";
     QSlider* level = GuiPageWardrobe::Instance->mLevelSlider->mSlider;
     EXPECT_TRUE(level->isRightToLeft()) << "the level slider runs from the right";
-    EXPECT_TRUE(GuiFilterPanel::Instance->mFilterProperties[12]->mSlider->isRightToLeft())
+    EXPECT_TRUE(GuiFilterPanel::Instance->EntryOf(12)->mSlider->isRightToLeft())
         << "the filter's weights too";
     OpenItemPage();
     auto* next = qobject_cast<QPushButton*>(GuiPageItemInfo::Need()->mButtonNext.data());
@@ -334,11 +334,11 @@ TEST_F(FrameTest, IconOnlyControlsSayOnHoverWhatTheyAre) {
     EXPECT_EQ(wardrobe.mSlotViews[0].mSlot->toolTip(),
               LocalizeManager::GetItemName(helmet->mNameId));
     // Every bonus name gives its full name on hover, also where it wraps or is cut.
-    const GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+    GuiFilterPanel& panel = *GuiFilterPanel::Instance;
     EXPECT_EQ(panel.mAllProperties[9]->mObject->toolTip(), LocalizeManager::GetItemProperty(9));
-    EXPECT_EQ(panel.mFilterProperties[12]->mText->toolTip(), LocalizeManager::GetItemProperty(12));
+    EXPECT_EQ(panel.EntryOf(12)->mText->toolTip(), LocalizeManager::GetItemProperty(12));
     // A total's row names its property first, then the planners it comes from.
-    EXPECT_TRUE(Korvana::sItemProperties[12]->mLabel->toolTip().isEmpty());
+    EXPECT_TRUE(Korvana::Instance->TotalsRow(12)->mLabel->toolTip().isEmpty());
     EXPECT_TRUE(
         Controller().SharesText(12).startsWith(LocalizeManager::GetItemProperty(12) + u'\n'));
     for (const char* glyph : {"HelpButton", "CloseButton"}) {

@@ -49,7 +49,7 @@ Seen Look() {
         seen.mSwitchesShown[k] = GuiFilterPanel::Instance->mSwitchToggles[k]->isChecked();
     }
     for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
-        if (!row->Object()->isHidden()) {
+        if (row && !row->Object()->isHidden()) {
             seen.mTotals << QString::number(row->mType) + '=' + row->mValueText->text();
         }
     }
@@ -89,14 +89,14 @@ protected:
             panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
         }
         engine::Input::Instance().SetPointerHeld(true);
-        panel.mFilterProperties[kTrainingSpeed]->mSlider->setValue(10);
+        panel.EntryOf(kTrainingSpeed)->mSlider->setValue(10);
         engine::FrameLoop::Instance().Frame();
         engine::Input::Instance().SetPointerHeld(false);
         engine::FrameLoop::Instance().Frame();
         panel.mSwitchToggles[2]->click(); // show donate content
         panel.mSwitchToggles[3]->click(); // army-wide bonuses off
         GuiPageWardrobe::Instance->mItemTypes[0]->OnLocked(true);
-        panel.RemoveFilterProperty(panel.mFilterProperties[kInfantryAtk]);
+        panel.RemoveFilterProperty(panel.EntryOf(kInfantryAtk));
         panel.ApplyFilter();
     }
     /// Time passes until a change has rested long enough to be written.

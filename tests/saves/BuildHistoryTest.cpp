@@ -82,7 +82,7 @@ TEST_F(BuildHistoryTest, AFillAndAPlannerClearedAreOneStepEach) {
     // The last filter entry removed, the fill clears the wardrobe.
     Do([] {
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-        panel.RemoveFilterProperty(panel.mFilterProperties[kInfantryAtk]);
+        panel.RemoveFilterProperty(panel.EntryOf(kInfantryAtk));
         panel.ApplyFilter();
     });
     ASSERT_EQ(WardrobeCode(), CodeOf(start, SavedPlanner::Wardrobe).value());

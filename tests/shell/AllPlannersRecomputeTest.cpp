@@ -46,8 +46,7 @@ TEST(AllPlannersRecompute, AddsEveryPlannerIntoOneTableAndRewritesEveryCode) {
     const std::vector<int> order = expected.ShownOrder();
     ASSERT_FALSE(order.empty());
     for (int property = 0; property < Totals::kCount; ++property) {
-        const ItemPropertyValuePrefab* row =
-            Korvana::sItemProperties[static_cast<std::size_t>(property)];
+        const ItemPropertyValuePrefab* row = Korvana::Instance->TotalsRow(property);
         const bool shown = std::find(order.begin(), order.end(), property) != order.end();
         EXPECT_EQ(row->Object()->isVisibleTo(row->Object()->parentWidget()), shown) << property;
         if (shown) {

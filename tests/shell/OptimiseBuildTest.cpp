@@ -25,7 +25,7 @@ HeadlessAppOptions GenerousTimeLimit() {
 }
 
 FilterPropertyPrefab& EntryOf(int property) {
-    return *GuiFilterPanel::Instance->mFilterProperties[static_cast<std::size_t>(property)];
+    return *GuiFilterPanel::Instance->EntryOf(property);
 }
 
 /// The player chooses `weights` (not applied on any planner) and types `minimums` beside them.

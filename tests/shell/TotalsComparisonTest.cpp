@@ -226,7 +226,7 @@ TEST(PinnedBuild, ShowsTheDifferenceOfTheTwoBuildsTotalsAndComesBackAfterARestar
         rows =
             const_cast<TotalsComparison&>(korvana.Comparison()).Rows(current, kEveryPlanner, true);
         EXPECT_EQ(static_cast<int>(rows.size()), differing);
-        EXPECT_TRUE(Korvana::sItemProperties[static_cast<std::size_t>(rows[0].mProperty)]
+        EXPECT_TRUE(Korvana::Instance->TotalsRow(rows[0].mProperty)
                         ->mPinned->isVisibleTo(korvana.mItemPropertiesRoot));
         korvana.mBuildKeeper.Flush();
         settings = app.SettingsFileText().split(u'\n');

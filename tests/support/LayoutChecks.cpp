@@ -107,11 +107,11 @@ std::vector<const QWidget*> FixedTexts() {
     widgets.push_back(dialog.mOkText);
     widgets.push_back(dialog.mCancelText);
     widgets.push_back(GuiWindow::Instance->mTitleText);
-    const GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-    for (std::size_t k = 0; k < panel.mAllProperties.size(); ++k) {
-        widgets.push_back(panel.mAllProperties[k]->mText);
-        widgets.push_back(panel.mFilterProperties[k]->mText);
-        widgets.push_back(Korvana::sItemProperties[k]->mLabel);
+    GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+    for (int k = 0; k < GuiFilterPanel::kPropertyCount; ++k) {
+        widgets.push_back(panel.mAllProperties[static_cast<std::size_t>(k)]->mText);
+        widgets.push_back(panel.EntryOf(k)->mText);
+        widgets.push_back(Korvana::Instance->TotalsRow(k)->mLabel);
     }
     return widgets;
 }

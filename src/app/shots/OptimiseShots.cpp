@@ -10,7 +10,7 @@ namespace {
 /// Types `text` into the minimum field of `property`'s filter entry, as the player does.
 void TypeMinimum(int property, const QString& text) {
     GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-    FilterPropertyPrefab* entry = panel.mFilterProperties[static_cast<std::size_t>(property)];
+    FilterPropertyPrefab* entry = panel.EntryOf(property);
     entry->mMinimumField->setText(text);
     panel.OnMinimumEdited(entry);
 }

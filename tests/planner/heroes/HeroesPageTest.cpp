@@ -57,7 +57,7 @@ TEST_F(HeroesPageTest, TheFilterRanksTheScoringHeroesToTheFront) {
     Filter(kInfantryAtk);
     EXPECT_TRUE(Code().startsWith(QStringLiteral("0F@0@0:0E@0@0:0D@0@0")));
     Filter(kMaxEnergy);
-    Panel().RemoveFilterProperty(Panel().mFilterProperties[kInfantryAtk]);
+    Panel().RemoveFilterProperty(Panel().EntryOf(kInfantryAtk));
     mHeroes->ApplyFilter();
     EXPECT_EQ(Code(), QString()) << "nobody has maximum energy";
     EXPECT_EQ(Shown(kInfantryAtk), QString());

@@ -71,7 +71,7 @@ TEST(ShippedTotals, AOneBonusFilterNeverShowsMoreDecimalsThanTheContentCarries) 
         panel.ClearFilter();
         panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
         for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
-            if (row->Object()->isHidden()) {
+            if (!row || row->Object()->isHidden()) {
                 continue;
             }
             ++rowsSeen;

@@ -16,7 +16,7 @@ namespace {
 class TotalsTest : public WardrobeAppTest {
 protected:
     static ItemPropertyValuePrefab& Row(int property) {
-        return *Korvana::sItemProperties[static_cast<std::size_t>(property)];
+        return *Korvana::Instance->TotalsRow(property);
     }
     /// Clears every row, gives `totals` (property, total), and lays the rows out.
     static void LayOut(std::initializer_list<std::pair<int, float>> totals) {
@@ -88,7 +88,7 @@ TEST_F(TotalsTest, FilteredRowsAreBoldUntilTheNextRecomputeAfterTheyLeaveTheList
     EXPECT_TRUE(Row(kInfantryAtk).mLabel->font().bold());
     EXPECT_TRUE(Row(kInfantryAtk).mValueText->font().bold());
     Slot(0).OnLocked(true);
-    Panel().RemoveFilterProperty(Panel().mFilterProperties[kInfantryAtk]);
+    Panel().RemoveFilterProperty(Panel().EntryOf(kInfantryAtk));
     Korvana::Instance->RecalcProperties();
     EXPECT_FALSE(Row(kInfantryAtk).mLabel->font().bold());
     EXPECT_FALSE(Row(kInfantryAtk).mValueText->font().bold());
@@ -175,7 +175,7 @@ protected:
     /// Drags the weight slider of `property` to `value` and lets go.
     void Reweigh(int property, int value) {
         engine::Input::Instance().SetPointerHeld(true);
-        Panel().mFilterProperties[static_cast<std::size_t>(property)]->mSlider->setValue(value);
+        Panel().EntryOf(property)->mSlider->setValue(value);
         mApp.Frame();
         engine::Input::Instance().SetPointerHeld(false);
         mApp.Frame();
@@ -218,10 +218,8 @@ TEST_F(FilterPanelTest, ReweighingReordersOnceTheUserLetsGo) {
         Reweigh(c.reweighed, 10);
         EXPECT_EQ(ListedProperties(), c.order) << c.name;
         for (std::size_t i = 0; i < c.order.size(); ++i) {
-            EXPECT_EQ(
-                engine::SiblingIndex(
-                    Panel().mFilterProperties[static_cast<std::size_t>(c.order[i])]->Object()),
-                static_cast<int>(i))
+            EXPECT_EQ(engine::SiblingIndex(Panel().EntryOf(c.order[i])->Object()),
+                      static_cast<int>(i))
                 << c.name;
         }
     }
@@ -240,8 +238,8 @@ TEST_F(FilterPanelTest, AWeightDraggedToZeroLeavesTheListAndTheWardrobeReRanks) 
 TEST_F(FilterPanelTest, EveryEntryShowsItsWeightAsItChanges) {
     Tap(kTrainingSpeed);
     Tap(kInfantryAtk);
-    FilterPropertyPrefab& entry = *Panel().mFilterProperties[kInfantryAtk];
-    EXPECT_EQ(Panel().mFilterProperties[kTrainingSpeed]->mWeightText->text(), "1.0");
+    FilterPropertyPrefab& entry = *Panel().EntryOf(kInfantryAtk);
+    EXPECT_EQ(Panel().EntryOf(kTrainingSpeed)->mWeightText->text(), "1.0");
     EXPECT_EQ(entry.mWeightText->text(), "0.9");
     engine::Input::Instance().SetPointerHeld(true);
     entry.mSlider->setValue(4);
@@ -255,7 +253,7 @@ TEST_F(FilterPanelTest, TheCrossRemovesAnEntryAsAWeightOfZeroDoes) {
     Panel().ApplyFilter();
     ASSERT_NE(Slot(0).mSelectedItem, nullptr);
     ASSERT_TRUE(Panel().mEmptyHint->isHidden());
-    FilterPropertyPrefab* entry = Panel().mFilterProperties[kInfantryAtk];
+    FilterPropertyPrefab* entry = Panel().EntryOf(kInfantryAtk);
     QAbstractButton* cross = entry->Object()->findChild<QAbstractButton*>("FilterEntryRemove");
     ASSERT_NE(cross, nullptr);
     cross->click();
@@ -265,7 +263,7 @@ TEST_F(FilterPanelTest, TheCrossRemovesAnEntryAsAWeightOfZeroDoes) {
     EXPECT_EQ(Slot(0).mSelectedItem, nullptr) << "re-ranked at once: no item has training speed";
 
     Panel()
-        .mFilterProperties[kTrainingSpeed]
+        .EntryOf(kTrainingSpeed)
         ->Object()
         ->findChild<QAbstractButton*>("FilterEntryRemove")
         ->click();

@@ -63,8 +63,7 @@ protected:
     }
     /// The totals row of `property` as shown: its value text, or empty while hidden.
     static QString Shown(int property) {
-        const ItemPropertyValuePrefab* row =
-            Korvana::sItemProperties[static_cast<std::size_t>(property)];
+        const ItemPropertyValuePrefab* row = Korvana::Instance->TotalsRow(property);
         return row->Object()->isVisibleTo(row->Object()->parentWidget()) ? row->mValueText->text()
                                                                          : QString();
     }

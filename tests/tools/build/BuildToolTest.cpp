@@ -229,7 +229,7 @@ std::pair<QString, std::vector<ShownTotal>> AppReport(const std::function<QStrin
     const QString written = apply();
     std::vector<const ItemPropertyValuePrefab*> rows;
     for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
-        if (row->Object()->isVisibleTo(row->Object()->parentWidget())) {
+        if (row && row->Object()->isVisibleTo(row->Object()->parentWidget())) {
             rows.push_back(row);
         }
     }
