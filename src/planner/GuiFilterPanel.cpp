@@ -62,11 +62,6 @@ void GuiFilterPanel::Init() {
     mIsShow = false;
     mTime = -1;
     PlaceAt(mHidePos);
-    for (int i = 0; i < kPropertyCount; ++i) {
-        mOwnedLabels.push_back(mLabelTemplate(mAllPropertiesRoot));
-        mOwnedLabels.back()->SetType(i);
-        mAllProperties[static_cast<std::size_t>(i)] = mOwnedLabels.back().get();
-    }
     ClearFilter();
     ShowSwitches();
     SetShown(mObject, false);
@@ -80,7 +75,9 @@ void GuiFilterPanel::Init() {
 void GuiFilterPanel::ClearFilter() {
     sFilter.clear();
     for (ItemPropertyPrefab* label : mAllProperties) {
-        SetShown(label->Object(), true);
+        if (label) {
+            SetShown(label->Object(), true);
+        }
     }
     for (FilterPropertyPrefab* entry : mFilterProperties) {
         if (entry) {
@@ -89,6 +86,30 @@ void GuiFilterPanel::ClearFilter() {
         }
     }
     ShowEmptyHint();
+}
+
+bool GuiFilterPanel::IsListed(int property) {
+    return std::any_of(sFilter.begin(), sFilter.end(),
+                       [property](const FilterPropertyPrefab* e) { return e->mType == property; });
+}
+
+void GuiFilterPanel::MakeLabels() {
+    if (!mOwnedLabels.empty()) {
+        return;
+    }
+    for (int i = 0; i < kPropertyCount; ++i) {
+        mOwnedLabels.push_back(mLabelTemplate(mAllPropertiesRoot));
+        mOwnedLabels.back()->SetType(i);
+        mAllProperties[static_cast<std::size_t>(i)] = mOwnedLabels.back().get();
+        // Shown or hidden by name: the list may show already, and a label made under a shown
+        // parent stays hidden until it is shown.
+        SetShown(mOwnedLabels.back()->Object(), !IsListed(i));
+    }
+}
+
+ItemPropertyPrefab* GuiFilterPanel::LabelOf(int property) {
+    MakeLabels();
+    return mAllProperties[static_cast<std::size_t>(property)];
 }
 
 FilterPropertyPrefab* GuiFilterPanel::EntryOf(int property) {
@@ -119,10 +140,7 @@ void GuiFilterPanel::AddFilterProperty(ItemPropertyPrefab* label) {
 }
 
 bool GuiFilterPanel::Append(int property, int tenths) {
-    const bool listed =
-        std::any_of(sFilter.begin(), sFilter.end(),
-                    [&](const FilterPropertyPrefab* e) { return e->mType == property; });
-    if (property < 0 || property >= kPropertyCount || property == kNone || listed) {
+    if (property < 0 || property >= kPropertyCount || property == kNone || IsListed(property)) {
         return false;
     }
     FilterPropertyPrefab* entry = EntryOf(property);
@@ -131,7 +149,9 @@ bool GuiFilterPanel::Append(int property, int tenths) {
     entry->SetImportance(static_cast<float>(tenths) * 0.1f);
     entry->SetSliderValue(tenths);
     sFilter.push_back(entry);
-    SetShown(mAllProperties[static_cast<std::size_t>(property)]->Object(), false);
+    if (ItemPropertyPrefab* label = mAllProperties[static_cast<std::size_t>(property)]) {
+        SetShown(label->Object(), false);
+    }
     ShowEmptyHint();
     return true;
 }
@@ -170,7 +190,9 @@ void GuiFilterPanel::RemoveFilterProperty(FilterPropertyPrefab* entry) {
     SetShown(entry->Object(), false);
     // A property chosen again starts without the minimum it had.
     entry->SetMinimum(std::nullopt);
-    SetShown(mAllProperties[static_cast<std::size_t>(entry->mType)]->Object(), true);
+    if (ItemPropertyPrefab* label = mAllProperties[static_cast<std::size_t>(entry->mType)]) {
+        SetShown(label->Object(), true);
+    }
     ShowEmptyHint();
 }
 
@@ -198,11 +220,7 @@ void GuiFilterPanel::OnMinimumEdited(FilterPropertyPrefab* entry) {
 
 void GuiFilterPanel::SetMinimums(const std::vector<GoalMinimum>& minimums) {
     for (const GoalMinimum& minimum : minimums) {
-        const bool listed =
-            std::any_of(sFilter.begin(), sFilter.end(), [&](const FilterPropertyPrefab* entry) {
-                return entry->mType == minimum.mProperty;
-            });
-        if (listed) {
+        if (IsListed(minimum.mProperty)) {
             EntryOf(minimum.mProperty)->SetMinimum(minimum.mValue);
         }
     }
@@ -257,6 +275,7 @@ void GuiFilterPanel::StartSlide(bool shown) {
 }
 
 void GuiFilterPanel::Show(bool animated) {
+    MakeLabels();
     if (animated) {
         StartSlide(true);
     } else {
@@ -305,7 +324,9 @@ void GuiFilterPanel::OnLanguageChanged() {
     // The window may have turned its direction.
     PlaceAt(mPlacedAt);
     for (ItemPropertyPrefab* label : mAllProperties) {
-        label->OnChangeLanguage();
+        if (label) {
+            label->OnChangeLanguage();
+        }
     }
     for (FilterPropertyPrefab* entry : mFilterProperties) {
         if (entry) {

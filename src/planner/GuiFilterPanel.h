@@ -139,7 +139,10 @@ public:
     QPoint mShowPos;
     float mAnimateTime = 250.0f;
 
-    std::array<ItemPropertyPrefab*, kPropertyCount> mAllProperties{};
+    /// The list of all properties' label of `property` (a valid property). The list is made
+    /// when the panel first shows or a label is first asked for: until then the panel stands
+    /// beside the page without it.
+    ItemPropertyPrefab* LabelOf(int property);
     /// The filter list's entry of `property` (a valid property), made the first time it is
     /// asked for: a start makes only the entries of the kept filter, not one per property.
     FilterPropertyPrefab* EntryOf(int property);
@@ -172,6 +175,12 @@ private:
     QPoint mPlacedAt;
     std::vector<std::unique_ptr<ItemPropertyPrefab>> mOwnedLabels;
     std::vector<std::unique_ptr<FilterPropertyPrefab>> mOwnedEntries;
+    /// Whether `property` has an entry in the filter list.
+    static bool IsListed(int property);
+    /// Makes the list of all properties, the listed ones hidden, unless it is made.
+    void MakeLabels();
+    /// Each property's label once the list is made (index = property).
+    std::array<ItemPropertyPrefab*, kPropertyCount> mAllProperties{};
     /// The entries made so far (index = property).
     std::array<FilterPropertyPrefab*, kPropertyCount> mFilterProperties{};
     /// The minimums' kept part, while the panel lives.

@@ -328,14 +328,14 @@ TEST_F(FrameTest, IconOnlyControlsSayOnHoverWhatTheyAre) {
     // An empty slot names its kind, an empty socket says it has no jewel.
     EXPECT_EQ(wardrobe.mSlotViews[0].mSlot->toolTip(), LocalizeManager::GetItemType(0));
     EXPECT_EQ(wardrobe.mSlotViews[0].mSockets[0].mSlot->toolTip(), LocalizeManager::GetText(144));
-    GuiFilterPanel::Instance->AddFilterProperty(GuiFilterPanel::Instance->mAllProperties[12]);
+    GuiFilterPanel::Instance->AddFilterProperty(GuiFilterPanel::Instance->LabelOf(12));
     const Item* helmet = wardrobe.mItemTypes[0]->mSelectedItem;
     ASSERT_NE(helmet, nullptr);
     EXPECT_EQ(wardrobe.mSlotViews[0].mSlot->toolTip(),
               LocalizeManager::GetItemName(helmet->mNameId));
     // Every bonus name gives its full name on hover, also where it wraps or is cut.
     GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-    EXPECT_EQ(panel.mAllProperties[9]->mObject->toolTip(), LocalizeManager::GetItemProperty(9));
+    EXPECT_EQ(panel.LabelOf(9)->mObject->toolTip(), LocalizeManager::GetItemProperty(9));
     EXPECT_EQ(panel.EntryOf(12)->mText->toolTip(), LocalizeManager::GetItemProperty(12));
     // A total's row names its property first, then the planners it comes from.
     EXPECT_TRUE(Korvana::Instance->TotalsRow(12)->mLabel->toolTip().isEmpty());

@@ -161,7 +161,7 @@ TEST_F(ArmyPageTest, LongTimesAndHugeSumsShowWithoutWrapping) {
 TEST_F(ArmyPageTest, FromMyBuildFillsTheTrainingSpeedOfThePlanners) {
     GuiFilterPanel& panel = *GuiFilterPanel::Instance;
     GuiWindow::Instance->SelectPageCommon();
-    panel.AddFilterProperty(panel.mAllProperties[9]);
+    panel.AddFilterProperty(panel.LabelOf(9));
     panel.ApplyFilter();
     const double speed = Korvana::Instance->mTotals.Value(9);
     ASSERT_GT(speed, 0.0);

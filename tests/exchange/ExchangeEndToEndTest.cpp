@@ -69,7 +69,7 @@ protected:
     /// An offer with a set of equipment, heroes and the research the filter plans.
     void ListOffer() {
         GuiFilterPanel& filter = *GuiFilterPanel::Instance;
-        filter.AddFilterProperty(filter.mAllProperties[1]);
+        filter.AddFilterProperty(filter.LabelOf(1));
         GuiPageAcademy::Instance->ApplyFilter();
         const QString research = GuiPageAcademy::Instance->mCodeString;
         Seller().OnAdd();

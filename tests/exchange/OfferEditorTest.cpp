@@ -365,8 +365,8 @@ protected:
     /// Fills every planner from a filter, as the player's own build.
     QString OwnBuild() {
         GuiFilterPanel& filter = *GuiFilterPanel::Instance;
-        filter.AddFilterProperty(filter.mAllProperties[kResearchSpeed]);
-        filter.AddFilterProperty(filter.mAllProperties[kInfantryAtk]);
+        filter.AddFilterProperty(filter.LabelOf(kResearchSpeed));
+        filter.AddFilterProperty(filter.LabelOf(kInfantryAtk));
         GuiPageWithFilter& planner = *GetParam().planner();
         planner.ApplyFilter();
         return planner.mCodeString;
@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OfferEditorTest, TheWardrobesOwnEquipmentLevelAndFilterComeBackAfterASet) {
     GuiFilterPanel& filter = *GuiFilterPanel::Instance;
-    filter.AddFilterProperty(filter.mAllProperties[kInfantryAtk]);
+    filter.AddFilterProperty(filter.LabelOf(kInfantryAtk));
     Player::Current().SetLevel(20, LevelChange::Chosen);
     GuiPageWardrobe& wardrobe = *GuiPageWardrobe::Instance;
     wardrobe.ApplyFilter();

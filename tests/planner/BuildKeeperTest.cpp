@@ -86,7 +86,7 @@ protected:
     static void MakeABuild() {
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
         for (int property : {kInfantryAtk, kArmyAtk, kTrainingSpeed}) {
-            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+            panel.AddFilterProperty(panel.LabelOf(property));
         }
         engine::Input::Instance().SetPointerHeld(true);
         panel.EntryOf(kTrainingSpeed)->mSlider->setValue(10);
@@ -128,7 +128,7 @@ TEST_F(BuildKeeperTest, AChangeIsWrittenOnceItHasRested) {
     LetItRest();
     const QString empty = engine::Settings::Instance().GetString(key).value_or(QString());
     GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-    panel.AddFilterProperty(panel.mAllProperties[kInfantryAtk]);
+    panel.AddFilterProperty(panel.LabelOf(kInfantryAtk));
     mApp->AdvanceMs(1);
     EXPECT_EQ(engine::Settings::Instance().GetString(key).value_or(QString()), empty)
         << "not at once";
@@ -157,6 +157,18 @@ TEST_F(BuildKeeperTest, WhatDoesNotReadIsLeftAsOnAFirstStart) {
     EXPECT_EQ(seen.mFilter,
               (std::vector<std::pair<int, float>>{{kInfantryAtk, 1.0f}, {kArmyAtk, 0.5f}}));
     EXPECT_TRUE(GuiFilterPanel::sCommonParams);
+}
+
+TEST_F(BuildKeeperTest, TheListOfAllBonusesMadeAtThePanelsFirstShowLeavesOutTheKeptFilter) {
+    Start({BuildKeeper::sFilterKey + QStringLiteral("=\"12:1.0,27:0.5\"")});
+    // On screen, as in the app: a widget made under a shown one stays hidden until shown.
+    mApp->GetScene().Root()->show();
+    GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+    panel.Show(false);
+    for (const int listed : {kInfantryAtk, kArmyAtk}) {
+        EXPECT_TRUE(panel.LabelOf(listed)->Object()->isHidden()) << listed;
+    }
+    EXPECT_TRUE(panel.LabelOf(kTrainingSpeed)->Object()->isVisibleTo(panel.mObject));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
     }
     static void FilterOn(int property) {
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-        panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+        panel.AddFilterProperty(panel.LabelOf(property));
         panel.ApplyFilter();
     }
     /// The helmet's item page, as a tap on the slot opens it.

@@ -95,7 +95,7 @@ protected:
     /// Dresses the wardrobe as the filter on `property` does.
     void Dress(int property) const {
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-        panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+        panel.AddFilterProperty(panel.LabelOf(property));
         panel.ApplyFilter();
     }
     QString WardrobeCode() const {

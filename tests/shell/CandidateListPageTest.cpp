@@ -22,7 +22,7 @@ class ItemCandidates : public testing::Test {
 protected:
     void SetUp() override {
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-        panel.AddFilterProperty(panel.mAllProperties[27]);
+        panel.AddFilterProperty(panel.LabelOf(27));
         GuiPageWardrobe::Instance->ApplyFilter();
         mSlot = GuiPageWardrobe::Instance->mItemTypes[0];
         GuiPageItemInfo::Need()->Select(mSlot, true);

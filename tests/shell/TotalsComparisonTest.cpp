@@ -35,7 +35,7 @@ namespace {
 void FillEveryPlanner() {
     GuiFilterPanel& panel = *GuiFilterPanel::Instance;
     for (int property : {27, 12, 1, 9}) {
-        panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+        panel.AddFilterProperty(panel.LabelOf(property));
     }
     GuiPageAcademy::Instance->InitFirstTime();
     for (GuiPageWithFilter* planner : std::initializer_list<GuiPageWithFilter*>{

@@ -109,7 +109,7 @@ std::vector<const QWidget*> FixedTexts() {
     widgets.push_back(GuiWindow::Instance->mTitleText);
     GuiFilterPanel& panel = *GuiFilterPanel::Instance;
     for (int k = 0; k < GuiFilterPanel::kPropertyCount; ++k) {
-        widgets.push_back(panel.mAllProperties[static_cast<std::size_t>(k)]->mText);
+        widgets.push_back(panel.LabelOf(k)->mText);
         widgets.push_back(panel.EntryOf(k)->mText);
         widgets.push_back(Korvana::Instance->TotalsRow(k)->mLabel);
     }

@@ -44,9 +44,7 @@ protected:
     GuiFilterPanel& Panel() const { return *GuiFilterPanel::Instance; }
     Entry& EntryWithId(int id) const { return *mPage->mModel.Find(id); }
     /// Adds `property` to the filter list as a tap on its label does (which applies the filter).
-    void Filter(int property) {
-        Panel().AddFilterProperty(Panel().mAllProperties[static_cast<std::size_t>(property)]);
-    }
+    void Filter(int property) { Panel().AddFilterProperty(Panel().LabelOf(property)); }
     /// The totals row of `property` as shown: its value text, or empty while hidden.
     static QString Shown(int property) {
         const ItemPropertyValuePrefab* row = Korvana::Instance->TotalsRow(property);

@@ -30,8 +30,7 @@ void AddAcademyShots(ShotList& shots) {
     // The military section after a filter on cavalry and army attack has raised it.
     shots.push_back({QStringLiteral("academy_military"), [academy, filter] {
                          for (int property : {14, 27}) {
-                             filter()->AddFilterProperty(
-                                 filter()->mAllProperties[static_cast<std::size_t>(property)]);
+                             filter()->AddFilterProperty(filter()->LabelOf(property));
                          }
                          academy()->ApplyFilter();
                          academy()->OnSelectTree(2);

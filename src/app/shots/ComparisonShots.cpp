@@ -9,23 +9,22 @@
 
 void AddComparisonShots(ShotList& shots) {
     // The build the wardrobe shots left is pinned, then the filter dresses it for defence.
-    shots.push_back(
-        {QStringLiteral("totals_pinned"), [] {
-             GuiPageWardrobe* wardrobe = GuiPageWardrobe::Instance;
-             GuiWindow::Instance->SelectPage(wardrobe);
-             GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-             panel.ClearFilter();
-             for (int property : {12, 27}) {
-                 panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
-             }
-             wardrobe->ApplyFilter();
-             Korvana::Instance->OnPinBuild();
-             panel.ClearFilter();
-             for (int property : {17, 28, 22}) {
-                 panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
-             }
-             wardrobe->ApplyFilter();
-         }});
+    shots.push_back({QStringLiteral("totals_pinned"), [] {
+                         GuiPageWardrobe* wardrobe = GuiPageWardrobe::Instance;
+                         GuiWindow::Instance->SelectPage(wardrobe);
+                         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
+                         panel.ClearFilter();
+                         for (int property : {12, 27}) {
+                             panel.AddFilterProperty(panel.LabelOf(property));
+                         }
+                         wardrobe->ApplyFilter();
+                         Korvana::Instance->OnPinBuild();
+                         panel.ClearFilter();
+                         for (int property : {17, 28, 22}) {
+                             panel.AddFilterProperty(panel.LabelOf(property));
+                         }
+                         wardrobe->ApplyFilter();
+                     }});
     shots.push_back({QStringLiteral("totals_pinned_differences"),
                      [] { Korvana::Instance->Pinned().SetOnlyDifferences(true); }});
     shots.push_back({QStringLiteral("talent_info_preview"), [] {

@@ -23,8 +23,7 @@ void AddOptimiseShots(ShotList& shots) {
                          panel.Show(false);
                          panel.ClearFilter();
                          for (int property : {27, 12, 9}) {
-                             panel.AddFilterProperty(
-                                 panel.mAllProperties[static_cast<std::size_t>(property)]);
+                             panel.AddFilterProperty(panel.LabelOf(property));
                          }
                          TypeMinimum(12, QStringLiteral("15 %"));
                          TypeMinimum(9, QStringLiteral("lots"));

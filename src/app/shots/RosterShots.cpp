@@ -24,8 +24,7 @@ void AddRosterPageShots(ShotList& shots, const QString& name, GuiPageWithFilter*
                          filter.Show(false);
                          SettleFrame();
                          for (int property : properties) {
-                             filter.AddFilterProperty(
-                                 filter.mAllProperties[static_cast<std::size_t>(property)]);
+                             filter.AddFilterProperty(filter.LabelOf(property));
                          }
                      }});
 }

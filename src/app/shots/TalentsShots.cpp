@@ -22,8 +22,7 @@ void AddTalentsShots(ShotList& shots) {
                      }});
     shots.push_back({QStringLiteral("talents_filled"), [talents, filter] {
                          for (int property : {12, 17, 9, 22}) {
-                             filter()->AddFilterProperty(
-                                 filter()->mAllProperties[static_cast<std::size_t>(property)]);
+                             filter()->AddFilterProperty(filter()->LabelOf(property));
                          }
                          talents()->ApplyFilter();
                      }});

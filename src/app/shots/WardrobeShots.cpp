@@ -30,8 +30,7 @@ void AddWardrobeShots(ShotList& shots) {
     shots.push_back({QStringLiteral("wardrobe_filter"), [filter] {
                          filter()->Show(false);
                          for (int property : {12, 27, 9}) {
-                             filter()->AddFilterProperty(
-                                 filter()->mAllProperties[static_cast<std::size_t>(property)]);
+                             filter()->AddFilterProperty(filter()->LabelOf(property));
                          }
                      }});
     shots.push_back(

@@ -75,7 +75,7 @@ TEST_F(AcademyPagesTest, EveryRecomputeWritesTheAcademyCodeAndItReadsBack) {
     EXPECT_FALSE(empty.contains(QRegularExpression(QStringLiteral("[1-9A-F]"))));
 
     GuiFilterPanel& filter = *GuiFilterPanel::Instance;
-    filter.AddFilterProperty(filter.mAllProperties[kResearchSpeed]);
+    filter.AddFilterProperty(filter.LabelOf(kResearchSpeed));
     filter.ApplyFilter();
     const QString filled = Academy().mCodeString;
     EXPECT_NE(filled, empty);
@@ -171,7 +171,7 @@ TEST_F(AcademyPagesTest, ASectionFillLeavesTheOtherSectionsLevelsAlone) {
     Academy().OnSelectTree(2);
     GuiFilterPanel& filter = *GuiFilterPanel::Instance;
     GuiFilterPanel::sArmyProperties = false;
-    filter.AddFilterProperty(filter.mAllProperties[12]);
+    filter.AddFilterProperty(filter.LabelOf(12));
     filter.ApplyFilter();
     EXPECT_EQ(Tree(0).Items()[0]->CurLevel(), 10) << "another page keeps its levels";
     EXPECT_TRUE(Tree(2).IsUsed());

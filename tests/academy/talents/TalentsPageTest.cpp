@@ -30,7 +30,7 @@ protected:
     static QString Points() { return Page().mTalentPoints->text(); }
     void Filter(int property) {
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
-        panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+        panel.AddFilterProperty(panel.LabelOf(property));
         panel.ApplyFilter();
     }
     static double Shown(int property) { return Korvana::Instance->mTotals.Value(property); }

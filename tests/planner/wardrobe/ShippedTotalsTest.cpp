@@ -69,7 +69,7 @@ TEST(ShippedTotals, AOneBonusFilterNeverShowsMoreDecimalsThanTheContentCarries) 
             continue;
         }
         panel.ClearFilter();
-        panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+        panel.AddFilterProperty(panel.LabelOf(property));
         for (const ItemPropertyValuePrefab* row : Korvana::sItemProperties) {
             if (!row || row->Object()->isHidden()) {
                 continue;

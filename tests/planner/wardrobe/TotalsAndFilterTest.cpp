@@ -169,9 +169,7 @@ protected:
         }
         return properties;
     }
-    void Tap(int property) {
-        Panel().AddFilterProperty(Panel().mAllProperties[static_cast<std::size_t>(property)]);
-    }
+    void Tap(int property) { Panel().AddFilterProperty(Panel().LabelOf(property)); }
     /// Drags the weight slider of `property` to `value` and lets go.
     void Reweigh(int property, int value) {
         engine::Input::Instance().SetPointerHeld(true);
@@ -259,7 +257,7 @@ TEST_F(FilterPanelTest, TheCrossRemovesAnEntryAsAWeightOfZeroDoes) {
     cross->click();
     EXPECT_EQ(ListedProperties(), std::vector<int>{kTrainingSpeed});
     EXPECT_TRUE(entry->Object()->isHidden());
-    EXPECT_FALSE(Panel().mAllProperties[kInfantryAtk]->Object()->isHidden());
+    EXPECT_FALSE(Panel().LabelOf(kInfantryAtk)->Object()->isHidden());
     EXPECT_EQ(Slot(0).mSelectedItem, nullptr) << "re-ranked at once: no item has training speed";
 
     Panel()

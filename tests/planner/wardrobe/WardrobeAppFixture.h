@@ -58,7 +58,7 @@ protected:
     }
     /// Adds `property` to the filter list as a tap on its label does, and applies the filter.
     void Filter(int property) {
-        Panel().AddFilterProperty(Panel().mAllProperties[static_cast<std::size_t>(property)]);
+        Panel().AddFilterProperty(Panel().LabelOf(property));
         Panel().ApplyFilter();
     }
     /// The totals row of `property` as shown: its value text, or empty while hidden.

@@ -476,7 +476,7 @@ TEST(BuildToolReport, FillEveryPlannerMakesTheBuildTheToolMakesForTheSameFilter)
         Korvana::Instance->mPlayer.SetLevel(c.level, LevelChange::Chosen);
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
         for (int property : c.properties) {
-            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+            panel.AddFilterProperty(panel.LabelOf(property));
         }
         EXPECT_TRUE(engine::IsShownInScene(panel.mFillButton)) << c.name;
         static_cast<QAbstractButton*>(panel.mFillButton.data())->click();
