@@ -136,6 +136,8 @@ void Scene::PlacePage(QWidget* page) {
 
 LazyPage* Scene::NewLazyPage(std::function<GuiPage*()> build) {
     mLazyPages.push_back(std::make_unique<LazyPage>([this, build = std::move(build)] {
+        // Laid out for this scene's screen, also while another scene's metrics are the current.
+        const CurrentScreenMetrics metrics(mMetrics.Metrics());
         const auto first = static_cast<std::ptrdiff_t>(mRegistry.Pages().size());
         GuiPage* page = build();
         // A copy: a page's Init may build more pages, which join the registry's list.

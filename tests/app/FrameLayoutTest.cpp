@@ -258,11 +258,13 @@ TEST_F(FrameTest, ArabicMirrorsTheWholeWindow) {
 // Mirrored, a slider's values start at the right, and its filled part must grow from there: at
 // its maximum the middle of the groove is filled as it is in English, at its minimum it is not.
 TEST_F(FrameTest, EverySliderFillsFromWhereItsValuesStartInArabicToo) {
-    // The detail pages with a level slider, in the window as when they first show.
+    // The detail pages with a level slider, in the window as when they first show, and a filter
+    // entry, made when its bonus joins the filter.
     for (GuiPage* page : {static_cast<GuiPage*>(GuiPageTalentInfo::Need()),
                           static_cast<GuiPage*>(GuiPageAcademyItemInfo::Need())}) {
         Window().OnPageShowing(page);
     }
+    GuiFilterPanel::Instance->EntryOf(0);
     const QList<QSlider*> sliders = mApp.GetScene().Root()->findChildren<QSlider*>();
     for (const char* name : {"LevelSlider", "FilterEntry"}) {
         EXPECT_TRUE(std::ranges::any_of(sliders, [name](const QSlider* slider) {
