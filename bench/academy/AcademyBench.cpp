@@ -111,7 +111,7 @@ public:
         mScene.Controller().ProcessInput(true, 0);
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
         for (int property : kFilter) {
-            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+            panel.AddFilterProperty(panel.LabelOf(property));
         }
         for (GuiPageWithFilter* planner : mScene.Registry().Planners()) {
             planner->ApplyFilter();
@@ -146,7 +146,7 @@ void BM_DetailPageUnlockMaxAcrossPages(benchmark::State& state) {
         academy.mModel.ApplyFilter(none);
         section.OnNodeClicked(kGrandAssaultPlace);
         state.ResumeTiming();
-        GuiPageAcademyItemInfo::Instance->OnUnlockMax();
+        GuiPageAcademyItemInfo::Need()->OnUnlockMax();
         state.PauseTiming();
         GuiWindow::Instance->OnClose();
         state.ResumeTiming();

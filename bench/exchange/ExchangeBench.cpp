@@ -193,7 +193,7 @@ void BM_OpenExchangeToFirstTilePainted(benchmark::State& state) {
             state.SkipWithError("the app did not log in");
             return;
         }
-        GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+        GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Need();
         state.ResumeTiming();
         GuiWindow::Instance->SelectPage(buyer);
         if (!Spin([buyer] { return !buyer->ShownRecords().empty(); })) {
@@ -219,7 +219,7 @@ void BM_ScrollThrough200Tiles(benchmark::State& state) {
             state.SkipWithError("the app did not log in");
             return;
         }
-        GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+        GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Need();
         GuiWindow::Instance->SelectPage(buyer);
         Spin([buyer] { return !buyer->ShownRecords().empty(); });
         QScrollBar* bar = buyer->Object()->findChild<QScrollArea*>()->horizontalScrollBar();
@@ -271,7 +271,7 @@ void BM_TenThousandLoadedOffers(benchmark::State& state) {
             state.SkipWithError("the app did not log in");
             return;
         }
-        GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Instance;
+        GuiPageMarketBuyer* buyer = GuiPageMarketBuyer::Need();
         // This one measures the row, not the pace: neither the server nor the app limits it.
         buyer->mRequests->SetBudget(MarketRequestBudget(0, 0));
         QScrollBar* bar = buyer->Object()->findChild<QScrollArea*>()->horizontalScrollBar();

@@ -34,7 +34,7 @@ public:
         }
         GuiFilterPanel& panel = *GuiFilterPanel::Instance;
         for (int property : {12, 27, 17, 28, 22, 29, 9, 0, 1, 33}) {
-            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+            panel.AddFilterProperty(panel.LabelOf(property));
         }
     }
     GuiPageWardrobe& Wardrobe() const { return *GuiPageWardrobe::Instance; }

@@ -50,7 +50,7 @@ public:
         int id = 0;
         for (int property : properties) {
             panel.ClearFilter();
-            panel.AddFilterProperty(panel.mAllProperties[static_cast<std::size_t>(property)]);
+            panel.AddFilterProperty(panel.LabelOf(property));
             for (GuiPageWithFilter* planner : registry.Planners()) {
                 planner->ApplyFilter();
             }
@@ -64,7 +64,7 @@ public:
             ++id;
         }
     }
-    GuiPageSaveAll& Page() const { return *GuiPageSaveAll::Instance; }
+    GuiPageSaveAll& Page() const { return *GuiPageSaveAll::Need(); }
     GuiPage* Home() { return mScene.Registry().Home(); }
     QWidget* Totals() const { return mScene.Frame().mTotalsPanel; }
 
