@@ -4,6 +4,8 @@
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
+#include "exchange/GuiOfferRow.h"
+#include "exchange/GuiPageMarketBuyer.h"
 #include "gui/GuiLevelSlider.h"
 #include "gui/GuiLoadingPanel.h"
 #include "gui/GuiPageHelp.h"
@@ -227,6 +229,9 @@ void Korvana::OnLanguageChanged(int index) {
         GuiPageTranslate::Instance->OnLanguageChanged();
     }
     mFilterPanel->OnLanguageChanged();
+    if (GuiPageMarketBuyer::Instance) {
+        GuiPageMarketBuyer::Instance->mRow->ShowAgain();
+    }
     for (ItemPropertyValuePrefab* row : sItemProperties) {
         if (row && row->mType != kNoneProperty) {
             row->OnChangeLanguage();

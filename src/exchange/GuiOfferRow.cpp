@@ -141,6 +141,15 @@ void GuiOfferRow::SetOffers(std::vector<Record> offers) {
     Arrange();
 }
 
+void GuiOfferRow::ShowAgain() {
+    for (std::int32_t i = 0; i < mCards.Count(); ++i) {
+        const CardSlot& slot = *mCards[i];
+        if (slot.mCard && slot.mRecord) {
+            slot.mCard->Show(slot.mRecord.get());
+        }
+    }
+}
+
 void GuiOfferRow::Release(const MarketItem& record) {
     if (CardSlot* slot = SlotOf(record)) {
         mCards.Remove(*slot);

@@ -32,6 +32,8 @@ public:
     void SetOffers(std::vector<Record> offers);
     /// `record` leaves the row at once (it left the list); its card goes back to the pool.
     void Release(const MarketItem& record);
+    /// The cards in use show their offers again, in the number forms of a new language.
+    void ShowAgain();
     const std::vector<Record>& Offers() const { return mOffers; }
     /// The cards showing offers now, in display order.
     std::vector<GuiMarketItem*> Cards() const;

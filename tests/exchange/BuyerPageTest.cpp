@@ -403,6 +403,17 @@ TEST_F(BuyerPageTest, TilesAndTheOfferPageShowVipPriceAndExpiryAsTheyAre) {
     }
 }
 
+TEST_F(BuyerPageTest, TheShownTilesTakeANewLanguagesNumberFormsAtOnce) {
+    const Listed offer = List(2800000);
+    Open();
+    ASSERT_TRUE(TileOf(offer.uniqueId));
+    EXPECT_EQ(TileOf(offer.uniqueId)->mMightField->text(), QStringLiteral("2.8M"));
+    constexpr int kGerman = 15;
+    Controller().OnLanguageChanged(LocalizeManager::IndexOfLanguage(kGerman));
+    App().Frame();
+    EXPECT_EQ(TileOf(offer.uniqueId)->mMightField->text(), QStringLiteral("2,8M"));
+}
+
 /// Whether the drawn parts of `picture` are all of `colour`.
 bool DrawnIn(const QPixmap& picture, QColor colour) {
     const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
