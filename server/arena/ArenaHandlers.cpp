@@ -61,15 +61,13 @@ Outcome HandleTeamsLike(Request& request, const FeatureServices& services) {
     const auto recorded = services.arena.RecordVote(
         request.session.userId, vote->enemy, vote->team, vote->isLike ? Vote::Like : Vote::Dislike,
         [&] {
-            std::vector<CounterLineup> counters;
-            if (const auto read = services.arena.Counters(vote->enemy, counters); !read) {
-                refused = StoreFailed("TeamsLike", request, services, read.Error());
+            const auto room = services.arena.HasRoomFor(vote->enemy, vote->team,
+                                                        services.config.maxCountersPerEnemy);
+            if (!room) {
+                refused = StoreFailed("TeamsLike", request, services, room.Error());
                 return false;
             }
-            const bool known =
-                std::any_of(counters.begin(), counters.end(),
-                            [&](const CounterLineup& c) { return c.team == vote->team; });
-            if (!known && counters.size() >= services.config.maxCountersPerEnemy) {
+            if (!*room) {
                 refused = OverLimit("counters per enemy lineup",
                                     std::to_string(services.config.maxCountersPerEnemy) +
                                         " against " + std::to_string(vote->enemy),

@@ -28,8 +28,13 @@ public:
     /// held (its room is kept).
     virtual StoreStatus Counters(std::int64_t enemy,
                                  std::vector<protocol::messages::CounterLineup>& counters) = 0;
-    /// Records `userId`'s vote on `team` against `enemy` when `admit` lets it (it may read the
-    /// enemy's counters); false when not.
+    /// Whether a vote on `team` against `enemy` keeps the enemy within `limit` counters: true when
+    /// `team` is among them already or they are fewer than `limit`. Reads no more of them than
+    /// that takes.
+    virtual StoreResult<bool> HasRoomFor(std::int64_t enemy, std::int64_t team,
+                                         std::uint32_t limit) = 0;
+    /// Records `userId`'s vote on `team` against `enemy` when `admit` lets it (it may ask
+    /// `HasRoomFor`); false when not.
     virtual StoreResult<bool> RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
                                          Vote vote, const WriteCheck& admit = {}) = 0;
 };

@@ -23,7 +23,14 @@ std::unique_ptr<PgArenaStore> PgArenaStore::Create(PgConnection& connection, PgW
         error);
     store->mCountersOf = connection.Prepare(
         "SELECT team, likes, dislikes FROM arena_counters WHERE enemy = $1", error);
-    if (!store->mVote || !store->mCountersOf) {
+    // The counter's own row by the key first: most votes are on a counter voted on before, and
+    // only a new one needs the enemy's counters counted, no further than the limit.
+    store->mHasRoom = connection.Prepare(
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM arena_counters WHERE enemy = $1 AND team = $2) "
+        "THEN true ELSE (SELECT count(*) FROM (SELECT 1 FROM arena_counters WHERE enemy = $1 "
+        "LIMIT $3) AS counted) < $3 END",
+        error);
+    if (!store->mVote || !store->mCountersOf || !store->mHasRoom) {
         return nullptr;
     }
     return store;
@@ -41,6 +48,17 @@ StoreStatus PgArenaStore::Counters(std::int64_t enemy,
         counters.push_back({rows->Int64(row, 0), rows->Int(row, 1), rows->Int(row, 2)});
     }
     return Done{};
+}
+
+StoreResult<bool> PgArenaStore::HasRoomFor(std::int64_t enemy, std::int64_t team,
+                                           std::uint32_t limit) {
+    const auto rows = mConnection.Run(
+        *mHasRoom, PgParams().Add(enemy).Add(team).Add(static_cast<std::int64_t>(limit)),
+        "cannot count arena counters");
+    if (!rows) {
+        return rows.Error();
+    }
+    return rows->Bool(0, 0);
 }
 
 StoreResult<bool> PgArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy,

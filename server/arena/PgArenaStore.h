@@ -22,6 +22,8 @@ public:
 
     StoreStatus Counters(std::int64_t enemy,
                          std::vector<protocol::messages::CounterLineup>& counters) override;
+    StoreResult<bool> HasRoomFor(std::int64_t enemy, std::int64_t team,
+                                 std::uint32_t limit) override;
     StoreResult<bool> RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
                                  Vote vote, const WriteCheck& admit) override;
 
@@ -37,6 +39,7 @@ private:
     PgLockedWrite mLocked;
     const PgStatement* mVote = nullptr;
     const PgStatement* mCountersOf = nullptr;
+    const PgStatement* mHasRoom = nullptr;
 };
 
 } // namespace server

@@ -22,7 +22,15 @@ std::unique_ptr<SqliteArenaStore> SqliteArenaStore::Create(Database& database, s
                          error);
     store->mCountersOf = database.Prepare(
         "SELECT team, likes, dislikes FROM arena_counters WHERE enemy = ?1", error);
-    if (!store->mMoveVote || !store->mAddVote || !store->mAddToCounter || !store->mCountersOf) {
+    // The counter's own row by the key first: most votes are on a counter voted on before, and
+    // only a new one needs the enemy's counters counted, no further than the limit.
+    store->mHasRoom = database.Prepare(
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM arena_counters WHERE enemy = ?1 AND team = ?2) "
+        "THEN 1 ELSE (SELECT COUNT(*) FROM (SELECT 1 FROM arena_counters WHERE enemy = ?1 "
+        "LIMIT ?3)) < ?3 END",
+        error);
+    if (!store->mMoveVote || !store->mAddVote || !store->mAddToCounter || !store->mCountersOf ||
+        !store->mHasRoom) {
         return nullptr;
     }
     return store;
@@ -42,6 +50,18 @@ StoreStatus SqliteArenaStore::Counters(std::int64_t enemy,
         return mDatabase.Failure("cannot read arena counters");
     }
     return Done{};
+}
+
+StoreResult<bool> SqliteArenaStore::HasRoomFor(std::int64_t enemy, std::int64_t team,
+                                               std::uint32_t limit) {
+    const Statement::Use use(*mHasRoom);
+    mHasRoom->Bind(1, enemy);
+    mHasRoom->Bind(2, team);
+    mHasRoom->Bind(3, static_cast<std::int64_t>(limit));
+    if (mHasRoom->Step() != SQLITE_ROW) {
+        return mDatabase.Failure("cannot count arena counters");
+    }
+    return mHasRoom->Int(0) != 0;
 }
 
 StoreResult<bool> SqliteArenaStore::RecordVote(std::int32_t userId, std::int64_t enemy,

@@ -21,6 +21,8 @@ public:
 
     StoreStatus Counters(std::int64_t enemy,
                          std::vector<protocol::messages::CounterLineup>& counters) override;
+    StoreResult<bool> HasRoomFor(std::int64_t enemy, std::int64_t team,
+                                 std::uint32_t limit) override;
     StoreResult<bool> RecordVote(std::int32_t userId, std::int64_t enemy, std::int64_t team,
                                  Vote vote, const WriteCheck& admit) override;
 
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<Statement> mAddVote;
     std::unique_ptr<Statement> mAddToCounter;
     std::unique_ptr<Statement> mCountersOf;
+    std::unique_ptr<Statement> mHasRoom;
 };
 
 } // namespace server

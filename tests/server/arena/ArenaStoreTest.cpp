@@ -69,6 +69,34 @@ TEST_P(ArenaStoreTest, EachUserHasOneVoteOnACounter) {
     EXPECT_TRUE(Counters(OtherCounter).empty()) << "votes belong to their enemy";
 }
 
+TEST_P(ArenaStoreTest, AVoteHasRoomOnACounterVotedOnOrBelowTheLimit) {
+    Cast(mUsers[0], Counter, Vote::Like);
+    Cast(mUsers[0], OtherCounter, Vote::Dislike);
+    constexpr std::int64_t NewCounter = 7;
+    struct Case {
+        const char* name;
+        std::int64_t enemy;
+        std::int64_t team;
+        std::uint32_t limit;
+        bool room;
+    };
+    const Case cases[] = {
+        {"a counter voted on, at the limit", Enemy, Counter, 2, true},
+        {"a counter voted on, over the limit", Enemy, OtherCounter, 1, true},
+        {"a new counter below the limit", Enemy, NewCounter, 3, true},
+        {"a new counter at the limit", Enemy, NewCounter, 2, false},
+        {"a new counter over the limit", Enemy, NewCounter, 1, false},
+        {"another enemy's first counter", Enemy + 1, Counter, 1, true},
+        {"no counter allowed", Enemy + 1, Counter, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto room = mStores->Arena().HasRoomFor(c.enemy, c.team, c.limit);
+        ASSERT_TRUE(room) << room.Error().why;
+        EXPECT_EQ(*room, c.room);
+    }
+}
+
 TEST_P(ArenaStoreTest, VotesOutliveTheStore) {
     Cast(mUsers[0], Counter, Vote::Like);
     Cast(mUsers[1], Counter, Vote::Dislike);
