@@ -136,6 +136,12 @@ constexpr const char* Migrations[] = {
     "CREATE INDEX reports_by_time ON reports (created_at);"
     "CREATE INDEX research_corrections_by_time ON research_corrections (created_at);"
     "CREATE INDEX translations_by_time ON translations (created_at);",
+    // 7: without the per-user indexes of what players send. The server counts each sender's last
+    // hour in memory, loaded at start by time, and the indexes were pages more to write for every
+    // report, correction and translation.
+    "DROP INDEX reports_by_user;"
+    "DROP INDEX research_corrections_by_user;"
+    "DROP INDEX translations_by_user;",
 };
 
 /// The log's size at which a checkpoint is asked for (SQLite's own default for the automatic
@@ -418,6 +424,12 @@ bool Database::Migrate(std::string& error) {
             error = "migration to schema " + std::to_string(next + 1) + " failed: " + why;
             return false;
         }
+    }
+    // A new file holds, free, the pages of the indexes a later migration dropped: it starts
+    // compact, so what its size limit allows is what it says. An older file reuses them instead.
+    if (current == 0 && !Exec("VACUUM", error)) {
+        error = "cannot compact the new database: " + error;
+        return false;
     }
     return true;
 }
