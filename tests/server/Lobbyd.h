@@ -9,6 +9,10 @@
 
 namespace lobbytest {
 
+/// How long a server start may take: a bound on a start that failed, never a wait, so it is wide
+/// enough for the sanitizer build on a machine whose cores the other tests keep busy.
+inline constexpr std::chrono::seconds kStartTimeout{20};
+
 /// A running korvana-lobbyd with its log in a file.
 class Lobbyd : public ChildProcess {
 public:

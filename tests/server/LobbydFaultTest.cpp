@@ -100,7 +100,7 @@ TEST_F(LobbydFaultTest, AcknowledgedUsersSurviveKillsDuringBurstsOfFirstLogins) 
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         auto lobbyd = Launch(ManyNewUsers());
-        ASSERT_TRUE(lobbyd->WaitListening(3s));
+        ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
         ExpectAllFound(acknowledged);
 
         std::vector<std::unique_ptr<TestPeer>> peers;
@@ -126,7 +126,7 @@ TEST_F(LobbydFaultTest, AcknowledgedUsersSurviveKillsDuringBurstsOfFirstLogins) 
         ASSERT_EQ(IntegrityCheck(), "ok");
     }
     auto lobbyd = Launch(ManyNewUsers());
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     ExpectAllFound(acknowledged);
     // The users created while a kill landed are whole or absent, never damaged.
     auto peer = Peer();
@@ -162,7 +162,7 @@ TEST_F(LobbydFaultTest, AcknowledgedOffersSurviveKillsDuringBurstsOfListings) {
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         auto lobbyd = Launch({"--max-offers-per-seller", "100000"});
-        ASSERT_TRUE(lobbyd->WaitListening(3s));
+        ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
         expectAllFound();
 
         std::vector<std::unique_ptr<ExchangePeer>> sellers;
@@ -198,7 +198,7 @@ TEST_F(LobbydFaultTest, AcknowledgedOffersSurviveKillsDuringBurstsOfListings) {
         ASSERT_EQ(IntegrityCheck(), "ok");
     }
     auto lobbyd = Launch({"--max-offers-per-seller", "100000"});
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     EXPECT_GT(acknowledged.size(), 0U);
     expectAllFound();
     ExchangePeer seller(mPort, "seller-0");
@@ -225,7 +225,7 @@ TEST_F(LobbydFaultTest, AcknowledgedTranslationsSurviveKillsDuringBursts) {
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         auto lobbyd = Launch({"--translations-per-hour", "100000"});
-        ASSERT_TRUE(lobbyd->WaitListening(3s));
+        ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
         expectAllFound();
         // Entries from the first one not acknowledged on: a peer's requests are served in order,
         // so the acknowledged ones are the first of those sent.
@@ -256,14 +256,14 @@ TEST_F(LobbydFaultTest, AcknowledgedTranslationsSurviveKillsDuringBursts) {
         ASSERT_EQ(IntegrityCheck(), "ok");
     }
     auto lobbyd = Launch();
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     expectAllFound();
     EXPECT_GT(acknowledged, 0);
 }
 
 TEST_F(LobbydFaultTest, AFullDiskIsAnsweredWithInnerErrorAndLosesNothing) {
     auto lobbyd = Launch();
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     auto peer = Peer();
     std::vector<LoginReply> acknowledged;
     for (int i = 0; i < 5; ++i) {
@@ -292,7 +292,7 @@ TEST_F(LobbydFaultTest, AFullDiskIsAnsweredWithInnerErrorAndLosesNothing) {
     ASSERT_EQ(IntegrityCheck(), "ok");
 
     lobbyd = Launch();
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     ExpectAllFound(acknowledged);
 }
 
@@ -300,7 +300,7 @@ TEST_F(LobbydFaultTest, AReadOnlyDatabaseIsRefusedAtStartAndLeftAsItWas) {
     std::vector<LoginReply> acknowledged;
     {
         auto lobbyd = Launch();
-        ASSERT_TRUE(lobbyd->WaitListening(3s));
+        ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
         Collect(Peer()->Ask(Login().Build()), acknowledged);
         lobbyd->Signal(SIGTERM);
         ASSERT_EQ(lobbyd->WaitExit(), 0);
@@ -329,7 +329,7 @@ TEST_F(LobbydFaultTest, AReadOnlyDatabaseIsRefusedAtStartAndLeftAsItWas) {
 
     ASSERT_EQ(chmod(mDatabase.c_str(), 0600), 0);
     auto lobbyd = Launch();
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     ExpectAllFound(acknowledged);
 }
 
@@ -337,7 +337,7 @@ TEST_F(LobbydFaultTest, SigtermUnderLoadAnswersWhatArrivedAndExitsWithinASecond)
     const int peerCount = Soak() ? 32 : 8;
     const auto loadFor = Soak() ? 3000ms : 300ms;
     auto lobbyd = Launch();
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     std::vector<std::unique_ptr<TestPeer>> peers;
     for (int p = 0; p < peerCount; ++p) {
         peers.push_back(Peer());
@@ -367,7 +367,7 @@ TEST_F(LobbydFaultTest, SigtermUnderLoadAnswersWhatArrivedAndExitsWithinASecond)
     ASSERT_EQ(IntegrityCheck(), "ok");
 
     lobbyd = Launch();
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     ExpectAllFound(acknowledged);
 }
 

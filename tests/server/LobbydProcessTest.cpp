@@ -31,7 +31,7 @@ TEST_F(LobbydProcessTest, VersionPrintsNameAndVersion) {
 
 TEST_F(LobbydProcessTest, WarnsAtStartWhileTheDevelopmentSaltIsInUse) {
     auto lobbyd = Launch();
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     EXPECT_NE(lobbyd->Log().find("WARN the development device-proof salt is in use"),
               std::string::npos)
         << lobbyd->Log();
@@ -39,7 +39,7 @@ TEST_F(LobbydProcessTest, WarnsAtStartWhileTheDevelopmentSaltIsInUse) {
 
 TEST_F(LobbydProcessTest, StopsCleanlyOnSigterm) {
     auto lobbyd = Launch();
-    ASSERT_TRUE(lobbyd->WaitListening(3s));
+    ASSERT_TRUE(lobbyd->WaitListening(kStartTimeout));
     TestPeer peer;
     ASSERT_TRUE(peer.Connect(mPort));
     ASSERT_TRUE(ReadLoginReply(peer.Ask(Login().Build())));

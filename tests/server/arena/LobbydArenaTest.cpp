@@ -32,7 +32,7 @@ protected:
     void Start(std::vector<std::string> extra = {}) {
         extra.insert(extra.end(), {"--heroes-file", KORVANA_ARENA_HEROES_FIXTURE});
         mLobbyd = Launch(std::move(extra));
-        ASSERT_TRUE(mLobbyd->WaitListening(3s)) << mLobbyd->Log();
+        ASSERT_TRUE(mLobbyd->WaitListening(kStartTimeout)) << mLobbyd->Log();
     }
 
     std::unique_ptr<ExchangePeer> User(const std::string& device) {

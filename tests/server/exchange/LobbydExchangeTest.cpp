@@ -30,7 +30,7 @@ class LobbydExchangeTest : public LobbydFixture {
 protected:
     void Start(std::vector<std::string> extra = {}) {
         mLobbyd = Launch(std::move(extra));
-        ASSERT_TRUE(mLobbyd->WaitListening(3s));
+        ASSERT_TRUE(mLobbyd->WaitListening(kStartTimeout));
     }
 
     std::unique_ptr<ExchangePeer> User(const std::string& device) {

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         std::filesystem::copy(server::DefaultTextsDir(), mTexts);
         mLobbyd = Launch({"--texts-dir", mTexts.string()});
-        ASSERT_TRUE(mLobbyd->WaitListening(3s)) << mLobbyd->Log();
+        ASSERT_TRUE(mLobbyd->WaitListening(kStartTimeout)) << mLobbyd->Log();
         mPeer = std::make_unique<ExchangePeer>(mPort, "device-a");
         ASSERT_TRUE(mPeer->Ready());
     }
@@ -224,7 +224,7 @@ TEST_F(LobbydOperatorTest, ARestartKeepsEverythingAcknowledged) {
     ASSERT_EQ(mLobbyd->WaitExit(), 0);
 
     mLobbyd = Launch({"--texts-dir", mTexts.string()});
-    ASSERT_TRUE(mLobbyd->WaitListening(3s));
+    ASSERT_TRUE(mLobbyd->WaitListening(kStartTimeout));
     ExchangePeer again(mPort, "device-a");
     ASSERT_TRUE(again.Ready());
     const auto existing = again.Ask<ExistTranslateReply>(ExistTranslateRequest{Russian, 0, 9});
@@ -239,7 +239,7 @@ TEST_F(LobbydOperatorTest, EveryCommandWorksWhileTheServerKeepsWriting) {
     ASSERT_EQ(mLobbyd->WaitExit(), 0);
     mLobbyd = Launch({"--texts-dir", mTexts.string(), "--translations-per-hour", "1000000",
                       "--all-translations-per-hour", "1000000"});
-    ASSERT_TRUE(mLobbyd->WaitListening(3s));
+    ASSERT_TRUE(mLobbyd->WaitListening(kStartTimeout));
     ExchangePeer translator(mPort, "device-a");
     ASSERT_TRUE(translator.Ready());
     ASSERT_TRUE(translator.Ask<TranslateReply>(TranslateRequest{Russian, 0, 11, "скрытый"}).reply);

@@ -33,7 +33,7 @@ TEST(DatabaseOutageTest, ProcessesServeReadsRefuseWritesReconnectAndCatchUp) {
             std::vector<std::string>{"--port", std::to_string(ports.back()), "--db",
                                      cluster.Connection(), "--rate-limit", "0"},
             dir.path() / ("lobbyd-" + std::to_string(i) + ".log")));
-        ASSERT_TRUE(lobbies.back()->WaitListening(5s)) << lobbies.back()->Log();
+        ASSERT_TRUE(lobbies.back()->WaitListening(kStartTimeout)) << lobbies.back()->Log();
     }
     ExchangePeer seller(ports[0], "seller");
     ExchangePeer buyer(ports[1], "buyer");

@@ -50,7 +50,7 @@ protected:
             args.insert(args.end(), extra.begin(), extra.end());
             mProcesses.push_back(std::make_unique<Lobbyd>(
                 args, mDir.path() / ("lobbyd-" + std::to_string(i) + ".log")));
-            ASSERT_TRUE(mProcesses.back()->WaitListening(5s)) << mProcesses.back()->Log();
+            ASSERT_TRUE(mProcesses.back()->WaitListening(kStartTimeout)) << mProcesses.back()->Log();
         }
     }
 
@@ -62,7 +62,7 @@ protected:
                                      mDatabase.Location(), "--rate-limit", "0",
                                      "--max-offers-per-seller", "100000"},
             mDir.path() / ("lobbyd-" + std::to_string(process) + ".log"));
-        ASSERT_TRUE(mProcesses[at]->WaitListening(5s)) << mProcesses[at]->Log();
+        ASSERT_TRUE(mProcesses[at]->WaitListening(kStartTimeout)) << mProcesses[at]->Log();
     }
 
     std::unique_ptr<ExchangePeer> User(int process, const std::string& device) {

@@ -46,7 +46,7 @@ TEST(StandbyTest, LobbiesFollowAPromotedStandbyAndLoseNoAcknowledgedWrite) {
             std::vector<std::string>{"--port", std::to_string(ports.back()), "--db", url,
                                      "--rate-limit", "0", "--max-offers-per-seller", "100000"},
             dir.path() / ("lobbyd-" + std::to_string(lobby) + ".log")));
-        return lobbies.back()->WaitListening(5s);
+        return lobbies.back()->WaitListening(kStartTimeout);
     };
     ASSERT_TRUE(start(0) && start(1)) << lobbies.back()->Log();
 
