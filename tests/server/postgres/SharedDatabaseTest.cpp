@@ -50,7 +50,8 @@ protected:
             args.insert(args.end(), extra.begin(), extra.end());
             mProcesses.push_back(std::make_unique<Lobbyd>(
                 args, mDir.path() / ("lobbyd-" + std::to_string(i) + ".log")));
-            ASSERT_TRUE(mProcesses.back()->WaitListening(kStartTimeout)) << mProcesses.back()->Log();
+            ASSERT_TRUE(mProcesses.back()->WaitListening(kStartTimeout))
+                << mProcesses.back()->Log();
         }
     }
 
