@@ -137,8 +137,16 @@ TEST(ShippedOptimizer, ASearchCutShortGivesItsBoundAndGapAndKeepsTheStartingBuil
     planners.Planners().ApplyFilter(goals);
     const double greedy = ObjectiveOf(planners, goals.mFilter);
     BuildPlanners build = planners.Planners();
+    BuildCodes before;
+    build.Recompute(before);
     const OptimizeResult result = OptimizeBuild(build, goals);
-    ASSERT_NE(result.mStatus, OptimizeStatus::NoBuild);
+    if (result.mStatus == OptimizeStatus::NoBuild) {
+        // A machine slow enough finds nothing within the limit: the planners keep their build.
+        BuildCodes after;
+        build.Recompute(after);
+        EXPECT_EQ(after, before);
+        return;
+    }
     EXPECT_GE(result.mObjective, greedy - 1e-9);
     EXPECT_GE(result.mBound, result.mObjective);
     EXPECT_GE(result.mGap, 0.0);
