@@ -242,29 +242,19 @@ void RoundTrips(benchmark::State& state, Message message) {
     }
     MeasureWaves(state, echo, lobby, rounds);
 }
-BENCHMARK_CAPTURE(RoundTrips, CheckMarket, Message::CheckMarket)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RoundTrips, Login, Message::Login)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+/// Every round-trip benchmark runs with one peer (the round trip alone) and with 200 (a server
+/// kept busy), timed by the waves it measures.
+void AtOneAndTwoHundredPeers(benchmark::internal::Benchmark* run) {
+    run->ArgName("peers")->Arg(1)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_CAPTURE(RoundTrips, CheckMarket, Message::CheckMarket)->Apply(AtOneAndTwoHundredPeers);
+BENCHMARK_CAPTURE(RoundTrips, Login, Message::Login)->Apply(AtOneAndTwoHundredPeers);
 BENCHMARK_CAPTURE(RoundTrips, ColliseumTeams, Message::ColliseumTeams)
     ->ArgName("peers")
     ->Arg(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RoundTrips, TeamsLike, Message::TeamsLike)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RoundTrips, TeamsLike, Message::TeamsLike)->Apply(AtOneAndTwoHundredPeers);
 
 /// Resident memory a fresh server gains per connected, logged-in, idle peer.
 void MemoryPerIdlePeer(benchmark::State& state) {
@@ -548,24 +538,9 @@ void Writes(benchmark::State& state, Write write) {
 /// Each wave of deletions deletes an offer listed for it: a fixed number of waves.
 constexpr int DeleteWaves1 = 3000;
 constexpr int DeleteWaves200 = 60;
-BENCHMARK_CAPTURE(Writes, Listing, Write::Listing)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Writes, Change, Write::Change)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Writes, Bump, Write::Bump)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writes, Listing, Write::Listing)->Apply(AtOneAndTwoHundredPeers);
+BENCHMARK_CAPTURE(Writes, Change, Write::Change)->Apply(AtOneAndTwoHundredPeers);
+BENCHMARK_CAPTURE(Writes, Bump, Write::Bump)->Apply(AtOneAndTwoHundredPeers);
 BENCHMARK_CAPTURE(Writes, Delete, Write::Delete)
     ->ArgName("peers")
     ->Arg(1)
@@ -578,18 +553,8 @@ BENCHMARK_CAPTURE(Writes, Delete, Write::Delete)
     ->Iterations(DeleteWaves200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Writes, Report, Write::Report)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Writes, Translation, Write::Translation)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writes, Report, Write::Report)->Apply(AtOneAndTwoHundredPeers);
+BENCHMARK_CAPTURE(Writes, Translation, Write::Translation)->Apply(AtOneAndTwoHundredPeers);
 
 /// Resident memory a fresh server gains for 10,000 typical offers (the in-memory index and
 /// SQLite's page cache).
@@ -760,18 +725,8 @@ void PgWrites(benchmark::State& state, PgWrite write) {
     state.counters["ratio_to_bare"] =
         state.counters["lobby_rt_per_s"] / state.counters["bare_libpq_per_s"];
 }
-BENCHMARK_CAPTURE(PgWrites, Listing, PgWrite::Listing)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PgWrites, Vote, PgWrite::Vote)
-    ->ArgName("peers")
-    ->Arg(1)
-    ->Arg(200)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PgWrites, Listing, PgWrite::Listing)->Apply(AtOneAndTwoHundredPeers);
+BENCHMARK_CAPTURE(PgWrites, Vote, PgWrite::Vote)->Apply(AtOneAndTwoHundredPeers);
 
 /// Waves of `rounds` from every client at once, each on a thread of its own and its own lobby
 /// process, for `duration`: the requests answered per second by all together, and false in
